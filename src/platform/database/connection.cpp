@@ -1,0 +1,120 @@
+#include "platform/database/connection.h"
+
+#include <array>
+#include <libpq-fe.h>
+#include <memory>
+
+namespace qarmo {
+namespace {
+
+using Answer = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+std::string errorField(const PGresult* answer, int code) {
+    const char* text = answer ? PQresultErrorField(answer, code) : nullptr;
+    return text ? text : "";
+}
+
+std::string firstLine(std::string_view text) {
+    return std::string{text.substr(0, text.find('\n'))};
+}
+
+/// The server words broken keys for programmers; a clerk gets a plain sentence and the server's detail.
+std::string plainText(const std::string& state, const std::string& text, const std::string& detail) {
+    if (state == "23505")
+        return "A record with this key already exists.\n" + detail;
+    if (state == "23503" && text.starts_with("insert"))
+        return "This record refers to one that does not exist.\n" + detail;
+    if (state == "23503" || state == "23001")
+        return "This record is in use, so it cannot be deleted or renumbered.\n" + detail;
+    return text;
+}
+
+Answer checked(PGconn* connection, PGresult* result) {
+    Answer answer{result, PQclear};
+    const auto status = PQresultStatus(result);
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
+        return answer;
+    if (PQstatus(connection) == CONNECTION_BAD)
+        throw DatabaseError{"The connection to the database was lost: " + firstLine(PQerrorMessage(connection))};
+    const std::string state = errorField(result, PG_DIAG_SQLSTATE);
+    const std::string text = errorField(result, PG_DIAG_MESSAGE_PRIMARY);
+    throw DatabaseError{text.empty() ? firstLine(PQerrorMessage(connection))
+                                     : plainText(state, text, errorField(result, PG_DIAG_MESSAGE_DETAIL)),
+                        state};
+}
+
+Result read(PGresult* answer) {
+    Result result;
+    const int width = PQnfields(answer);
+    for (int column = 0; column < width; ++column)
+        result.columns.emplace_back(PQfname(answer, column));
+    result.rows.resize(PQntuples(answer));
+    for (int row = 0; row < std::ssize(result.rows); ++row) {
+        result.rows[row].reserve(width);
+        for (int column = 0; column < width; ++column)
+            result.rows[row].push_back(PQgetisnull(answer, row, column) ? Value{}
+                                                                        : Value{PQgetvalue(answer, row, column)});
+    }
+    result.affected = Value{PQcmdTuples(answer)}.as<int>();
+    return result;
+}
+
+} // namespace
+
+Connection::~Connection() {
+    PQfinish(handle_);
+}
+
+pg_conn* Connection::open() {
+    if (PQstatus(handle_) == CONNECTION_OK)
+        return handle_;
+    // A new connection would run the rest of the transaction on its own.
+    if (depth_ > 0)
+        throw DatabaseError{"The connection to the database was lost."};
+
+    PQfinish(handle_);
+    const std::array<const char*, 5> keys{"connect_timeout", "dbname", "client_encoding", "application_name", nullptr};
+    const std::array<const char*, 5> values{"10", conninfo_.c_str(), "UTF8", "qarmo", nullptr};
+    handle_ = PQconnectdbParams(keys.data(), values.data(), 1);
+    if (PQstatus(handle_) != CONNECTION_OK)
+        throw DatabaseError{"The database cannot be reached: " + firstLine(PQerrorMessage(handle_))};
+    checked(handle_, PQexec(handle_, "set search_path = dba, public; set datestyle = iso; set jit = off;"
+                                     "set client_min_messages = error"));
+    return handle_;
+}
+
+Result Connection::send(const Sql& statement) {
+    std::vector<const char*> values;
+    for (const Value& parameter : statement.parameters())
+        values.push_back(parameter.isNull() ? nullptr : parameter.text().c_str());
+    PGconn* connection = open();
+    return read(checked(connection, PQexecParams(connection, statement.text().c_str(), static_cast<int>(values.size()),
+                                                 nullptr, values.data(), nullptr, nullptr, 0))
+                    .get());
+}
+
+void Connection::runScript(const std::string& script) {
+    PGconn* connection = open();
+    checked(connection, PQexec(connection, script.c_str()));
+}
+
+void Connection::begin() {
+    runScript(depth_ == 0 ? "begin" : "savepoint nested");
+    ++depth_;
+}
+
+void Connection::commit() {
+    // The server would answer the commit of a failed transaction with a quiet rollback.
+    if (PQtransactionStatus(handle_) == PQTRANS_INERROR)
+        throw DatabaseError{"An earlier statement failed, so nothing was saved."};
+    runScript(depth_ == 1 ? "commit" : "release savepoint nested");
+    --depth_;
+}
+
+void Connection::rollBack() noexcept {
+    --depth_;
+    if (PQstatus(handle_) == CONNECTION_OK)
+        PQclear(PQexec(handle_, depth_ == 0 ? "rollback" : "rollback to savepoint nested; release savepoint nested"));
+}
+
+} // namespace qarmo

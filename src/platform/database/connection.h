@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/database/sql.h"
+
+#include <stdexcept>
+
+struct pg_conn;
+
+namespace qarmo {
+
+/// A statement failed or the server cannot be reached. The text is fit to show to the user.
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const std::string& text, std::string state = {})
+        : std::runtime_error{text}, state_{std::move(state)} {}
+
+    [[nodiscard]] bool isDuplicate() const { return state_ == "23505"; }
+
+private:
+    std::string state_;
+};
+
+using Row = std::vector<Value>;
+
+struct Result {
+    std::vector<std::string> columns; ///< in lower case, unless the statement quotes them
+    std::vector<Row> rows;
+    int affected = 0;
+};
+
+/// One connection to the server, for one thread. It connects on first use, and again after it was lost.
+class Connection {
+public:
+    explicit Connection(std::string conninfo) : conninfo_{std::move(conninfo)} {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection();
+
+    Result send(const Sql& statement);
+    /// Runs the statements of one of the project's own SQL files.
+    void runScript(const std::string& script);
+
+    /// Transactions nest; Transaction is the way to use them.
+    void begin();
+    void commit();
+    void rollBack() noexcept;
+
+    [[nodiscard]] const std::string& conninfo() const { return conninfo_; }
+
+private:
+    pg_conn* open();
+
+    std::string conninfo_;
+    pg_conn* handle_ = nullptr;
+    int depth_ = 0;
+};
+
+} // namespace qarmo
