@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+namespace qarmo {
+
+/// A new folder that only its owner can open. It is removed with all that it holds.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const std::filesystem::path& parent = "/tmp");
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+    /// Lets other users through to what it holds, as the server of a program run by root needs.
+    void allowPassage() const;
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace qarmo

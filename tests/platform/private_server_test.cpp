@@ -1,0 +1,58 @@
+#include "platform/database/private_server.h"
+
+#include "platform/database/connection.h"
+
+#include <csignal>
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace qarmo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class PrivateServers : public testing::Test {
+protected:
+    PrivateServers() { parent.allowPassage(); }
+
+    static std::string valueOf(const PrivateServer& server, const Sql& query) {
+        return Connection{server.conninfo()}.send(query).rows.at(0).at(0).text();
+    }
+
+    /// Saves a number, and is killed without any chance to tidy up.
+    void saveAndDie(int number, bool serverToo) const {
+        const PrivateServer server{parent.path()};
+        Connection database{server.conninfo()};
+        database.runScript("create table if not exists public.saved (number integer)");
+        database.send({"insert into saved values (?)", number});
+        pid_t postmaster = 0;
+        if (serverToo && std::ifstream{parent.path() / "cluster/postmaster.pid"} >> postmaster)
+            kill(postmaster, SIGKILL);
+        raise(SIGKILL);
+    }
+
+    TemporaryFolder parent;
+};
+
+TEST_F(PrivateServers, KeepWhatWasSavedWhenTheProgramOrTheServerIsKilled) {
+    EXPECT_EXIT(saveAndDie(1, false), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EXIT(saveAndDie(10, true), testing::KilledBySignal(SIGKILL), "");
+
+    const PrivateServer server{parent.path()};
+    EXPECT_EQ(valueOf(server, "select sum(number) from saved"), "11");
+    EXPECT_EQ(valueOf(server, "show fsync"), "on");
+}
+
+TEST_F(PrivateServers, AreClosedToOthersAndRefuseASecondStart) {
+    const fs::path tooLongForASocket = parent.path() / ("Budi's data, " + std::string(100, 'x'));
+    const PrivateServer server{tooLongForASocket, PrivateServer::Durability::Throwaway};
+
+    EXPECT_THAT([&] { PrivateServer{tooLongForASocket}; }, ThrowsMessage<DatabaseError>(HasSubstr("already running")));
+    EXPECT_EQ(valueOf(server, "show listen_addresses"), "");
+    EXPECT_EQ(fs::status(server.socketFolder()).permissions(), fs::perms::owner_all);
+}
+
+} // namespace
+} // namespace qarmo
