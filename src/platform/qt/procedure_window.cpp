@@ -1,0 +1,246 @@
+#include "platform/qt/procedure_window.h"
+
+#include "platform/qt/icons.h"
+#include "platform/qt/look.h"
+#include "platform/qt/outline.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMdiArea>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QStyle>
+
+namespace qarmo::qt {
+namespace {
+
+Qt::WindowFlags flagsOf(WindowStyle style) {
+    const Qt::WindowFlags flags =
+        Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    return style == WindowStyle::Message ? flags : flags | Qt::WindowMaximizeButtonHint;
+}
+
+/// Qt works sizes out lazily, from the event loop; we need them at once.
+void settleLayouts(QWidget& widget) {
+    for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        settleLayouts(*child);
+    if (QLayout* layout = widget.layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
+} // namespace
+
+ProcedureWindow::ProcedureWindow(QMdiArea& area, std::shared_ptr<const WindowView> view, Link link)
+    : QMdiSubWindow{nullptr, flagsOf(view->style)}, view_{std::move(view)}, link_{std::move(link)},
+      scroller_{new QScrollArea}, busyBar_{new QProgressBar{scroller_}}, content_{new Content{*this, *view_}} {
+    setFocusPolicy(Qt::NoFocus);
+    setWindowIcon(programIcon());
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    scroller_->setWidget(content_);
+    setWidget(scroller_);
+    busyBar_->setRange(0, 0);
+    busyBar_->setTextVisible(false);
+    busyBar_->hide();
+    area.addSubWindow(this, windowFlags());
+
+    content_->show(*view_);
+    showTitle();
+    ensurePolished();
+    place();
+    QMdiSubWindow::show();
+    placed_ = true;
+}
+
+ProcedureWindow::~ProcedureWindow() {
+    delete content_;
+}
+
+void ProcedureWindow::show(std::shared_ptr<const WindowView> view) {
+    view_ = std::move(view);
+    content_->show(*view_);
+    showTitle();
+    growToFit();
+}
+
+void ProcedureWindow::showTitle() {
+    setWindowTitle(toQt(view_->title.empty() ? "QARMO" : view_->title) +
+                   (busyBar_->isHidden() ? "" : "  (working...)"));
+}
+
+void ProcedureWindow::showBusy(bool busy) {
+    busyBar_->setGeometry(0, 0, scroller_->width(), 6);
+    busyBar_->setVisible(busy);
+    busyBar_->raise();
+    scroller_->setCursor(busy ? Qt::BusyCursor : Qt::ArrowCursor);
+    showTitle();
+}
+
+QSize ProcedureWindow::sizeFor(QSize content) const {
+    const QSize room = mdiArea()->viewport()->size();
+    QSize size = content.grownBy(contentsMargins());
+    if (content_->minimumSizeHint().grownBy(contentsMargins()).height() > room.height())
+        size.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return size.boundedTo(room);
+}
+
+void ProcedureWindow::place() {
+    settleLayouts(*content_);
+    neededSize_ = content_->minimumSizeHint();
+    if (const Placement kept = view_->placement; kept.width > 0) {
+        setGeometry({QPoint{kept.x, kept.y}, QSize{kept.width, kept.height}.expandedTo(sizeFor(neededSize_))});
+    } else {
+        const int forTitle = fontMetrics().horizontalAdvance(windowTitle()) + 130;
+        QSize wanted = content_->sizeHint().expandedTo({std::max(forTitle, 280), 60});
+        if (content_->hasHeightForWidth())
+            wanted.setHeight(content_->heightForWidth(wanted.width()));
+        const QSize spare = mdiArea()->viewport()->size() - sizeFor(wanted);
+        setGeometry({QPoint{spare.width() / 2, spare.height() * 2 / 5}, sizeFor(wanted)});
+    }
+    keepInsideFrame();
+}
+
+/// Controls that have come into sight get room rather than scroll bars.
+void ProcedureWindow::growToFit() {
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize needed = content_->minimumSizeHint();
+    if (needed.boundedTo(neededSize_) == needed || isMaximized())
+        return;
+    neededSize_ = needed.expandedTo(neededSize_);
+    resize(size().expandedTo(sizeFor(needed)));
+    keepInsideFrame();
+}
+
+void ProcedureWindow::keepInsideFrame() {
+    if (isMaximized())
+        return;
+    const QSize room = mdiArea()->viewport()->size();
+    const QSize fitted = size().boundedTo(room);
+    setGeometry(std::clamp(x(), 0, room.width() - fitted.width()), std::clamp(y(), 0, room.height() - fitted.height()),
+                fitted.width(), fitted.height());
+}
+
+void ProcedureWindow::reportPlacement() {
+    if (placed_ && !isMaximized() && mdiArea() && size() != mdiArea()->viewport()->size())
+        link_.placed({x(), y(), width(), height()});
+}
+
+void ProcedureWindow::moveEvent(QMoveEvent* event) {
+    QMdiSubWindow::moveEvent(event);
+    reportPlacement();
+}
+
+void ProcedureWindow::resizeEvent(QResizeEvent* event) {
+    QMdiSubWindow::resizeEvent(event);
+    reportPlacement();
+}
+
+void ProcedureWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    send({.kind = Input::Kind::Close});
+}
+
+Control* ProcedureWindow::focusedControl() const {
+    return view_->focus >= 0 ? content_->control(view_->focus) : nullptr;
+}
+
+void ProcedureWindow::takeFocus() {
+    const Control* control = focusedControl();
+    QWidget* target = control && control->keyTarget()->isEnabled() ? control->keyTarget() : scroller_;
+    if (target->hasFocus())
+        return;
+    target->setFocus();
+    scroller_->ensureWidgetVisible(target);
+}
+
+void ProcedureWindow::enterFocusedControl() {
+    Control* control = focusedControl();
+    if (std::exchange(enteredControl_, view_->focus) != view_->focus && control && !hasTyping())
+        control->enter();
+}
+
+void ProcedureWindow::noteTyping(int control) {
+    typedIn_ = control;
+    edited_ |= !view_->controls[control].field.empty() || view_->controls[control].kind == ControlKind::List;
+}
+
+void ProcedureWindow::send(Input input) {
+    using enum Input::Kind;
+    input.window = view_->id;
+    // These two are not the user's doing, and leave an entry as it is.
+    if (input.kind != Scroll && input.kind != Refresh) {
+        const int focus = view_->focus;
+        const bool isRefused = focus >= 0 && view_->controls[focus].refused;
+        if (const int typed = hasTyping() ? std::exchange(typedIn_, -1) : isRefused ? focus : -1; typed >= 0)
+            input.edit = {typed, content_->control(typed)->typedText()};
+        enteredControl_ = input.kind == Focus ? input.control : -1;
+        edited_ |= input.kind == Choose && !view_->controls[input.control].field.empty();
+    }
+    link_.post(std::move(input));
+}
+
+std::optional<Input> ProcedureWindow::mnemonicOf(const QKeyEvent& key) const {
+    const bool alone = view_->style == WindowStyle::Message && key.modifiers() == Qt::NoModifier;
+    if ((key.modifiers() != Qt::AltModifier && !alone) || key.key() <= Qt::Key_Space || key.key() > Qt::Key_Z)
+        return std::nullopt;
+    return mnemonicInput(*view_, static_cast<char>(key.key()));
+}
+
+std::optional<Keystroke> ProcedureWindow::keystrokeOf(const QKeyEvent& key) const {
+    const auto onlyIf = [](bool condition, Keystroke stroke) {
+        return condition ? std::optional{stroke} : std::nullopt;
+    };
+    const bool control = key.modifiers().testFlag(Qt::ControlModifier);
+    const bool isMessage = view_->style == WindowStyle::Message;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+        return key.modifiers().testFlag(Qt::ShiftModifier) ? Keystroke::BackTab : Keystroke::Tab;
+    case Qt::Key_Backtab:
+        return Keystroke::BackTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Keystroke::Enter;
+    case Qt::Key_Escape:
+        return Keystroke::Escape;
+    case Qt::Key_F4:
+        return onlyIf(!control, Keystroke::Lookup);
+    case Qt::Key_Apostrophe:
+        return onlyIf(control, Keystroke::History);
+    case Qt::Key_F8:
+        return onlyIf(control, Keystroke::RegisterGate);
+    case Qt::Key_PageDown:
+        return onlyIf(control, Keystroke::NextTab);
+    case Qt::Key_PageUp:
+        return onlyIf(control, Keystroke::PreviousTab);
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return onlyIf(isMessage, Keystroke::BackTab);
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return onlyIf(isMessage, Keystroke::Tab);
+    default:
+        return std::nullopt;
+    }
+}
+
+void ProcedureWindow::takeKey(QKeyEvent& key) {
+    Control* control = focusedControl();
+    if (const auto input = mnemonicOf(key)) {
+        send(*input);
+        enteredControl_ = -1;
+    } else if (control && control->takeKey(key)) {
+        return;
+    } else if (const auto stroke = keystrokeOf(key)) {
+        send({.kind = Input::Kind::Key, .key = *stroke});
+    } else if (control && !qobject_cast<QAbstractButton*>(control->keyTarget()) && control->keyTarget()->isEnabled()) {
+        // Straight to the widget: neither a button's arrows nor a parent may move the focus.
+        static_cast<QObject*>(control->keyTarget())->event(&key);
+    }
+}
+
+} // namespace qarmo::qt
