@@ -35,6 +35,7 @@ struct Input {
         Toolbar,     ///< `action`, for the list `control` or else the one last used
         Close,       ///< the close box
         Refresh,     ///< the lists are read again; it waits while its window is covered
+        Activate,    ///< the window came to the front of the frame
     };
 
     /// The text of the entry or cell editor that was typed in since the last input.

@@ -1,0 +1,217 @@
+#include "platform/framework/table.h"
+
+#include <algorithm>
+
+namespace qarmo {
+namespace {
+
+Value stored(const Field& field) {
+    return field.is(Refers) && field.empty() ? Value{} : field.value();
+}
+
+Sql whereClause(const Sql& condition) {
+    return condition.empty() ? Sql{} : Sql{" where ?", condition};
+}
+
+Sql firstRow(const Table& table, const Sql& columns, const Sql& condition) {
+    std::vector<Sql> order;
+    for (const Field* field : table.keyFields())
+        order.push_back(storedColumn(*field));
+    return {"select ? from ??? limit 1", columns, table.source(), whereClause(condition),
+            order.empty() ? Sql{} : Sql{" order by ?", Sql::joined(order)}};
+}
+
+DatabaseError vanished() {
+    return DatabaseError{"This record is no longer there. Another user may have deleted it."};
+}
+
+} // namespace
+
+std::vector<Field*> Table::keyFields() const {
+    std::vector<Field*> key;
+    std::ranges::copy_if(fields(), std::back_inserter(key), [](const Field* field) { return field->is(Key); });
+    return key;
+}
+
+Sql Table::source() const {
+    return {"? as ?", Sql::name(table_), Sql::name(prefix())};
+}
+
+Sql Table::allColumns() const {
+    std::vector<Sql> columns;
+    for (const Field* field : fields())
+        columns.push_back(storedColumn(*field));
+    return Sql::joined(columns);
+}
+
+bool Table::fetchKey(const Row& key) {
+    const auto columns = keyFields();
+    if (columns.size() != key.size())
+        throw std::logic_error{std::string{"The values do not match the key of "} + table_};
+    Sql condition;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        condition = condition && equals(*columns[i], key[i]);
+    if (fetchWhere(condition))
+        return true;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        columns[i]->set(key[i]);
+    return false;
+}
+
+bool Table::fetchWhere(const Sql& condition) {
+    const auto rows = selectRows(firstRow(*this, allColumns(), condition));
+    if (rows.empty())
+        clear();
+    else
+        load(rows.front().begin());
+    return isLoaded();
+}
+
+bool Table::reread() {
+    Row key;
+    for (const Field* field : keyFields())
+        key.push_back(isLoaded() ? loadedValue(*field) : field->value());
+    return fetchKey(key);
+}
+
+void Table::insert() {
+    std::vector<Sql> names;
+    std::vector<Sql> values;
+    for (const Field* field : fields()) {
+        names.push_back(Sql::name(field->name()));
+        values.push_back(Sql::piece(stored(*field)));
+    }
+    load(selectRows({"insert into ? (?) values (?) returning ?", source(), Sql::joined(names), Sql::joined(values),
+                     allColumns()})
+             .at(0)
+             .begin());
+}
+
+Sql Table::isLoadedRow() const {
+    if (!isLoaded())
+        throw vanished();
+    Sql condition;
+    for (const Field* field : keyFields())
+        condition = condition && equals(*field, loadedValue(*field));
+    return condition;
+}
+
+Row Table::write(const std::vector<Field*>& columns) {
+    std::vector<Sql> changes;
+    for (const Field* field : columns)
+        changes.push_back({"? = ?", Sql::name(field->name()), stored(*field)});
+    auto rows = selectRows(changes.empty() ? firstRow(*this, allColumns(), isLoadedRow())
+                                           : Sql{"update ? set ? where ? returning ?", source(), Sql::joined(changes),
+                                                 isLoadedRow(), allColumns()});
+    if (rows.empty())
+        throw vanished();
+    return std::move(rows.front());
+}
+
+void Table::update() {
+    std::vector<Field*> changed;
+    std::ranges::copy_if(fields(), std::back_inserter(changed),
+                         [this](const Field* field) { return field->value() != loadedValue(*field); });
+    load(write(changed).begin());
+}
+
+void Table::updateOnly(const std::vector<Field*>& columns) {
+    write(columns);
+    for (const Field* field : columns)
+        loaded_.at(std::ranges::find(fields(), field) - fields().begin()) = field->value();
+}
+
+void Table::remove() {
+    if (deleteRows(*this, isLoadedRow()) == 0)
+        throw vanished();
+    loaded_.clear();
+}
+
+void Table::clear() {
+    for (Field* field : fields())
+        field->clear();
+    loaded_.clear();
+}
+
+Value Table::loadedValue(const Field& column) const {
+    return isLoaded() ? loaded_.at(std::ranges::find(fields(), &column) - fields().begin()) : column.converted({});
+}
+
+Table::Snapshot Table::snapshot() const {
+    Snapshot copy{.loaded = loaded_};
+    for (const Field* field : fields())
+        copy.values.push_back(field->value());
+    return copy;
+}
+
+void Table::restore(const Snapshot& snapshot) {
+    load(snapshot.values.begin());
+    loaded_ = snapshot.loaded;
+}
+
+void Table::load(Row::const_iterator values) {
+    loaded_.clear();
+    for (Field* field : fields()) {
+        field->set(*values++);
+        loaded_.push_back(field->value());
+    }
+}
+
+Table& tableOf(const Field& column) {
+    if (!column.record())
+        throw std::logic_error{"A window's variable is no column."};
+    return static_cast<Table&>(*column.record());
+}
+
+Sql storedColumn(const Field& field) {
+    return {"?.?", Sql::name(tableOf(field).prefix()), Sql::name(field.name())};
+}
+
+Sql sqlColumn(const Field& field) {
+    if (!field.is(Refers))
+        return storedColumn(field);
+    return field.type() == Field::Type::Text ? Sql{"coalesce(?, '')", storedColumn(field)}
+                                             : Sql{"coalesce(?, 0)", storedColumn(field)};
+}
+
+Sql equals(const Field& column, const Value& value) {
+    const Value wanted = column.converted(value);
+    if (wanted.isNull())
+        return {"? is null", storedColumn(column)};
+    const Sql compared = wanted == column.converted({}) ? sqlColumn(column) : storedColumn(column);
+    // A number beyond a small column's range is simply not there.
+    return column.type() == Field::Type::Int16 ? Sql{"? = ?::integer", compared, wanted}
+                                               : Sql{"? = ?", compared, wanted};
+}
+
+Sql differs(const Field& column, const Value& value) {
+    return {"(?) is not true", equals(column, value)};
+}
+
+Sql between(const Field& column, const Value& first, const Value& last) {
+    return {"? between ? and ?", sqlColumn(column), column.converted(first), column.converted(last)};
+}
+
+Sql sameColumns(const Field& left, const Field& right) {
+    return {"? = ?", storedColumn(left), storedColumn(right)};
+}
+
+int countRows(const Table& table, const Sql& condition) {
+    return selectValue<int>({"select count(*) from ??", table.source(), whereClause(condition)});
+}
+
+int deleteRows(const Table& table, const Sql& condition) {
+    return execute({"delete from ? where ?", table.source(), condition});
+}
+
+int nextNumber(const Field& column, const Sql& condition) {
+    const Sql highest{"max(?)", storedColumn(column)};
+    return selectValue<int>({"select ? from ??", highest, tableOf(column).source(), whereClause(condition)}) + 1;
+}
+
+Value lookUp(const Field& column, const Sql& condition) {
+    const auto rows = selectRows(firstRow(tableOf(column), storedColumn(column), condition));
+    return rows.empty() ? Value{} : rows.front().front();
+}
+
+} // namespace qarmo

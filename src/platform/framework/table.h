@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/database/database.h"
+#include "platform/values/field.h"
+
+namespace qarmo {
+
+/// A record buffer with its table manager. Each thread has one of each table, named by the table's prefix (GRD);
+/// a local instance (PY_Grade stored) reads a row without disturbing that one.
+/// Every operation throws DatabaseError when it fails.
+class Table : public Record {
+public:
+    /// What the buffer held at one moment.
+    struct Snapshot {
+        Row values;
+        Row loaded;
+    };
+
+    Table(const char* table, const char* prefix) : Record{prefix}, table_{table} {}
+
+    /// Loads the row with this primary key. Without one, the buffer is left empty but for the key.
+    template <class... Keys>
+    bool fetch(const Keys&... key) {
+        return fetchKey({asValue(key)...});
+    }
+    /// Loads the first row, in key order, that meets the condition; without one, the buffer is left empty.
+    bool fetchWhere(const Sql& condition);
+    /// Loads again the row that was loaded, dropping unsaved changes.
+    bool reread();
+
+    /// Stores the buffer as a new row, and loads that row with whatever the database added to it.
+    void insert();
+    /// Writes the columns that changed since the row was loaded, and loads the row as it then stands.
+    /// The row is found by its key as loaded; it is an error if it has vanished.
+    void update();
+    /// Writes these columns, changed or not, and leaves the rest of the buffer alone.
+    void updateOnly(const std::vector<Field*>& columns);
+    void remove();
+
+    void clear();
+    /// The buffer holds a stored row.
+    [[nodiscard]] bool isLoaded() const { return !loaded_.empty(); }
+    /// The column as it was loaded or last written; empty for a new row.
+    [[nodiscard]] Value loadedValue(const Field& column) const;
+    [[nodiscard]] Snapshot snapshot() const;
+    void restore(const Snapshot& snapshot);
+    /// Takes a stored row from a result, one value for each field.
+    void load(Row::const_iterator values);
+
+    [[nodiscard]] const char* tableName() const { return table_; }
+    [[nodiscard]] std::vector<Field*> keyFields() const;
+    /// For a FROM clause: the table under its prefix.
+    [[nodiscard]] Sql source() const;
+    [[nodiscard]] Sql allColumns() const;
+
+protected:
+    ~Table() = default;
+
+private:
+    static Value asValue(const Value& value) { return value; }
+    bool fetchKey(const Row& key);
+    [[nodiscard]] Sql isLoadedRow() const;
+    Row write(const std::vector<Field*>& columns);
+
+    const char* table_;
+    Row loaded_;
+};
+
+Table& tableOf(const Field& column);
+
+/// The column under its table's prefix, as it is stored.
+Sql storedColumn(const Field& field);
+/// The same, but a reference to none reads as 0 or empty.
+Sql sqlColumn(const Field& field);
+
+/// Conditions for lists and statements that name the table by its prefix. None compares as 0 or empty.
+Sql equals(const Field& column, const Value& value);
+Sql differs(const Field& column, const Value& value);
+Sql between(const Field& column, const Value& first, const Value& last);
+/// Compares two columns, where equals() would take the second one's present value.
+Sql sameColumns(const Field& left, const Field& right);
+
+int countRows(const Table& table, const Sql& condition = {});
+/// Returns how many rows went.
+int deleteRows(const Table& table, const Sql& condition);
+/// One above the highest stored value; 1 for none.
+int nextNumber(const Field& column, const Sql& condition = {});
+/// The column of the first row that meets the condition, without touching any buffer; null for no row.
+Value lookUp(const Field& column, const Sql& condition);
+
+} // namespace qarmo

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/window/control.h"
+#include "platform/window/input.h"
+
+namespace qarmo {
+
+class Window;
+
+/// What a window needs of the object behind a list control.
+class ListBehaviour {
+public:
+    virtual void open() = 0;
+    virtual void reload() = 0;
+    [[nodiscard]] virtual ListView draw() = 0;
+    [[nodiscard]] virtual std::set<Action> actions() const = 0;
+    virtual void take(const Input& input) = 0;
+    /// False leaves the key to the window.
+    virtual bool takeKey(Keystroke key) = 0;
+    /// Stores the row being edited in place, if any; false when it was refused.
+    virtual bool finishEditing() = 0;
+    [[nodiscard]] virtual bool isEditing() const = 0;
+    [[nodiscard]] virtual std::string editorText() const = 0;
+
+protected:
+    ~ListBehaviour() = default;
+};
+
+/// The inside of a Control, for the window runtime and the framework. Windows go through Control.
+struct ControlState {
+    struct AcceptHandler {
+        Handler run;
+        bool inAcceptAll;
+    };
+
+    /// How it was declared and set; the window fills in the rest when it draws.
+    ControlView look;
+    Controls children;
+    ControlState* parent = nullptr;
+    Window* window = nullptr;
+    int number = -1;
+
+    Field* field = nullptr;
+    std::function<Value()> computed;
+    std::optional<Picture> picture;
+    /// Typed and not yet accepted.
+    std::optional<std::string> typed;
+    Choices choices;
+    std::function<Choices()> choiceSource;
+    Value ticked = 1;
+    Value unticked = 0;
+    ListBehaviour* list = nullptr;
+
+    std::vector<Condition> enabledWhen;
+    std::vector<Condition> shownWhen;
+    std::vector<Condition> editableWhen;
+    std::string right;
+    Denied denied = Denied::Disable;
+    bool required = false;
+    bool harmless = false;
+    /// The "..." of the entry that it stands beside.
+    bool isLookupButton = false;
+
+    std::vector<AcceptHandler> onAccept;
+    std::vector<Handler> onSelected;
+
+    [[nodiscard]] bool isEnabled() const;
+    [[nodiscard]] bool isShown() const;
+    [[nodiscard]] bool isReadOnly() const;
+    [[nodiscard]] bool isConcealed() const;
+    [[nodiscard]] bool isWorkable() const;
+    [[nodiscard]] bool isInput() const;
+    /// No other tab lies in front of it.
+    [[nodiscard]] bool isInFront() const;
+    [[nodiscard]] Picture shownPicture() const;
+    [[nodiscard]] ControlView draw() const;
+
+private:
+    [[nodiscard]] bool isDenied(Denied how) const;
+};
+
+} // namespace qarmo

@@ -1,0 +1,168 @@
+// A window's life: its controls, its loop and the accepting of fields. Input and focus have files of their own.
+#include "platform/window/window.h"
+
+#include "platform/window/control_state.h"
+#include "platform/window/screen.h"
+
+#include <atomic>
+#include <utility>
+
+namespace qarmo {
+namespace {
+
+thread_local Window* innermost = nullptr;
+std::atomic<int> lastWindowId;
+
+} // namespace
+
+Window::Window(WindowView frame) : frame_{std::move(frame)}, outer_{std::exchange(innermost, this)} {
+    frame_.id = ++lastWindowId;
+}
+
+Window::~Window() {
+    if (open_)
+        Screen::current().close(frame_.id);
+    // A handler may hold on to its own control.
+    for (const Control& control : controls_)
+        control.state() = {};
+    innermost = outer_;
+}
+
+Window& Window::current() {
+    if (!innermost)
+        throw std::logic_error{"This thread has no window."};
+    return *innermost;
+}
+
+void Window::setLayout(const Control& content) {
+    if (!controls_.empty())
+        throw std::logic_error{"The window has its layout already."};
+    attach(content);
+}
+
+void Window::attach(const Control& control) {
+    ControlState& state = control.state();
+    if (state.window)
+        throw std::logic_error{"A control stands twice in the layout."};
+    state.window = this;
+    state.number = static_cast<int>(controls_.size());
+    controls_.push_back(control);
+    for (const Control& child : state.children)
+        attach(child);
+}
+
+void Window::setDefaultButton(const Control& button) {
+    defaultButton_ = &button.state();
+    defaultButton_->look.isDefault = true;
+}
+
+void Window::setCancelButton(const Control& button) {
+    cancelButton_ = &button.state();
+}
+
+Control Window::control(const Field& field) const {
+    const Control* shownOnly = nullptr;
+    for (const Control& control : controls_) {
+        if (control.state().field != &field)
+            continue;
+        if (control.state().isInput())
+            return control;
+        if (!shownOnly)
+            shownOnly = &control;
+    }
+    if (!shownOnly)
+        throw std::logic_error{"No control is bound to the field " + field.label()};
+    return *shownOnly;
+}
+
+bool Window::holds(std::string_view right) const {
+    throw std::logic_error{"The window has no gate with the right " + std::string{right}};
+}
+
+Placement Window::runLoop(Placement placement) {
+    Screen& screen = Screen::current();
+    frame_.placement = placement;
+    if (outer_) {
+        ++outer_->windowsCalled_;
+        // What the caller changed before the call shows behind this window.
+        if (outer_->open_)
+            outer_->draw();
+    }
+    for (const Control& control : controls_)
+        control.reloadChoices();
+    for (const Control& control : controls_)
+        if (ListBehaviour* list = control.state().list)
+            list->open();
+    opened();
+
+    for (settle(); !closing_; settle()) {
+        open_ = true;
+        draw();
+        take(screen.take(frame_.id));
+    }
+    return std::exchange(open_, false) ? screen.close(frame_.id) : placement;
+}
+
+void Window::settle() {
+    do {
+        runPosted();
+        if (closing_)
+            return;
+        if (std::exchange(windowsSeen_, windowsCalled_) != windowsCalled_)
+            gainFocus();
+        keepTabsAndFocusUsable();
+    } while (!posted_.empty());
+}
+
+void Window::runPosted() {
+    while (!posted_.empty() && !closing_) {
+        const Handler event = std::move(posted_.front());
+        posted_.pop_front();
+        event();
+    }
+}
+
+void Window::draw() {
+    WindowView view = frame_;
+    for (const Control& control : controls_)
+        view.controls.push_back(control.state().draw());
+    view.focus = focus_ ? focus_->number : -1;
+    view.toolbar = toolbarActions();
+    Screen::current().show(std::move(view));
+}
+
+std::set<Action> Window::toolbarActions() const {
+    const ControlState* list = activeList();
+    return list ? list->list->actions() : std::set<Action>{};
+}
+
+void Window::refresh() {
+    for (const Control& control : controls_)
+        if (ListBehaviour* list = control.state().list; list && !list->isEditing())
+            list->reload();
+}
+
+bool Window::accept(ControlState& control) {
+    const int before = focusRequests_;
+    acceptEnded_ = false;
+    // By index: a handler may add another.
+    for (std::size_t i = 0; i < control.onAccept.size() && focusRequests_ == before && !acceptEnded_; ++i)
+        if (const auto handler = control.onAccept[i]; handler.inAcceptAll || !acceptingAll_)
+            handler.run();
+    acceptEnded_ = false;
+    return focusRequests_ == before;
+}
+
+bool Window::acceptAll() {
+    struct Pass {
+        bool& running;
+        ~Pass() { running = false; }
+    } pass{acceptingAll_ = true};
+
+    for (const Control& control : controls_)
+        if (ControlState& state = control.state(); state.field && state.isWorkable() && !accept(state))
+            return false;
+    return true;
+}
+
+} // namespace qarmo
