@@ -20,12 +20,16 @@ Window::Window(WindowView frame) : frame_{std::move(frame)}, outer_{std::exchang
 }
 
 Window::~Window() {
-    if (open_)
-        Screen::current().close(frame_.id);
+    withdraw();
     // A handler may hold on to its own control.
     for (const Control& control : controls_)
         control.state() = {};
     innermost = outer_;
+}
+
+void Window::withdraw() {
+    if (std::exchange(open_, false))
+        Screen::current().close(frame_.id);
 }
 
 Window& Window::current() {

@@ -66,6 +66,8 @@ public:
     [[nodiscard]] ControlState* focused() const { return focus_; }
 
 protected:
+    /// Takes the window off the screen, after an exception has left its loop.
+    void withdraw();
     /// Its drop lists and lists are filled, and it is about to be drawn for the first time.
     virtual void opened() {}
     /// It is in front again, after a window that it called or that of another thread.

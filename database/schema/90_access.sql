@@ -1,0 +1,43 @@
+-- The access-control kit's store: who may sign in, and what each may do.
+
+CREATE TABLE SEC_User (
+    LoginID      varchar(12) COLLATE "C" PRIMARY KEY CHECK (LoginID <> '' AND LoginID = btrim(LoginID)),
+    FullName     varchar(50) NOT NULL DEFAULT '',
+    -- 1 operator, 3 supervisor, who holds every right
+    Level        smallint NOT NULL DEFAULT 1,
+    PasswordHash text NOT NULL DEFAULT ''
+);
+CREATE UNIQUE INDEX ON SEC_User (lower(LoginID));
+
+-- One named slot of an access key's rights list. Slot 1 is Access.
+CREATE TABLE SEC_Right (
+    AccessKey varchar(40) COLLATE "C",
+    Slot      smallint CHECK (Slot BETWEEN 1 AND 32),
+    Name      varchar(40) NOT NULL DEFAULT '',
+    PRIMARY KEY (AccessKey, Slot)
+);
+
+CREATE TABLE SEC_Grant (
+    LoginID   varchar(12) COLLATE "C" REFERENCES SEC_User ON DELETE CASCADE,
+    AccessKey varchar(40) COLLATE "C",
+    Slot      smallint,
+    PRIMARY KEY (LoginID, AccessKey, Slot),
+    FOREIGN KEY (AccessKey, Slot) REFERENCES SEC_Right
+);
+
+CREATE VIEW SEC_UserRight AS
+SELECT LoginID, AccessKey, Slot, Name, (Level = 3 OR granted.Slot IS NOT NULL)::integer::smallint AS Held
+FROM SEC_User CROSS JOIN SEC_Right LEFT JOIN SEC_Grant granted USING (LoginID, AccessKey, Slot);
+
+-- Without a supervisor nobody could grant a right again.
+CREATE FUNCTION SEC_KeepOneSupervisor() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM FROM SEC_User WHERE Level = 3 FOR SHARE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION '% is the only supervisor. Make another user a supervisor first.', OLD.LoginID;
+    END IF;
+    RETURN NULL;
+END $$;
+
+CREATE TRIGGER KeepOneSupervisor AFTER UPDATE OF Level OR DELETE ON SEC_User
+    FOR EACH ROW WHEN (OLD.Level = 3) EXECUTE FUNCTION SEC_KeepOneSupervisor();

@@ -1,0 +1,10 @@
+#include "additions_deductions/additions_deductions.h"
+
+namespace qarmo {
+
+Exports additionsDeductionsExports() {
+return {
+};
+}
+
+} // namespace qarmo

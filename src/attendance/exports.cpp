@@ -1,0 +1,10 @@
+#include "attendance/attendance.h"
+
+namespace qarmo {
+
+Exports attendanceExports() {
+return {
+};
+}
+
+} // namespace qarmo

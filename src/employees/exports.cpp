@@ -1,0 +1,10 @@
+#include "employees/employees.h"
+
+namespace qarmo {
+
+Exports employeesExports() {
+return {
+};
+}
+
+} // namespace qarmo

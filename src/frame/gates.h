@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/access/kit.h"
+
+#include <span>
+
+namespace qarmo {
+
+/// What guards a procedure: its access key and the rights that can be granted under it.
+struct Gate {
+    std::string_view procedure;
+    /// The rights after Access, in the order of their slots.
+    std::vector<std::string_view> rights;
+    /// When left out, the procedure's name.
+    std::string_view sharedKey;
+
+    /// Null for a procedure that anyone may open.
+    static const Gate* of(std::string_view procedure);
+    static std::span<const Gate> all();
+
+    [[nodiscard]] std::string_view key() const { return sharedKey.empty() ? procedure : sharedKey; }
+    /// All 32 slots, as the kit takes them: "Access|Insert|Change|Delete||||...".
+    [[nodiscard]] std::string rightsList() const;
+    /// From 1, which is Access; 0 when the gate has no such right.
+    [[nodiscard]] int slot(std::string_view right) const;
+    [[nodiscard]] bool grants(Rights held, std::string_view right) const;
+    /// Asks the kit.
+    [[nodiscard]] bool userHolds(std::string_view right) const { return grants(ds_Allowed(key()), right); }
+};
+
+/// Makes every gate known to the kit, so that its rights can be granted before its window was ever opened.
+void registerGates();
+
+} // namespace qarmo

@@ -1,0 +1,153 @@
+#include "frame/procedure.h"
+
+#include "frame/settings.h"
+#include "platform/window/screen.h"
+
+#include <utility>
+
+namespace qarmo {
+namespace {
+
+/// One call of a procedure, from its entry to its return.
+class Call {
+public:
+    explicit Call(const ProcedureName& called) : called{called}, outer_{std::exchange(innermost, this)} {
+        currentErrors().setProcedureName(called.name);
+    }
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
+    ~Call() {
+        currentErrors().setProcedureName();
+        innermost = outer_;
+    }
+
+    static inline thread_local Call* innermost = nullptr;
+
+    const ProcedureName& called;
+    const Gate* gate = Gate::of(called.name);
+    Request request = GlobalRequest;
+    Rights rights = 0;
+
+private:
+    Call* outer_;
+};
+
+Call& currentCall() {
+    if (!Call::innermost)
+        throw std::logic_error{"A procedure's window is made outside runProcedure()."};
+    return *Call::innermost;
+}
+
+bool passesGate(Call& call) {
+    if (!call.gate)
+        return true;
+    call.rights = ds_Allowed(call.gate->key());
+    if (call.gate->grants(call.rights, "Access"))
+        return true;
+    ds_KitMessage("AccessRestricted");
+    return false;
+}
+
+void showAbandoned(const std::exception& error) {
+    beep();
+    plainMessage(currentCall().called.errorPrefix + error.what());
+}
+
+} // namespace
+
+void runProcedure(const ProcedureName& name, const std::function<Response()>& body) {
+    Call call{name};
+    Response response = Response::Cancelled;
+    try {
+        if (passesGate(call)) {
+            GlobalRequest = Request::None;
+            GlobalResponse = Response::None;
+            response = body();
+        }
+    } catch (const std::exception& error) {
+        showAbandoned(error);
+    }
+    GlobalResponse = response;
+}
+
+Procedure::Procedure(std::string caption)
+    : WindowManager{currentCall().called.name, std::move(caption), currentCall().request}, gate_{currentCall().gate},
+      rights_{currentCall().rights}, amountPlaces_{configuredAmountPlaces()} {}
+
+Response Procedure::run() {
+    Response response = Response::Cancelled;
+    try {
+        response = work();
+    } catch (const std::exception& error) {
+        withdraw();
+        showAbandoned(error);
+    } catch (const HungUp&) {
+        // The program is going down. What the window reserved is still released, if the database is there.
+        try {
+            cancelled();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    if (response != Response::Completed)
+        cancelled();
+    return response;
+}
+
+Response Procedure::work() { return opening() ? WindowManager::run() : Response::Cancelled; }
+
+bool Procedure::holds(std::string_view right) const {
+    return gate_ ? gate_->grants(rights_, right) : Window::holds(right);
+}
+
+bool Procedure::guards(std::string_view right) const { return gate_ && gate_->slot(right) != 0; }
+
+void Procedure::gainFocus() {
+    if (gate_)
+        rights_ = ds_Allowed(gate_->key());
+}
+
+void Procedure::takeAlertKey(Keystroke key) {
+    if (key == Keystroke::RegisterGate && gate_)
+        ds_SetAccess(gate_->key(), gate_->rightsList());
+}
+
+bool attempt(const Handler& step) { return attempt(currentCall().called.errorPrefix, step); }
+
+bool attempt(std::string_view errorPrefix, const Handler& step) {
+    try {
+        step();
+        return true;
+    } catch (const DatabaseError& error) {
+        plainMessage(std::string{errorPrefix} + error.what());
+        return false;
+    }
+}
+
+bool attemptOrFileError(const Handler& step) {
+    try {
+        step();
+        return true;
+    } catch (const DatabaseError& error) {
+        plainMessage(error.what(), "File Error", Icon::Stop);
+        return false;
+    }
+}
+
+bool refuse(const Control& culprit, std::string_view text, std::string caption, Icon icon) {
+    message(text, std::move(caption), icon);
+    culprit.focus();
+    return false;
+}
+
+bool allFilled(const std::vector<const Field*>& fields) {
+    for (const Field* field : fields) {
+        if (field->empty()) {
+            control(*field).focus();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace qarmo

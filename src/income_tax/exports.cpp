@@ -1,0 +1,10 @@
+#include "income_tax/income_tax.h"
+
+namespace qarmo {
+
+Exports incomeTaxExports() {
+return {
+};
+}
+
+} // namespace qarmo

@@ -1,0 +1,10 @@
+#include "leave_loans/leave_loans.h"
+
+namespace qarmo {
+
+Exports leaveLoansExports() {
+return {
+};
+}
+
+} // namespace qarmo

@@ -1,0 +1,10 @@
+#include "payroll/payroll.h"
+
+namespace qarmo {
+
+Exports payrollExports() {
+return {
+};
+}
+
+} // namespace qarmo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The access-control kit: users, their levels and their rights. The current user is the session's login.
+namespace qarmo {
+
+enum class UserLevel { Operator = 1, Supervisor = 3 };
+
+/// Slot n of a rights list is the bit of value 2 to the power n - 1.
+using Rights = std::uint32_t;
+
+/// The current user's rights under a key. A supervisor holds them all.
+Rights ds_Allowed(std::string_view accessKey);
+/// Makes a key and its rights ("Access|Insert|...") known, so that they can be granted. It drops no slot or grant.
+void ds_SetAccess(std::string_view accessKey, std::string_view rightsList);
+void ds_KitMessage(std::string_view name);
+std::string ds_CurrentName();
+UserLevel ds_CurrentLevel();
+
+struct KitUser {
+    std::string login;
+    std::string fullName;
+};
+/// In the order of their logins.
+std::vector<KitUser> ds_UsersEx();
+
+/// For setting a company up; a supervisor does the same in keepUsersAndRights().
+void addUser(const KitUser& user, UserLevel level, const std::string& password);
+void grantRight(std::string_view login, std::string_view accessKey, int slot, bool granted = true);
+
+/// Asks for a login and its password, or for the first supervisor when there is no user yet.
+/// On success it sets the session's login.
+bool signIn();
+/// The window in which a supervisor keeps users and grants rights.
+void keepUsersAndRights();
+
+} // namespace qarmo

@@ -1,0 +1,33 @@
+#include "platform/access/passwords.h"
+
+#include "platform/window/messages.h"
+
+#include <array>
+#include <sodium.h>
+
+namespace qarmo {
+
+std::string hashPassword(const std::string& password) {
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (sodium_init() < 0 ||
+        crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        throw std::runtime_error{"There is not enough memory to protect the password."};
+    return hash.data();
+}
+
+bool matchesPassword(const std::string& hash, const std::string& password) {
+    return sodium_init() >= 0 && crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+bool NewPassword::check() {
+    if (!password_.empty() && password_ == repeated_)
+        return true;
+    message(wasTyped() ? "The two passwords differ. Type them again." : "Enter a password.", "Warning", Icon::Stop);
+    password_.clear();
+    repeated_.clear();
+    first_.focus();
+    return false;
+}
+
+} // namespace qarmo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/window/control.h"
+
+namespace qarmo {
+
+/// Argon2id, with its salt and costs inside the text.
+std::string hashPassword(const std::string& password);
+bool matchesPassword(const std::string& hash, const std::string& password);
+
+/// A new password, typed twice.
+class NewPassword {
+public:
+    [[nodiscard]] Control firstEntry() const { return first_; }
+    [[nodiscard]] Control secondEntry() const { return second_; }
+    [[nodiscard]] bool wasTyped() const { return !password_.empty() || !repeated_.empty(); }
+    /// Tells the user when it is missing or the two differ.
+    bool check();
+    [[nodiscard]] std::string text() const { return password_.get(); }
+
+private:
+    TextField password_;
+    TextField repeated_;
+    Control first_ = entry("&Password:", password_).secret().width(24);
+    Control second_ = entry("&Repeat Password:", repeated_).secret().width(24);
+};
+
+} // namespace qarmo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/window/view.h"
+
+#include <map>
+#include <mutex>
+
+namespace qarmo {
+
+/// What the program remembers between runs, such as where each window stood. Any thread may use it.
+class IniClass {
+public:
+    /// Without a file name it remembers only while it lives.
+    explicit IniClass(std::string fileName = "");
+
+    [[nodiscard]] std::string fetch(const std::string& section, const std::string& key) const;
+    void update(const std::string& section, const std::string& key, const std::string& value);
+
+    [[nodiscard]] Placement fetch(const std::string& procedure) const;
+    void update(const std::string& procedure, const Placement& placement);
+
+private:
+    void save() const;
+
+    mutable std::mutex mutex_;
+    std::string fileName_;
+    std::map<std::string, std::map<std::string, std::string>> sections_;
+};
+
+/// The host's INI object, or else the library's own.
+IniClass& currentIni();
+void useIni(IniClass* ini);
+
+} // namespace qarmo

@@ -1,0 +1,104 @@
+#include "platform/framework/list_query.h"
+
+#include <algorithm>
+
+namespace qarmo {
+namespace {
+
+/// Codes are collated byte by byte, under which lower() would know ASCII only.
+Sql folded(const Sql& text) { return {"lower((?)::text collate \"default\")", text}; }
+
+Sql sortKey(const Field& field) {
+    // Keys stay as they are, so that their index gives the order.
+    if (field.type() == Field::Type::Text && !field.is(Key) && !field.is(Refers))
+        return {"? collate \"C\"", folded(storedColumn(field))};
+    return storedColumn(field);
+}
+
+} // namespace
+
+Sql ListQuery::sources() const {
+    std::vector<Sql> tables{list_.table.source()};
+    for (const Join& join : list_.joins)
+        tables.push_back({"left join ? on ?", join.table->source(), join.on});
+    return Sql::joined(tables, " ");
+}
+
+Sql ListQuery::rows() const { return {"from ? where ?", sources(), Sql{"true"} && filter && search}; }
+
+Sql ListQuery::ordering() const {
+    const bool isOwnKey = order.field && order.field->is(Key) && &tableOf(*order.field) == &list_.table;
+    const Sql first = order.field ? sortKey(*order.field) : order.expression;
+    // None sorts as the lowest value.
+    std::vector<Sql> terms{order.descending ? Sql{"? desc?", first, isOwnKey ? Sql{} : Sql{" nulls last"}}
+                                            : Sql{"??", first, isOwnKey ? Sql{} : Sql{" nulls first"}}};
+    for (const Field* field : order.then)
+        terms.push_back(sortKey(*field));
+    for (const Field* field : list_.table.keyFields())
+        terms.push_back(storedColumn(*field));
+    return Sql::joined(terms);
+}
+
+std::vector<Row> ListQuery::page(int first, int count) const {
+    std::vector<Sql> columns;
+    for (const Column& column : list_.columns)
+        columns.push_back(column.expression);
+    for (const Field* field : list_.table.keyFields())
+        columns.push_back(storedColumn(*field));
+    return selectRows({"select ? ? order by ? limit ? offset ?", Sql::joined(columns), rows(), ordering(), count, first});
+}
+
+int ListQuery::count() const { return selectValue<int>({"select count(*) ?", rows()}); }
+
+int ListQuery::position(const Sql& condition) const {
+    return selectValue<int>({"select min(place) from (select row_number() over (order by ?) place, ? wanted ?) listed "
+                             "where wanted",
+                             ordering(), condition, rows()}) -
+           1;
+}
+
+bool ListQuery::load(const Row& pageRow, const Table* spared) const {
+    std::vector<Table*> tables{&list_.table};
+    std::vector<Sql> columns{list_.table.allColumns()};
+    for (const Join& join : list_.joins) {
+        tables.push_back(join.table);
+        columns.push_back(join.table->allColumns());
+    }
+    Sql isRow;
+    auto key = pageRow.begin() + std::ssize(list_.columns);
+    for (const Field* field : list_.table.keyFields())
+        isRow = isRow && equals(*field, *key++);
+
+    const auto found = selectRows({"select ? from ? where ? limit 1", Sql::joined(columns), sources(), isRow});
+    if (found.empty())
+        return false;
+    auto values = found.front().begin();
+    for (Table* table : tables) {
+        const auto end = values + std::ssize(table->fields());
+        if (table != spared) {
+            if (std::all_of(values, end, [](const Value& value) { return value.isNull(); }))
+                table->clear();
+            else
+                table->load(values);
+        }
+        values = end;
+    }
+    return true;
+}
+
+Sql ListQuery::matching(const std::string& typed) const {
+    if (typed.empty())
+        return {};
+    switch (order.field ? order.field->type() : Field::Type::Text) {
+    case Field::Type::Text:
+        return {"starts_with(?, ?)", folded(order.expression), folded(Sql::piece(typed))};
+    case Field::Type::Date:
+        return {"? = ?", order.expression, Picture{"@D10-"}.parse(typed)};
+    case Field::Type::Time:
+        return {"? = ?", order.expression, Picture{"@t3"}.parse(typed)};
+    default:
+        return {"? = ?::numeric", sqlColumn(*order.field), Picture{"@n-30.8"}.parse(typed)};
+    }
+}
+
+} // namespace qarmo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/framework/list_declaration.h"
+
+namespace qarmo {
+
+/// The statements behind a list. The database sorts, searches and counts; only a page of rows is ever read.
+class ListQuery {
+public:
+    explicit ListQuery(const ListDeclaration& list) : list_{list} {}
+
+    struct Order {
+        Sql expression;
+        /// Null for a computed column.
+        const Field* field = nullptr;
+        /// Further columns, of the first order only.
+        std::vector<const Field*> then;
+        bool descending = false;
+    };
+
+    Sql filter;
+    /// What the sorted column must match.
+    Sql search;
+    Order order;
+
+    /// Each row is the list's columns followed by the table's key.
+    [[nodiscard]] std::vector<Row> page(int first, int count) const;
+    [[nodiscard]] int count() const;
+    /// The place of the first row that meets the condition, or -1.
+    [[nodiscard]] int position(const Sql& condition) const;
+    /// Loads the whole row of a page and its joined rows into their buffers; false when it is gone.
+    bool load(const Row& pageRow, const Table* spared) const;
+    /// A text matches by its beginning, in any case; anything else by its value. Throws InvalidEntry.
+    [[nodiscard]] Sql matching(const std::string& typed) const;
+
+private:
+    [[nodiscard]] Sql sources() const;
+    [[nodiscard]] Sql rows() const;
+    [[nodiscard]] Sql ordering() const;
+
+    const ListDeclaration& list_;
+};
+
+} // namespace qarmo

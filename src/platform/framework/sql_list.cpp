@@ -1,0 +1,262 @@
+// A list's controls and actions. Its rows are in sql_list_rows.cpp.
+#include "platform/framework/sql_list.h"
+
+#include "platform/framework/edit_in_place.h"
+#include "platform/framework/window_manager.h"
+#include "platform/window/messages.h"
+
+#include <algorithm>
+
+namespace qarmo {
+namespace {
+
+constexpr int rowsToPage = 15;
+
+} // namespace
+
+ZunSql1::ZunSql1(ListDeclaration declaration)
+    : list_{std::move(declaration)}, window_{WindowManager::current()},
+      insert_{actionButton(Request::Insert, list_.insert, "&Insert", "Insert new record.")},
+      change_{actionButton(Request::Change, list_.change, "&Change", "Change current record.")},
+      delete_{actionButton(Request::Delete, list_.remove, "&Delete", "Delete current record.")},
+      panel_{qarmo::column({control_, row({insert_, change_, delete_, spring()}).show(!list_.buttons.empty())})} {
+    control_.state().list = this;
+    if (!list_.form && std::ranges::any_of(list_.columns, &Column::isEditable))
+        editor_ = std::make_unique<EipManager>(*this);
+    if (list_.sorts.empty())
+        for (const Column& column : list_.columns)
+            if (column.field && !column.look.tick)
+                list_.sorts.emplace_back(column.look.heading, *column.field);
+
+    const Field& first = !list_.order.empty()   ? *list_.order.front()
+                         : !list_.sorts.empty() ? *list_.sorts.front().field
+                                                : *list_.table.keyFields().at(0);
+    query_.order = {.expression = storedColumn(first), .field = &first, .descending = list_.descending};
+    if (!list_.order.empty())
+        query_.order.then.assign(list_.order.begin() + 1, list_.order.end());
+    if (list_.parent)
+        list_.parent->onRow([this] { read(0); });
+}
+
+ZunSql1::~ZunSql1() = default;
+
+Control ZunSql1::actionButton(Request request, const ListAction& action, const char* caption, const char* tip) {
+    const auto index = static_cast<std::size_t>(request) - 1;
+    const std::string shown = index < list_.buttons.size() ? list_.buttons[index] : caption;
+    const Control result = button(shown, [this, request] { callUpdate(request); }).tip(tip).show(!shown.empty());
+    result.enabledWhen([this, request, offered = action.offered] {
+        // In a window opened for viewing, a change shows the row and the other two do not exist.
+        const bool possible = window_.isViewOnly() ? request == Request::Change && list_.form && list_.viewable
+                                                   : list_.form || editor_;
+        return offered && possible && control_.isEnabled() &&
+               (request == Request::Insert ? !list_.parent || list_.parent->hasRow() : hasRow());
+    });
+    return window_.guards(action.right) ? result.needs(action.right) : result;
+}
+
+Control ZunSql1::searchEntry(std::string prompt) {
+    return entry(std::move(prompt), search_)
+        .width(25)
+        .tip("Enter search data and press tab...")
+        .harmless()
+        .onAccept([this] { search(); });
+}
+
+Control ZunSql1::searchBar(const std::vector<ZunSql1*>& alsoSearched) {
+    const Control locator = searchEntry("&Search:").onAccept([this, alsoSearched] {
+        for (ZunSql1* other : alsoSearched) {
+            other->search_ = search_;
+            other->read(0);
+        }
+    });
+    const Control clear = button("", [this, locator] {
+        search_.clear();
+        locator.postAccepted();
+    });
+
+    Choices choices;
+    for (int i = 0; i < std::ssize(list_.sorts); ++i) {
+        choices.push_back({list_.sorts[i].caption, i + 1});
+        if (list_.sorts[i].field == sortedField() && sortChoice_.empty())
+            sortChoice_ = i + 1;
+    }
+    const Control sort = button("", [this] {
+        if (!sortChoice_.empty())
+            forceHeaderClick(*list_.sorts[sortChoice_ - 1].field);
+    });
+    return row({locator, clear.icon(Icon::Clear).tip("Clear Locator"), spring(),
+                drop("Sort By:", sortChoice_, std::move(choices)).harmless(),
+                sort.icon(Icon::Sort).tip("Click again for reverse sorting,\r\nwithout changing the sort by.")});
+}
+
+Control ZunSql1::selectButton() {
+    selecting_ = window_.request() == Request::Select;
+    return button("&Select", [this] { select(); }).show(selecting_).enabledWhen([this] { return hasRow(); });
+}
+
+Control ZunSql1::rowButton(std::string caption, Handler action) {
+    return button(std::move(caption), [this, action = std::move(action)] {
+        if (!update())
+            return;
+        action();
+        // What it called may have left other rows in the buffers.
+        update();
+    });
+}
+
+Column& ZunSql1::column(const Field& field) {
+    const auto found = std::ranges::find(list_.columns, &field, &Column::field);
+    if (found == list_.columns.end())
+        throw std::logic_error{"The list has no column " + field.label()};
+    return *found;
+}
+
+bool ZunSql1::allows(Request request) const {
+    switch (request) {
+    case Request::Insert:
+        return insert_.isEnabled();
+    case Request::Change:
+        return change_.isEnabled();
+    case Request::Delete:
+        return delete_.isEnabled();
+    case Request::View:
+        // A form shows more than its list, so viewing takes the right that opens the form for a change.
+        return hasRow() && list_.form && list_.viewable && list_.change.offered && control_.isEnabled() &&
+               (!window_.guards(list_.change.right) || window_.holds(list_.change.right));
+    default:
+        return selecting_ && hasRow();
+    }
+}
+
+std::set<Action> ZunSql1::actions() const {
+    std::set<Action> available;
+    if (hasRow())
+        available = {Action::First, Action::PageUp, Action::Up, Action::Down, Action::PageDown, Action::Last};
+    for (const auto& [request, action] : {std::pair{Request::Insert, Action::Insert},
+                                          {Request::Change, Action::Change},
+                                          {Request::Delete, Action::Delete},
+                                          {Request::View, Action::View},
+                                          {Request::Select, Action::Select}})
+        if (allows(request))
+            available.insert(action);
+    return available;
+}
+
+void ZunSql1::take(const Input& input) {
+    switch (input.kind) {
+    case Input::Kind::Choose:
+        return moveTo(input.index);
+    case Input::Kind::DoubleClick:
+        moveTo(input.index);
+        return selecting_ ? select() : activate(input.column);
+    case Input::Kind::RightClick:
+        moveTo(input.index);
+        if (onRightClick_ && update())
+            onRightClick_(input.column);
+        return;
+    case Input::Kind::Header:
+        if (const Column& clicked = list_.columns.at(input.column); !isCollapsed(clicked))
+            sortBy(clicked.expression, clicked.field);
+        return;
+    case Input::Kind::Scroll:
+        return readPageAround(input.index);
+    case Input::Kind::Toolbar:
+        return takeAction(input.action);
+    default:
+        return;
+    }
+}
+
+void ZunSql1::takeAction(Action action) {
+    switch (action) {
+    case Action::First:
+        return moveTo(0);
+    case Action::PageUp:
+        return moveTo(current_ - rowsToPage);
+    case Action::Up:
+        return moveTo(current_ - 1);
+    case Action::Down:
+        return moveTo(current_ + 1);
+    case Action::PageDown:
+        return moveTo(current_ + rowsToPage);
+    case Action::Last:
+        return moveTo(rowCount_ - 1);
+    case Action::Select:
+        return select();
+    case Action::Insert:
+        return callUpdate(Request::Insert);
+    case Action::Change:
+        return callUpdate(Request::Change);
+    case Action::Delete:
+        return callUpdate(Request::Delete);
+    case Action::View:
+        return callUpdate(Request::View);
+    case Action::History:
+        return;
+    }
+}
+
+bool ZunSql1::takeKey(Keystroke key) {
+    if (isEditing())
+        return editor_->takeKey(key);
+    if (key == Keystroke::Insert || key == Keystroke::Delete)
+        callUpdate(key == Keystroke::Insert ? Request::Insert : Request::Delete);
+    else if (key == Keystroke::Enter && selecting_ && !allows(Request::Change))
+        select();
+    else if (key == Keystroke::Enter && (onActivate_ || allows(Request::Change)))
+        activate(-1);
+    else
+        return false;
+    return true;
+}
+
+void ZunSql1::activate(int column) {
+    if (onActivate_) {
+        if (update())
+            onActivate_();
+        return;
+    }
+    if (editor_)
+        editor_->prefer(column);
+    callUpdate(Request::Change);
+}
+
+void ZunSql1::select() {
+    if (allows(Request::Select) && update())
+        window_.finish(Response::Completed);
+}
+
+void ZunSql1::callUpdate(Request request) {
+    if (!allows(request) || (list_.parent && !list_.parent->update()))
+        return;
+    if (!update() && request != Request::Insert)
+        return;
+    if (window_.isViewOnly())
+        request = Request::View;
+    if (list_.before && !list_.before(request))
+        return;
+
+    if (editor_)
+        editor_->begin(request);
+    else if (callWith(request, list_.form))
+        completed(request);
+    else if (request == Request::Insert)
+        reload(); // a form with details may have stored its row all the same
+    else
+        update();
+}
+
+void ZunSql1::completed(Request request) {
+    // After a change the position stays, wherever the row now sorts.
+    read(current_, request == Request::Insert || editor_ ? bufferKey() : Sql{});
+    if (list_.after)
+        list_.after(request);
+}
+
+bool ZunSql1::finishEditing() { return !isEditing() || editor_->finish(); }
+
+bool ZunSql1::isEditing() const { return editor_ && editor_->isEditing(); }
+
+std::string ZunSql1::editorText() const { return isEditing() ? editor_->text() : ""; }
+
+} // namespace qarmo

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "platform/framework/list_query.h"
+#include "platform/window/control_state.h"
+
+namespace qarmo {
+
+class EipManager;
+class WindowManager;
+
+/// The SQL list: shows the rows that a ListDeclaration names, sorts and searches them, and drives their form.
+/// It belongs to the window under construction when it is made.
+///
+/// The current row always stands in the buffers of its table and its joined tables; with no row, the table's
+/// buffer is empty. Insert, Delete and a double click or Enter are its keys.
+class ZunSql1 final : private ListBehaviour {
+public:
+    explicit ZunSql1(ListDeclaration declaration);
+    ZunSql1(const ZunSql1&) = delete;
+    ZunSql1& operator=(const ZunSql1&) = delete;
+    ~ZunSql1();
+
+    // Pieces for the window's layout.
+    /// The list with its buttons below it.
+    [[nodiscard]] Control panel() const { return panel_; }
+    /// "Search:" and "Sort By:". Other lists named here follow the same search text.
+    [[nodiscard]] Control searchBar(const std::vector<ZunSql1*>& alsoSearched = {});
+    /// The search entry alone, for a list that is sorted by its headings only.
+    [[nodiscard]] Control searchEntry(std::string prompt);
+    /// Makes this the list to choose from when the window is called with the select request; hidden otherwise.
+    [[nodiscard]] Control selectButton();
+    /// A button that acts on the current row, read afresh. With no row it does nothing.
+    [[nodiscard]] Control rowButton(std::string caption, Handler action);
+
+    // An action is available while its button is enabled, whether or not the button is shown.
+    [[nodiscard]] Control insertButton() const { return insert_; }
+    [[nodiscard]] Control changeButton() const { return change_; }
+    [[nodiscard]] Control deleteButton() const { return delete_; }
+    [[nodiscard]] Control control() const { return control_; }
+
+    /// Runs whenever another row, or none, has become current, and after every reload.
+    void onRow(Handler handler) { onRow_.push_back(std::move(handler)); }
+    /// A double click or Enter on a row does this instead of a change.
+    void onActivate(Handler handler) { onActivate_ = std::move(handler); }
+    /// Runs after the clicked row has become current, with the clicked column.
+    void onRightClick(std::function<void(int column)> handler) { onRightClick_ = std::move(handler); }
+
+    [[nodiscard]] bool hasRow() const { return current_ >= 0; }
+    [[nodiscard]] int rowCount() const { return rowCount_; }
+    /// Loads the current row into its buffers again; false when there is none.
+    bool update();
+    /// Reads the rows again and keeps the position.
+    void reload() override;
+    /// Reloads and goes to the first row that meets the condition, if there is one.
+    void locate(const Sql& condition);
+    /// Replaces the declared filter and reloads.
+    void forceGlobalFilter(Sql filter);
+    /// Orders by this field; the same field again reverses the order.
+    void forceHeaderClick(const Field& field);
+    /// As a press of the action's button.
+    void callUpdate(Request request);
+
+    /// Null while it is sorted by a computed column.
+    [[nodiscard]] const Field* sortedField() const { return query_.order.field; }
+    [[nodiscard]] std::string searchText() const { return search_.get(); }
+    [[nodiscard]] Column& column(const Field& field);
+    [[nodiscard]] const ListDeclaration& declaration() const { return list_; }
+
+private:
+    friend class EipManager;
+
+    void open() override;
+    ListView draw() override;
+    [[nodiscard]] std::set<Action> actions() const override;
+    void take(const Input& input) override;
+    bool takeKey(Keystroke key) override;
+    bool finishEditing() override;
+    [[nodiscard]] bool isEditing() const override;
+    [[nodiscard]] std::string editorText() const override;
+
+    Control actionButton(Request request, const ListAction& action, const char* caption, const char* tip);
+    void takeAction(Action action);
+    void activate(int column);
+    void select();
+    void completed(Request request);
+    [[nodiscard]] bool allows(Request request) const;
+
+    void sortBy(const Sql& expression, const Field* field);
+    void search();
+    void read(int position, const Sql& wanted = {});
+    void readPageAround(int row);
+    void moveTo(int row);
+    void rowChanged();
+    [[nodiscard]] Sql bufferKey() const;
+    [[nodiscard]] Sql presetRow() const;
+    [[nodiscard]] Picture pictureOf(const Column& column) const;
+    [[nodiscard]] std::string cellText(const Column& column, const Value& value) const;
+    [[nodiscard]] bool isCollapsed(const Column& column) const;
+
+    ListDeclaration list_;
+    WindowManager& window_;
+    ListQuery query_{list_};
+    std::unique_ptr<EipManager> editor_;
+
+    Control control_{ControlKind::List};
+    Control insert_;
+    Control change_;
+    Control delete_;
+    Control panel_;
+    TextField search_{200};
+    Int16Field sortChoice_;
+
+    std::vector<Handler> onRow_;
+    Handler onActivate_;
+    std::function<void(int)> onRightClick_;
+
+    std::vector<Row> page_;
+    Row currentRow_;
+    int pageStart_ = 0;
+    int rowCount_ = 0;
+    int current_ = -1;
+    bool opened_ = false;
+    bool selecting_ = false;
+};
+
+} // namespace qarmo

@@ -1,0 +1,196 @@
+// How a list reads, orders and shows its rows.
+#include "platform/framework/edit_in_place.h"
+#include "platform/framework/errors.h"
+#include "platform/framework/sql_list.h"
+#include "platform/framework/window_manager.h"
+#include "platform/values/text.h"
+#include "platform/window/messages.h"
+
+#include <algorithm>
+
+namespace qarmo {
+namespace {
+
+constexpr int pageSize = 200;
+
+} // namespace
+
+void ZunSql1::open() {
+    if (opened_ || list_.parent)
+        return;
+    if (!window_.focused() && !window_.editedTable() && control_.isWorkable() && control_.state().isInFront())
+        control_.focus();
+    read(0, selecting_ ? presetRow() : Sql{});
+}
+
+Sql ZunSql1::bufferKey() const {
+    Sql key;
+    for (const Field* field : list_.table.keyFields())
+        key = key && equals(*field, field->value());
+    return key;
+}
+
+/// The caller of a picker presets the key, or the code that it knows in place of the key.
+Sql ZunSql1::presetRow() const {
+    Sql preset;
+    for (const Field* field : list_.table.fields())
+        if (!field->empty() && (field->is(Key) || !list_.table.isLoaded()))
+            preset = preset && equals(*field, field->value());
+    return preset;
+}
+
+void ZunSql1::reload() {
+    // Until it opens, the list has nothing to read again.
+    if (opened_)
+        read(current_);
+}
+
+void ZunSql1::locate(const Sql& condition) { read(current_, condition); }
+
+void ZunSql1::forceGlobalFilter(Sql filter) {
+    list_.filter = std::move(filter);
+    if (opened_)
+        read(0);
+}
+
+void ZunSql1::read(int position, const Sql& wanted) {
+    opened_ = true;
+    page_.clear();
+    pageStart_ = rowCount_ = 0;
+    if (!list_.parent || list_.parent->hasRow()) {
+        query_.filter = list_.filter && (list_.liveFilter ? list_.liveFilter() : Sql{});
+        try {
+            query_.search = query_.matching(search_.get());
+        } catch (const InvalidEntry&) {
+            query_.search = {"false"};
+        }
+        try {
+            page_ = query_.page(0, pageSize);
+            rowCount_ = std::ssize(page_) < pageSize ? static_cast<int>(page_.size()) : query_.count();
+            if (const int found = wanted.empty() ? -1 : query_.position(wanted); found >= 0)
+                position = found;
+        } catch (const DatabaseError& error) {
+            page_.clear();
+            rowCount_ = 0;
+            current_ = -1;
+            currentErrors().throwMessage(error.what());
+        }
+    }
+    current_ = -1;
+    currentRow_.clear();
+    moveTo(position);
+}
+
+void ZunSql1::readPageAround(int row) {
+    pageStart_ = std::clamp(row - pageSize / 2, 0, std::max(rowCount_ - pageSize, 0));
+    page_ = query_.page(pageStart_, pageSize);
+}
+
+void ZunSql1::moveTo(int row) {
+    row = std::min(std::max(row, 0), rowCount_ - 1);
+    if (row == current_ && hasRow())
+        return;
+    if (row >= 0 && (row < pageStart_ || row >= pageStart_ + std::ssize(page_)))
+        readPageAround(row);
+    if (row >= 0 && row >= pageStart_ + std::ssize(page_))
+        return read(row); // others have deleted rows since they were counted
+    current_ = row;
+    if (hasRow())
+        currentRow_ = page_[row - pageStart_];
+    if (!hasRow() || !query_.load(currentRow_, window_.editedTable())) {
+        if (hasRow())
+            return read(row);
+        if (&list_.table != window_.editedTable())
+            list_.table.clear();
+    }
+    rowChanged();
+}
+
+void ZunSql1::rowChanged() {
+    for (const Handler& handler : onRow_)
+        handler();
+}
+
+bool ZunSql1::update() {
+    if (!hasRow())
+        return false;
+    if (query_.load(currentRow_, window_.editedTable()))
+        return true;
+    // Gone since it was read: show what there is now, and do not act on a row that the user did not choose.
+    reload();
+    return false;
+}
+
+void ZunSql1::forceHeaderClick(const Field& field) {
+    // Sorting or searching by a collapsed amount would give it away.
+    const auto shown = std::ranges::find(list_.columns, &field, &Column::field);
+    if (shown == list_.columns.end() || !isCollapsed(*shown))
+        sortBy(storedColumn(field), &field);
+}
+
+void ZunSql1::sortBy(const Sql& expression, const Field* field) {
+    const bool again = query_.order.expression == expression;
+    query_.order = {.expression = expression, .field = field, .descending = again && !query_.order.descending};
+    if (const auto sort = std::ranges::find(list_.sorts, field, &Sort::field); sort != list_.sorts.end())
+        sortChoice_ = static_cast<int>(sort - list_.sorts.begin()) + 1;
+    if (opened_)
+        read(0);
+}
+
+void ZunSql1::search() {
+    try {
+        query_.search = query_.matching(search_.get());
+    } catch (const InvalidEntry& invalid) {
+        plainMessage(invalid.what(), "Warning", Icon::Stop);
+        search_.clear();
+    }
+    read(0);
+}
+
+bool ZunSql1::isCollapsed(const Column& column) const {
+    return column.look.hidden || (!column.right.empty() && !window_.holds(column.right));
+}
+
+Picture ZunSql1::pictureOf(const Column& column) const {
+    return column.picture ? *column.picture : column.field->picture(window_.amountPlaces());
+}
+
+std::string ZunSql1::cellText(const Column& column, const Value& stored) const {
+    const Value value = column.field ? column.field->converted(stored) : stored;
+    if (column.look.tick)
+        return value == column.tickedValue ? "1" : "";
+    if (column.codes.empty())
+        return pictureOf(column).format(value);
+    const auto code = std::ranges::find(column.codes, value, &Choice::value);
+    return code == column.codes.end() ? "" : code->caption;
+}
+
+ListView ZunSql1::draw() {
+    ListView view{.rowCount = rowCount_, .pageStart = pageStart_, .current = current_};
+    view.descending = query_.order.descending;
+    for (Column& column : list_.columns) {
+        ColumnView look = column.look;
+        look.hidden = isCollapsed(column);
+        column.look.hidden = column.collapseLasts ? look.hidden : column.look.hidden;
+        look.width = pictureOf(column).width();
+        look.number = pictureOf(column).isNumber() && !look.tick && column.codes.empty();
+        for (const Choice& code : column.codes)
+            look.width = std::max(look.width, characterCount(code.caption));
+        if (view.sortColumn < 0 && column.expression == query_.order.expression)
+            view.sortColumn = static_cast<int>(view.columns.size());
+        view.columns.push_back(std::move(look));
+    }
+    for (const Row& row : page_) {
+        auto& cells = view.page.emplace_back(view.columns.size());
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (!view.columns[i].hidden)
+                cells[i] = cellText(list_.columns[i], row[i]);
+    }
+    view.menu = actions();
+    std::erase_if(view.menu, [](Action action) { return action < Action::Select; });
+    if (isEditing())
+        editor_->draw(view);
+    return view;
+}
+
+} // namespace qarmo
