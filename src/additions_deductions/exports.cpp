@@ -3,8 +3,7 @@
 namespace qarmo {
 
 Exports additionsDeductionsExports() {
-return {
-};
+    return {};
 }
 
 } // namespace qarmo

@@ -3,8 +3,7 @@
 namespace qarmo {
 
 Exports attendanceExports() {
-return {
-};
+    return {};
 }
 
 } // namespace qarmo

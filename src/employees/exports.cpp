@@ -3,8 +3,7 @@
 namespace qarmo {
 
 Exports employeesExports() {
-return {
-};
+    return {};
 }
 
 } // namespace qarmo

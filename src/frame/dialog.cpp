@@ -32,6 +32,8 @@ void Dialog::setContent(const Controls& content, const Controls& moreButtons) {
     setLayout(column(content).add(row(moreButtons).add(spring()).add(ok_).add(cancel_)));
 }
 
-void runDialog(const ProcedureName& name, DialogDeclaration declaration) { runWindow<DeclaredDialog>(name, declaration); }
+void runDialog(const ProcedureName& name, DialogDeclaration declaration) {
+    runWindow<DeclaredDialog>(name, declaration);
+}
 
 } // namespace qarmo

@@ -50,7 +50,8 @@ Export exportOf(const std::string& procedure, void (*function)(Parameters...)) {
             throw std::invalid_argument{"The procedure takes another number of arguments."};
         [&]<std::size_t... Index>(std::index_sequence<Index...>) {
             function(arguments[Index].template as<std::remove_cvref_t<Parameters>>()...);
-        }(std::index_sequence_for<Parameters...>{});
+        }
+        (std::index_sequence_for<Parameters...>{});
     };
     return {procedure, ((upper(procedure) + "@F") + ... + parameterCode<std::remove_cvref_t<Parameters>>()),
             sizeof...(Parameters), call};

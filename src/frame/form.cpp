@@ -75,13 +75,21 @@ void Form::primeFields() {
         form_.primeFields();
 }
 
-bool Form::mayDelete() { return !form_.mayDelete || form_.mayDelete(); }
+bool Form::mayDelete() {
+    return !form_.mayDelete || form_.mayDelete();
+}
 
-void Form::remove() { form_.table.remove(); }
+void Form::remove() {
+    form_.table.remove();
+}
 
-bool Form::check() { return !form_.check || form_.check(); }
+bool Form::check() {
+    return !form_.check || form_.check();
+}
 
-void Form::save() { inserting() ? form_.table.insert() : form_.table.update(); }
+void Form::save() {
+    inserting() ? form_.table.insert() : form_.table.update();
+}
 
 bool Form::writeRow(const Handler& write) {
     const Table::Snapshot typed = form_.table.snapshot();

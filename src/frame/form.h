@@ -86,6 +86,8 @@ private:
     FormDeclaration form_;
 };
 
-inline void runForm(const ProcedureName& name, FormDeclaration declaration) { runWindow<Form>(name, std::move(declaration)); }
+inline void runForm(const ProcedureName& name, FormDeclaration declaration) {
+    runWindow<Form>(name, std::move(declaration));
+}
 
 } // namespace qarmo

@@ -98,7 +98,9 @@ const Gate* Gate::of(std::string_view procedure) {
     return found == gates.end() ? nullptr : &*found;
 }
 
-std::span<const Gate> Gate::all() { return gates; }
+std::span<const Gate> Gate::all() {
+    return gates;
+}
 
 std::string Gate::rightsList() const {
     std::string list = "Access";

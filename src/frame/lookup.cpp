@@ -46,7 +46,9 @@ Control entryWithButton(std::string prompt, Field& field, Handler pressed) {
     return entry(std::move(prompt), field).beside(dots);
 }
 
-Control lookupButton(const Control& entry) { return entry.state().children.at(0); }
+Control lookupButton(const Control& entry) {
+    return entry.state().children.at(0);
+}
 
 Control lookupEntry(std::string prompt, Field& field, const Lookup& lookup) {
     const Control entry = entryWithButton(std::move(prompt), field, {});

@@ -94,13 +94,17 @@ Response Procedure::run() {
     return response;
 }
 
-Response Procedure::work() { return opening() ? WindowManager::run() : Response::Cancelled; }
+Response Procedure::work() {
+    return opening() ? WindowManager::run() : Response::Cancelled;
+}
 
 bool Procedure::holds(std::string_view right) const {
     return gate_ ? gate_->grants(rights_, right) : Window::holds(right);
 }
 
-bool Procedure::guards(std::string_view right) const { return gate_ && gate_->slot(right) != 0; }
+bool Procedure::guards(std::string_view right) const {
+    return gate_ && gate_->slot(right) != 0;
+}
 
 void Procedure::gainFocus() {
     if (gate_)
@@ -112,7 +116,9 @@ void Procedure::takeAlertKey(Keystroke key) {
         ds_SetAccess(gate_->key(), gate_->rightsList());
 }
 
-bool attempt(const Handler& step) { return attempt(currentCall().called.errorPrefix, step); }
+bool attempt(const Handler& step) {
+    return attempt(currentCall().called.errorPrefix, step);
+}
 
 bool attempt(std::string_view errorPrefix, const Handler& step) {
     try {

@@ -14,7 +14,8 @@ namespace qarmo {
 struct ProcedureName {
     ProcedureName(const char* name) : ProcedureName{std::string{name}} {}
     ProcedureName(const std::string& name) : ProcedureName{name, "Error - " + name + " "} {}
-    ProcedureName(std::string name, std::string errorPrefix) : name{std::move(name)}, errorPrefix{std::move(errorPrefix)} {}
+    ProcedureName(std::string name, std::string errorPrefix)
+        : name{std::move(name)}, errorPrefix{std::move(errorPrefix)} {}
 
     std::string name;
     /// Stands before the database's text in its error messages.

@@ -3,8 +3,7 @@
 namespace qarmo {
 
 Exports incomeTaxExports() {
-return {
-};
+    return {};
 }
 
 } // namespace qarmo

@@ -3,8 +3,7 @@
 namespace qarmo {
 
 Exports leaveLoansExports() {
-return {
-};
+    return {};
 }
 
 } // namespace qarmo

@@ -1,15 +1,15 @@
 #include "library/library.h"
 
-#include "frame/procedure.h"
-#include "platform/tenvi/tenvi.h"
-#include "organisation/organisation.h"
-#include "payroll/payroll.h"
-#include "employees/employees.h"
 #include "additions_deductions/additions_deductions.h"
 #include "attendance/attendance.h"
-#include "leave_loans/leave_loans.h"
+#include "employees/employees.h"
+#include "frame/procedure.h"
 #include "income_tax/income_tax.h"
+#include "leave_loans/leave_loans.h"
+#include "organisation/organisation.h"
+#include "payroll/payroll.h"
 #include "pickers/pickers.h"
+#include "platform/tenvi/tenvi.h"
 
 #include <algorithm>
 #include <atomic>
@@ -36,7 +36,9 @@ void TPYCHOOSE_PYGLGROUP() {}
 
 Exports allExports() {
     Exports all{QARMO_EXPORT(Main), QARMO_EXPORT(TPYCHOOSE_PYGLGROUP)};
-    for (const Exports& subsystem : {organisationExports(), payrollExports(), employeesExports(), additionsDeductionsExports(), attendanceExports(), leaveLoansExports(), incomeTaxExports(), pickersExports()})
+    for (const Exports& subsystem :
+         {organisationExports(), payrollExports(), employeesExports(), additionsDeductionsExports(),
+          attendanceExports(), leaveLoansExports(), incomeTaxExports(), pickersExports()})
         all.insert(all.end(), subsystem.begin(), subsystem.end());
     return all;
 }
@@ -66,9 +68,8 @@ std::vector<std::string> QARMO::exportNames() {
 }
 
 const Export* QARMO::find(std::string_view name) {
-    const auto found = std::ranges::find_if(exports(), [&](const Export& candidate) {
-        return candidate.name == name || candidate.procedure == name;
-    });
+    const auto found = std::ranges::find_if(
+        exports(), [&](const Export& candidate) { return candidate.name == name || candidate.procedure == name; });
     return found == exports().end() ? nullptr : &*found;
 }
 

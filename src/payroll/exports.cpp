@@ -3,8 +3,7 @@
 namespace qarmo {
 
 Exports payrollExports() {
-return {
-};
+    return {};
 }
 
 } // namespace qarmo

@@ -3,9 +3,9 @@
 namespace qarmo {
 
 Exports pickersExports() {
-return {
-QARMO_EXPORT(SelectPYWorkType),
-};
+    return {
+        QARMO_EXPORT(SelectPYWorkType),
+    };
 }
 
 } // namespace qarmo

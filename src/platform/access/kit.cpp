@@ -9,15 +9,18 @@
 namespace qarmo {
 namespace {
 
-std::string currentLogin() { return trimmedRight(Glo.CurrentLogin.get()); }
+std::string currentLogin() {
+    return trimmedRight(Glo.CurrentLogin.get());
+}
 
 } // namespace
 
 Rights ds_Allowed(std::string_view accessKey) {
     if (ds_CurrentLevel() == UserLevel::Supervisor)
         return ~Rights{};
-    return selectValue<Rights>({"select sum(1::bigint << (Slot - 1)) from SEC_Grant where LoginID = ? and AccessKey = ?",
-                                currentLogin(), accessKey});
+    return selectValue<Rights>(
+        {"select sum(1::bigint << (Slot - 1)) from SEC_Grant where LoginID = ? and AccessKey = ?", currentLogin(),
+         accessKey});
 }
 
 void ds_SetAccess(std::string_view accessKey, std::string_view rightsList) {

@@ -12,7 +12,8 @@ bool createFirstSupervisor() {
     SEC_User user;
     user.Level = UserLevel::Supervisor;
     UserDialog dialog{"First Supervisor",
-                      "This company has no users yet. Choose the login and password of its first supervisor.", user, [&] {
+                      "This company has no users yet. Choose the login and password of its first supervisor.", user,
+                      [&] {
                           Transaction transaction;
                           // Whoever comes second must not become a supervisor unasked.
                           execute({"lock table SEC_User"});

@@ -42,10 +42,11 @@ private:
             user_.clear();
             user_.Level = UserLevel::Operator;
         }
-        GlobalResponse =
-            UserDialog{"User", user_.isLoaded() ? "Leave the password empty to keep it." : "A new user holds no rights yet.",
-                       user_, [this] { user_.isLoaded() ? user_.update() : user_.insert(); }}
-                .run();
+        GlobalResponse = UserDialog{
+            "User", user_.isLoaded() ? "Leave the password empty to keep it." : "A new user holds no rights yet.",
+            user_, [this] {
+                user_.isLoaded() ? user_.update() : user_.insert();
+            }}.run();
     }
 
     void grant(bool granted) {
@@ -55,7 +56,8 @@ private:
 
     void grantAll(bool granted) {
         if (granted)
-            execute({"insert into SEC_Grant select ?, AccessKey, Slot from SEC_Right on conflict do nothing", user_.LoginID});
+            execute({"insert into SEC_Grant select ?, AccessKey, Slot from SEC_Right on conflict do nothing",
+                     user_.LoginID});
         else
             execute({"delete from SEC_Grant where LoginID = ?", user_.LoginID});
         rights_.reload();
@@ -75,7 +77,7 @@ private:
                                  {"Window", right_.AccessKey, "@s28"},
                                  {"Right", right_.Name, "@s16"}},
                      .parent = &users_,
-.liveFilter = [this] { return equals(right_.LoginID, user_.LoginID); }}};
+                     .liveFilter = [this] { return equals(right_.LoginID, user_.LoginID); }}};
 };
 
 } // namespace

@@ -55,7 +55,9 @@ bool EipManager::takeKey(Keystroke key) {
     return true;
 }
 
-bool EipManager::finish() { return acceptCell() && store(); }
+bool EipManager::finish() {
+    return acceptCell() && store();
+}
 
 bool EipManager::acceptCell() {
     auto& typed = list_.control_.state().typed;

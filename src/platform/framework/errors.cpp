@@ -14,11 +14,17 @@ std::atomic<ErrorClass*> hostErrors;
 
 } // namespace
 
-void ErrorClass::setProcedureName(std::string name) { procedureNames.push_back(std::move(name)); }
+void ErrorClass::setProcedureName(std::string name) {
+    procedureNames.push_back(std::move(name));
+}
 
-void ErrorClass::setProcedureName() { procedureNames.pop_back(); }
+void ErrorClass::setProcedureName() {
+    procedureNames.pop_back();
+}
 
-std::string ErrorClass::getProcedureName() const { return procedureNames.empty() ? "" : procedureNames.back(); }
+std::string ErrorClass::getProcedureName() const {
+    return procedureNames.empty() ? "" : procedureNames.back();
+}
 
 void ErrorClass::throwMessage(const std::string& text) {
     const std::string name = getProcedureName();
@@ -31,7 +37,9 @@ ErrorClass& currentErrors() {
     return host ? *host : own;
 }
 
-void useErrors(ErrorClass* errors) { hostErrors = errors; }
+void useErrors(ErrorClass* errors) {
+    hostErrors = errors;
+}
 
 bool reportingErrors(const std::function<void()>& write) {
     try {
@@ -43,6 +51,8 @@ bool reportingErrors(const std::function<void()>& write) {
     }
 }
 
-bool confirmDelete() { return confirm("Are you sure you want to delete the highlighted record?", "Confirm Delete"); }
+bool confirmDelete() {
+    return confirm("Are you sure you want to delete the highlighted record?", "Confirm Delete");
+}
 
 } // namespace qarmo

@@ -9,8 +9,8 @@ Choices tableChoices(const Field& shown, const Field& stored, const Sql& filter)
         order.push_back(storedColumn(*field));
 
     Choices choices;
-    for (const Row& row : selectRows({"select ?, ? from ? where ? order by ?", storedColumn(shown), storedColumn(stored),
-                                      table.source(), Sql{"true"} && filter, Sql::joined(order)}))
+    for (const Row& row : selectRows({"select ?, ? from ? where ? order by ?", storedColumn(shown),
+                                      storedColumn(stored), table.source(), Sql{"true"} && filter, Sql::joined(order)}))
         choices.push_back({row[0].text().empty() ? row[1].text() : row[0].text(), row[1]});
     return choices;
 }

@@ -62,7 +62,8 @@ Placement IniClass::fetch(const std::string& procedure) const {
 }
 
 void IniClass::update(const std::string& procedure, const Placement& placement) {
-    update(procedure, "Position", fmt::format("{} {} {} {}", placement.x, placement.y, placement.width, placement.height));
+    update(procedure, "Position",
+           fmt::format("{} {} {} {}", placement.x, placement.y, placement.width, placement.height));
 }
 
 IniClass& currentIni() {
@@ -71,6 +72,8 @@ IniClass& currentIni() {
     return host ? *host : own;
 }
 
-void useIni(IniClass* ini) { hostIni = ini; }
+void useIni(IniClass* ini) {
+    hostIni = ini;
+}
 
 } // namespace qarmo

@@ -6,7 +6,9 @@ namespace qarmo {
 namespace {
 
 /// Codes are collated byte by byte, under which lower() would know ASCII only.
-Sql folded(const Sql& text) { return {"lower((?)::text collate \"default\")", text}; }
+Sql folded(const Sql& text) {
+    return {"lower((?)::text collate \"default\")", text};
+}
 
 Sql sortKey(const Field& field) {
     // Keys stay as they are, so that their index gives the order.
@@ -24,7 +26,9 @@ Sql ListQuery::sources() const {
     return Sql::joined(tables, " ");
 }
 
-Sql ListQuery::rows() const { return {"from ? where ?", sources(), Sql{"true"} && filter && search}; }
+Sql ListQuery::rows() const {
+    return {"from ? where ?", sources(), Sql{"true"} && filter && search};
+}
 
 Sql ListQuery::ordering() const {
     const bool isOwnKey = order.field && order.field->is(Key) && &tableOf(*order.field) == &list_.table;
@@ -45,10 +49,13 @@ std::vector<Row> ListQuery::page(int first, int count) const {
         columns.push_back(column.expression);
     for (const Field* field : list_.table.keyFields())
         columns.push_back(storedColumn(*field));
-    return selectRows({"select ? ? order by ? limit ? offset ?", Sql::joined(columns), rows(), ordering(), count, first});
+    return selectRows(
+        {"select ? ? order by ? limit ? offset ?", Sql::joined(columns), rows(), ordering(), count, first});
 }
 
-int ListQuery::count() const { return selectValue<int>({"select count(*) ?", rows()}); }
+int ListQuery::count() const {
+    return selectValue<int>({"select count(*) ?", rows()});
+}
 
 int ListQuery::position(const Sql& condition) const {
     return selectValue<int>({"select min(place) from (select row_number() over (order by ?) place, ? wanted ?) listed "

@@ -15,8 +15,9 @@ constexpr int rowsToPage = 15;
 } // namespace
 
 ZunSql1::ZunSql1(ListDeclaration declaration)
-    : list_{std::move(declaration)}, window_{WindowManager::current()},
-      insert_{actionButton(Request::Insert, list_.insert, "&Insert", "Insert new record.")},
+    : list_{std::move(declaration)}, window_{WindowManager::current()}, insert_{actionButton(Request::Insert,
+                                                                                             list_.insert, "&Insert",
+                                                                                             "Insert new record.")},
       change_{actionButton(Request::Change, list_.change, "&Change", "Change current record.")},
       delete_{actionButton(Request::Delete, list_.remove, "&Delete", "Delete current record.")},
       panel_{qarmo::column({control_, row({insert_, change_, delete_, spring()}).show(!list_.buttons.empty())})} {
@@ -46,8 +47,8 @@ Control ZunSql1::actionButton(Request request, const ListAction& action, const c
     const Control result = button(shown, [this, request] { callUpdate(request); }).tip(tip).show(!shown.empty());
     result.enabledWhen([this, request, offered = action.offered] {
         // In a window opened for viewing, a change shows the row and the other two do not exist.
-        const bool possible = window_.isViewOnly() ? request == Request::Change && list_.form && list_.viewable
-                                                   : list_.form || editor_;
+        const bool possible =
+            window_.isViewOnly() ? request == Request::Change && list_.form && list_.viewable : list_.form || editor_;
         return offered && possible && control_.isEnabled() &&
                (request == Request::Insert ? !list_.parent || list_.parent->hasRow() : hasRow());
     });
@@ -253,10 +254,16 @@ void ZunSql1::completed(Request request) {
         list_.after(request);
 }
 
-bool ZunSql1::finishEditing() { return !isEditing() || editor_->finish(); }
+bool ZunSql1::finishEditing() {
+    return !isEditing() || editor_->finish();
+}
 
-bool ZunSql1::isEditing() const { return editor_ && editor_->isEditing(); }
+bool ZunSql1::isEditing() const {
+    return editor_ && editor_->isEditing();
+}
 
-std::string ZunSql1::editorText() const { return isEditing() ? editor_->text() : ""; }
+std::string ZunSql1::editorText() const {
+    return isEditing() ? editor_->text() : "";
+}
 
 } // namespace qarmo

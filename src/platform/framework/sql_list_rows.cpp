@@ -45,7 +45,9 @@ void ZunSql1::reload() {
         read(current_);
 }
 
-void ZunSql1::locate(const Sql& condition) { read(current_, condition); }
+void ZunSql1::locate(const Sql& condition) {
+    read(current_, condition);
+}
 
 void ZunSql1::forceGlobalFilter(Sql filter) {
     list_.filter = std::move(filter);

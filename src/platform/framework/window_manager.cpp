@@ -7,7 +7,9 @@ namespace qarmo {
 WindowManager::WindowManager(std::string name, std::string caption, Request request)
     : Window{{.name = name, .title = std::move(caption)}}, name_{std::move(name)}, request_{request} {}
 
-WindowManager& WindowManager::current() { return dynamic_cast<WindowManager&>(Window::current()); }
+WindowManager& WindowManager::current() {
+    return dynamic_cast<WindowManager&>(Window::current());
+}
 
 Response WindowManager::run() {
     const Placement last = runLoop(currentIni().fetch(name_));

@@ -17,9 +17,10 @@ int getConfigNumber(std::string_view key, int otherwise) {
 }
 
 void setConfig(std::string_view key, const Value& value) {
-    execute({"insert into KVCONFIG (ConfigName, ConfigType, ConfigSubKey, ConfigValue) values (?, 'G', 'G', ?) "
-             "on conflict (lower(ConfigName), ConfigType, ConfigSubKey) do update set ConfigValue = excluded.ConfigValue",
-             key, value.text()});
+    execute(
+        {"insert into KVCONFIG (ConfigName, ConfigType, ConfigSubKey, ConfigValue) values (?, 'G', 'G', ?) "
+         "on conflict (lower(ConfigName), ConfigType, ConfigSubKey) do update set ConfigValue = excluded.ConfigValue",
+         key, value.text()});
 }
 
 } // namespace qarmo

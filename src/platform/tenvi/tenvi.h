@@ -13,6 +13,8 @@ inline void init(ErrorClass* errors, IniClass* ini) {
 }
 
 /// Lets go of the host's objects, which the host may then destroy.
-inline void kill() { init(nullptr, nullptr); }
+inline void kill() {
+    init(nullptr, nullptr);
+}
 
 } // namespace qarmo::TENVI

@@ -1,0 +1,136 @@
+#include "frame/dialog.h"
+#include "frame/list_window.h"
+#include "frame/lookup.h"
+#include "pickers/pickers.h"
+#include "support/window_test.h"
+#include "tables/organisation/PY_WorkType.h"
+
+namespace qarmo {
+namespace {
+
+class Events : public WindowTest {
+protected:
+    Events() {
+        given("delete from PY_WorkType; insert into PY_WorkType values ('F', 'Full time'), ('P', 'Part time')");
+    }
+
+    std::function<void()> dialogOf(std::function<Controls()> content) {
+        return [this, content] {
+            runDialog("Test",
+                      {.content = content(), .ok = [this] { return Window::current().acceptAll() && note("ok"); }});
+        };
+    }
+    bool note(const std::string& event) {
+        seen.push_back(event);
+        return true;
+    }
+
+    Lines seen;
+    TextField code{10};
+    Int16Field days;
+    DateField date;
+};
+
+TEST_F(Events, BadInputIsRefusedInItsFieldAndStopsThePress) {
+    Clerk clerk{dialogOf([&] { return Controls{entry("Date:", date), entry("Days:", days)}; })};
+    clerk.typeOnly("Date:", "30-02-2026");
+    clerk.press("OK");
+    EXPECT_THAT(clerk.answer(), HasSubstr("is not a date"));
+    EXPECT_EQ(clerk.text("Date:"), "30-02-2026");
+    clerk.type("Date:", "1/3/26");
+    EXPECT_EQ(clerk.text("Date:"), "01-03-2026");
+    clerk.type("Days:", "40000");
+    EXPECT_THAT(clerk.answer(), HasSubstr("too large"));
+    clerk.press("Cancel");
+    EXPECT_EQ(clerk.response(), Response::Cancelled);
+    EXPECT_EQ(seen, Lines{});
+}
+
+TEST_F(Events, AcceptsPostedEventsAndTheFinalPassComeInOrder) {
+    Clerk clerk{dialogOf([&] {
+        const Control first = entry("Code:", code).onAccept([&] {
+            control(days).postAccepted();
+            message("Nested");
+            note("code");
+        });
+        const Control second = entry("Days:", days).onSelected([&] { note("selected"); }).onEveryAccept([&] {
+            note(Window::current().acceptingAll() ? "days in pass" : "days");
+            if (Window::current().acceptingAll() && days == 0)
+                control(days).focus();
+        });
+        return Controls{sheet({tab("One", {first}), tab("Two", {second})})};
+    })};
+    clerk.key(Keystroke::Tab);
+    clerk.type("Code:", "X");
+    clerk.answer();
+    clerk.press("OK");
+    EXPECT_EQ(clerk.focus(), "Days:");
+    clerk.typeOnly("Days:", "2");
+    clerk.press("OK");
+    EXPECT_EQ(seen, (Lines{"code", "days", "days in pass", "selected", "days", "days in pass", "ok"}));
+}
+
+TEST_F(Events, ALookupOpensItsPickerOnlyForAnUnknownCode) {
+    Clerk clerk{dialogOf([&] {
+        return Controls{lookupEntry("Type:", code, {WRT.WorktypeID, SelectPYWorkType, &WRT.Description})};
+    })};
+    clerk.type("Type:", "F");
+    EXPECT_EQ(clerk.besideText("Type:"), "Full time");
+    clerk.type("Type:", "Z");
+    clerk.press("Exit");
+    EXPECT_EQ(clerk.focus() + clerk.text("Type:") + clerk.besideText("Type:"), "Type:Z");
+    clerk.key(Keystroke::Lookup);
+    clerk.doubleClick("P");
+    EXPECT_EQ(clerk.besideText("Type:"), "Part time");
+}
+
+TEST_F(Events, ADatabaseErrorAbandonsTheProcedureAsCancelled) {
+    Clerk clerk{dialogOf([] {
+        return Controls{button("Fail", [] {
+            callWith(Request::Select, SelectPYWorkType);
+            execute({"select 1 / 0"});
+        })};
+    })};
+    clerk.press("Fail");
+    clerk.press("Select");
+    EXPECT_EQ(clerk.beeps(), 1);
+    EXPECT_EQ(clerk.answer(), "Error - Test division by zero");
+    EXPECT_EQ(clerk.response(), Response::Cancelled);
+}
+
+TEST_F(Events, EscapeAndTheCloseBoxObeyADisabledCancel) {
+    Clerk clerk{
+        dialogOf([] { return Controls{button("Lock", [] { Window::current().controls().back().disable(); })}; })};
+    clerk.press("Lock");
+    clerk.key(Keystroke::Escape);
+    clerk.closeWindow();
+    EXPECT_FALSE(clerk.finished());
+}
+
+TEST_F(Events, RowsAreEditedInPlace) {
+    Clerk clerk{[] {
+        runList("Test", "In place",
+                {.table = WRT,
+                 .columns = {Column{"ID", WRT.WorktypeID}.editable(), Column{"Description", WRT.Description}.editable(
+                                                                          [] { return WRT.Description != "bad"; })}});
+    }};
+    clerk.key(Keystroke::Insert);
+    clerk.typeCell("F");
+    clerk.typeCell("Casual");
+    EXPECT_THAT(clerk.answer(), HasSubstr("already exists"));
+    clerk.key(Keystroke::BackTab);
+    clerk.typeOnly("", "C");
+    clerk.key(Keystroke::Enter);
+    EXPECT_EQ(clerk.currentRow(), "C|Casual");
+
+    clerk.doubleClick("P", "Description");
+    clerk.typeCell("bad");
+    clerk.key(Keystroke::Escape);
+    clerk.doubleClick("F", "Description");
+    clerk.typeOnly("", "Whole");
+    clerk.press("Exit");
+    EXPECT_EQ(textOf({"select * from PY_WorkType order by 1"}), "C|Casual\nF|Whole\nP|Part time");
+}
+
+} // namespace
+} // namespace qarmo

@@ -1,0 +1,62 @@
+#include "platform/values/picture.h"
+#include "support/database_test.h"
+
+namespace qarmo {
+namespace {
+
+TEST(Values, MoneyIsExactAndRoundsHalfAwayFromZero) {
+    EXPECT_EQ(0.1_dec + 0.2_dec, 0.3_dec);
+    EXPECT_EQ((999'999'999'999'999.9999_dec * 1000).text(), "999999999999999999.9");
+    EXPECT_EQ((Decimal{5'000'000} / 21).text(4), "238095.2381");
+    EXPECT_EQ((2.5_dec).rounded(0), 3);
+    EXPECT_EQ((-2.5_dec).rounded(0), -3);
+    EXPECT_EQ((-0.004_dec).text(2), "0.00");
+    EXPECT_THROW(Decimal{1} / 0, std::domain_error);
+}
+
+TEST(Values, DatesKnowTheCalendar) {
+    EXPECT_EQ(Date(2024, 1, 31).plusMonths(1), Date(2024, 2, 29));
+    EXPECT_EQ(Date(2026, 12, 26).weekday(), 6);
+    EXPECT_TRUE(Date(2026, 2, 29).empty());
+}
+
+TEST(Values, PicturesShowWhatWasTypedOrRefuseIt) {
+    const struct {
+        const char* picture;
+        const char* typed;
+        const char* shown; // null: refused
+    } cases[]{
+        {"@n-25.2", "-1234567.5", "-1,234,567.50"},
+        {"@n-25.2", "1,500,000", "1,500,000.00"},
+        {"@n-25.2", "1,5", nullptr},
+        {"@n-25.2", "1.500.000", nullptr},
+        {"@n-25.2", "1.255", nullptr},
+        {"@n7.2", "-1", nullptr},
+        {"@n3", "1000", nullptr},
+        {"@n_4", "2026", "2026"},
+        {"@n05", "42", "00042"},
+        {"@d6-", "01022026", "01-02-2026"},
+        {"@d6", "2026-02-01", "01/02/2026"},
+        {"@D10-", "1-2-1985", "1985-02-01"},
+        {"@d6-", "31-04-2026", nullptr},
+        {"@d6-", "", ""},
+        {"@t3", "0:00", "12:00AM"},
+        {"@t3", "1730", "05:30PM"},
+        {"@t4", "12:05am", "00:05:00"},
+        {"@t3", "25:00", nullptr},
+        {"@t3", "", ""},
+        {"@s3", "Zéé", "Zéé"},
+        {"@s3", "Four", nullptr},
+    };
+    for (const auto& [text, typed, shown] : cases) {
+        SCOPED_TRACE(std::string{text} + ' ' + typed);
+        const Picture picture{text};
+        if (shown)
+            EXPECT_EQ(picture.format(picture.parse(typed)), shown);
+        else
+            EXPECT_THROW((void)picture.parse(typed), InvalidEntry);
+    }
+}
+
+} // namespace
+} // namespace qarmo
