@@ -1,0 +1,61 @@
+-- Whatever changes payroll or approvals waits its turn here, until the end of its transaction. One lock serves all
+-- periods because a payroll reads the others (tax so far, loans), and a single lock cannot deadlock with itself.
+CREATE OR REPLACE PROCEDURE PY_TakeTurn() LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM pg_advisory_xact_lock(hashtext('qarmo payroll'));
+END $$;
+
+-- For plain statements: a statement trigger runs before any row is locked.
+CREATE OR REPLACE FUNCTION PY_TakeTurnFirst() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    CALL PY_TakeTurn();
+    RETURN NULL;
+END $$;
+
+-- The first step of every routine that changes a period's payroll. Nobody can close or post the period meanwhile.
+CREATE OR REPLACE FUNCTION PY_LockPeriod(pmt integer) RETURNS PY_PmtPeriod LANGUAGE plpgsql AS $$
+DECLARE
+    period PY_PmtPeriod;
+BEGIN
+    CALL PY_TakeTurn();
+    SELECT * INTO period FROM PY_PmtPeriod WHERE PmtID = pmt FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'There is no payment period %', pmt;
+    END IF;
+    RETURN period;
+END $$;
+
+CREATE OR REPLACE FUNCTION PY_IsOpen(period PY_PmtPeriod) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+    SELECT period.Closed_ = 0 AND period.Posted_ = 0
+$$;
+
+-- The days for which a period pays each frequency: 1 monthly, 2 biweekly, 3 weekly, 4 daily.
+CREATE OR REPLACE FUNCTION PY_RangesOf(period PY_PmtPeriod) RETURNS daterange[] LANGUAGE sql IMMUTABLE AS $$
+    SELECT ARRAY[CASE period.Monthly_ WHEN 1 THEN daterange(period.MDate1, period.MDate2, '[]') ELSE 'empty' END,
+                 CASE period.BiWeekly_ WHEN 1 THEN daterange(period.BDate1, period.BDate2, '[]') ELSE 'empty' END,
+                 CASE period.Weekly_ WHEN 1 THEN daterange(period.WDate1, period.WDate2, '[]') ELSE 'empty' END,
+                 CASE period.Daily_ WHEN 1 THEN daterange(period.DDate, period.DDate, '[]') ELSE 'empty' END]
+$$;
+
+CREATE OR REPLACE FUNCTION PY_RangeFor(ranges daterange[], frequency integer) RETURNS daterange
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT coalesce(ranges[frequency], 'empty')
+$$;
+
+CREATE OR REPLACE FUNCTION PY_DayCount(days daterange) RETURNS integer LANGUAGE sql IMMUTABLE AS $$
+    SELECT coalesce(upper(days) - lower(days), 0)
+$$;
+
+CREATE OR REPLACE FUNCTION PY_EachDay(days daterange) RETURNS SETOF date LANGUAGE sql IMMUTABLE AS $$
+    SELECT lower(days) + n FROM generate_series(0, PY_DayCount(days) - 1) n
+$$;
+
+-- The days from the first to the last; an empty date leaves that end open.
+CREATE OR REPLACE FUNCTION PY_DaysFromTo(firstDay date, lastDay date) RETURNS daterange LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN lastDay < firstDay THEN 'empty' ELSE daterange(firstDay, lastDay, '[]') END
+$$;
+
+CREATE OR REPLACE FUNCTION PY_AccountingPeriodOf(day date) RETURNS integer LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN (SELECT min(PeriodID) FROM KVPeriod WHERE day BETWEEN StartDate AND EndDate);
+END $$;

@@ -1,0 +1,78 @@
+-- A document's approver rows, and the approved flag that follows from them.
+
+-- Gives documents the approver rows that their sets ask for now. They are named by employee within a payment period,
+-- leave by its numbers. A document on which an approval has been given keeps the rows that it has.
+CREATE OR REPLACE PROCEDURE PY_CreateApprovers(docKind text, pmt integer, names text[]) LANGUAGE plpgsql AS $$
+DECLARE
+    tables record := PY_TablesOfKind(docKind);
+    named text := CASE docKind WHEN 'PL' THEN 'DocNo IN (SELECT unnest($3))'
+                               ELSE 'PmtID = $2 AND EmpID IN (SELECT unnest($3))' END;
+    untouched text := format(
+        'WITH untouched AS (
+             SELECT %3$s, (SELECT SecurityLvlID FROM PY_Employee emp WHERE emp.EmpID = doc.EmpID)
+             FROM %1$s doc
+             WHERE %4$s AND Approved = 0 AND (%3$s) NOT IN (SELECT %3$s FROM %2$s WHERE %4$s AND Approved = 1))',
+        tables.documents, tables.approvers, tables.key, named);
+BEGIN
+    CALL PY_TakeTurn();
+    EXECUTE format('%s DELETE FROM %s WHERE (%3$s, ApproverNo) IN (
+                        SELECT %3$s, ApproverNo FROM untouched JOIN %2$s USING (%3$s)
+                        WHERE (coalesce(SecurityLvlID, 0), ApproverNo, ApproverID, GroupNo)
+                              NOT IN (SELECT * FROM PY_ApproversByLevel($1)))',
+                   untouched, tables.approvers, tables.key)
+    USING docKind, pmt, names;
+    EXECUTE format('%s INSERT INTO %s (%3$s, ApproverNo, ApproverID, GroupNo)
+                       SELECT %3$s, ApproverNo, ApproverID, GroupNo
+                       FROM untouched JOIN PY_ApproversByLevel($1) USING (SecurityLvlID)
+                       ON CONFLICT DO NOTHING',
+                   untouched, tables.approvers, tables.key)
+    USING docKind, pmt, names;
+END $$;
+
+CREATE OR REPLACE PROCEDURE PY_CreatePayrollApproval(employee text, pmt integer) LANGUAGE sql AS $$
+    CALL PY_CreateApprovers('PY', pmt, ARRAY[employee])
+$$;
+
+CREATE OR REPLACE PROCEDURE PY_CreateADPayrollApproval(employee text, pmt integer) LANGUAGE sql AS $$
+    CALL PY_CreateApprovers('PA', pmt, ARRAY[employee])
+$$;
+
+CREATE OR REPLACE PROCEDURE PY_CreateLoanApproval(employee text, pmt integer) LANGUAGE sql AS $$
+    CALL PY_CreateApprovers('PN', pmt, ARRAY[employee])
+$$;
+
+CREATE OR REPLACE PROCEDURE PY_CreateLeaveApproval(employee text, document text) LANGUAGE sql AS $$
+    CALL PY_CreateApprovers('PL', 0, ARRAY[document])
+$$;
+
+-- Sets and clears the approved flag of the documents whose approver rows a statement has marked.
+CREATE OR REPLACE FUNCTION PY_FollowApprovals() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+    tables record := PY_TablesOfKind(TG_ARGV[0]);
+BEGIN
+    EXECUTE format(
+        'UPDATE %1$s doc SET Approved = 1 - Approved
+         WHERE (%3$s) IN (SELECT %3$s FROM old_rows JOIN new_rows USING (%3$s, ApproverNo)
+                          WHERE old_rows.Approved <> new_rows.Approved)
+           AND (Approved = 1) <> (SELECT count(*) FILTER (WHERE Approved = 1)
+                                         >= PY_ApprovalsNeeded(doc.EmpID, $1, count(*))
+                                  FROM %2$s WHERE (%3$s) = (%4$s))',
+        tables.documents, tables.approvers, tables.key, 'doc.' || replace(tables.key, ', ', ', doc.'))
+    USING TG_ARGV[0];
+    RETURN NULL;
+END $$;
+
+DO $$
+DECLARE
+    docKind text;
+    approvers text;
+BEGIN
+    FOREACH docKind IN ARRAY ARRAY['PY', 'PA', 'PL', 'PN'] LOOP
+        approvers := (PY_TablesOfKind(docKind)).approvers;
+        EXECUTE format('CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE ON %s EXECUTE FUNCTION PY_TakeTurnFirst()',
+                       approvers);
+        EXECUTE format('CREATE OR REPLACE TRIGGER follow_approvals AFTER UPDATE ON %s
+                        REFERENCING OLD TABLE old_rows NEW TABLE new_rows EXECUTE FUNCTION PY_FollowApprovals(%L)',
+                       approvers, docKind);
+    END LOOP;
+END $$;

@@ -1,0 +1,133 @@
+-- Approve All: approves what a pending list shows for a login, passes over what a single approval would refuse, and
+-- makes the same follow-up calls.
+
+CREATE OR REPLACE FUNCTION PY_EmployeesSeenBy(who text, site1 text, site2 text, entity1 text, entity2 text)
+RETURNS SETOF PY_Employee LANGUAGE sql STABLE AS $$
+    SELECT emp.*
+    FROM PY_Employee emp JOIN PY_SecurityLvlDtl member ON member.ID = emp.SecurityLvlID
+    WHERE member.LoginID = rtrim(who)
+      AND coalesce(emp.SiteID, '') BETWEEN site1 AND site2 AND coalesce(emp.EntityID, '') BETWEEN entity1 AND entity2
+$$;
+
+-- The list's search: nothing, a whole value, or a beginning followed by "%". No other character is special.
+CREATE OR REPLACE FUNCTION PY_MatchesSearch(value text, search text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN coalesce(search, '') = '' THEN true
+                WHEN right(search, 1) = '%' THEN starts_with(lower(value COLLATE "default"), lower(left(search, -1)))
+                ELSE value = trim(search) END
+$$;
+
+-- The column by which the lists of payroll and A/D payroll are sorted and searched.
+CREATE OR REPLACE FUNCTION PY_PayrollSearchColumn(emp PY_Employee, pmt integer, sortColumn integer) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE sortColumn WHEN 2 THEN pmt::text WHEN 3 THEN emp.EmpName ELSE emp.EmpID END
+$$;
+
+CREATE OR REPLACE PROCEDURE PY_PY_ApproveAll(site1 text, site2 text, entity1 text, entity2 text, pmt integer, who text,
+                                             search text, sortColumn integer) LANGUAGE plpgsql AS $$
+DECLARE
+    employees text[];
+    employee text;
+BEGIN
+    CALL PY_TakeTurn();
+    employees := ARRAY(
+        SELECT EmpID
+        FROM PY_PayrollApproval own JOIN PY_Payroll doc USING (EmpID, PmtID)
+        JOIN PY_EmployeesSeenBy(who, site1, site2, entity1, entity2) emp USING (EmpID)
+        WHERE PmtID = pmt AND own.ApproverID = rtrim(who) AND own.Approved = 0 AND doc.Approved = 0 AND doc.Posted = 0
+          AND PY_MatchesSearch(PY_PayrollSearchColumn(emp, pmt, sortColumn), search)
+          AND PY_IsApproversTurn('PY', EmpID, pmt, NULL, own.ApproverNo, own.GroupNo));
+
+    UPDATE PY_PayrollApproval SET Approved = 1, ApprovedDate = current_date
+    WHERE PmtID = pmt AND ApproverID = rtrim(who) AND EmpID IN (SELECT unnest(employees));
+
+    FOR employee IN SELECT EmpID FROM PY_Payroll
+                    WHERE PmtID = pmt AND EmpID IN (SELECT unnest(employees)) AND LoanInstalment > 0 LOOP
+        CALL PY_CreateAlloPayment(employee, pmt, who);
+    END LOOP;
+END $$;
+
+CREATE OR REPLACE PROCEDURE PY_ADPY_ApproveAll(site1 text, site2 text, entity1 text, entity2 text, pmt integer,
+                                               who text, search text, sortColumn integer) LANGUAGE plpgsql AS $$
+DECLARE
+    employees text[];
+BEGIN
+    CALL PY_TakeTurn();
+    employees := ARRAY(
+        SELECT EmpID
+        FROM PY_ADPayrollApproval own JOIN PY_ADPayroll doc USING (EmpID, PmtID)
+        JOIN PY_EmployeesSeenBy(who, site1, site2, entity1, entity2) emp USING (EmpID)
+        WHERE PmtID = pmt AND own.ApproverID = rtrim(who) AND own.Approved = 0 AND doc.Approved = 0
+          AND PY_MatchesSearch(PY_PayrollSearchColumn(emp, pmt, sortColumn), search)
+          AND PY_IsApproversTurn('PA', EmpID, pmt, NULL, own.ApproverNo, own.GroupNo)
+          AND EXISTS (SELECT FROM PY_ADPayrollDtl line WHERE line.EmpID = doc.EmpID AND line.PmtID = pmt)
+          AND NOT EXISTS (SELECT FROM PY_Payroll pay
+                          WHERE pay.EmpID = doc.EmpID AND pay.PmtID = pmt AND pay.Approved = 1));
+
+    IF cardinality(employees) > 0 THEN
+        UPDATE PY_ADPayrollApproval SET Approved = 1, ApprovedDate = current_date
+        WHERE PmtID = pmt AND ApproverID = rtrim(who) AND EmpID IN (SELECT unnest(employees));
+        CALL PY_Recalculate(pmt, employees);
+    END IF;
+END $$;
+
+-- The list's columns are the first date, the last date and the document number.
+CREATE OR REPLACE PROCEDURE PY_Leave_ApproveAll(site1 text, site2 text, entity1 text, entity2 text,
+                                                accountingPeriod integer, who text, day date, search text,
+                                                sortColumn integer) LANGUAGE plpgsql AS $$
+DECLARE
+    documents text[];
+    document text;
+BEGIN
+    CALL PY_TakeTurn();
+    documents := ARRAY(
+        SELECT DocNo
+        FROM PY_LeaveApproval own JOIN PY_Leave doc USING (DocNo)
+        JOIN PY_EmployeesSeenBy(who, site1, site2, entity1, entity2) emp USING (EmpID)
+        WHERE doc.PeriodID = accountingPeriod AND own.ApproverID = rtrim(who) AND own.Approved = 0 AND doc.Approved = 0
+          AND (coalesce(search, '') = '' OR CASE sortColumn WHEN 1 THEN doc.LeaveDate = day
+                                                            WHEN 2 THEN doc.ToLeaveDate = day
+                                                            ELSE PY_MatchesSearch(DocNo, search) END)
+          AND PY_IsApproversTurn('PL', EmpID, NULL, DocNo, own.ApproverNo, own.GroupNo)
+          AND (doc.Transcode <> 1
+               OR PY_AllowedLeave(DocNo, EmpID, doc.LeaveDate, doc.LeaveTime, doc.ToLeaveDate, doc.ToLeaveTime) = 0
+                  AND PY_AllowedRecalpayrollLeave(DocNo) = 0));
+
+    UPDATE PY_LeaveApproval SET Approved = 1, ApprovedDate = current_date
+    WHERE ApproverID = rtrim(who) AND DocNo IN (SELECT unnest(documents));
+
+    FOR document IN SELECT DocNo FROM PY_Leave
+                    WHERE DocNo IN (SELECT unnest(documents)) AND Transcode = 1 AND Approved = 1
+                    ORDER BY LeaveDate LOOP
+        CALL PY_RecalpayrollLeave(document);
+    END LOOP;
+END $$;
+
+-- The list's columns are the date, the employee and the payment period.
+CREATE OR REPLACE PROCEDURE PY_Loan_ApproveAll(site1 text, site2 text, entity1 text, entity2 text, pmt integer,
+                                               who text, day date, search text, sortColumn integer)
+LANGUAGE plpgsql AS $$
+DECLARE
+    waiting record;
+BEGIN
+    CALL PY_TakeTurn();
+    FOR waiting IN
+        SELECT EmpID, own.ApproverNo, doc.TrDate
+        FROM PY_LoanApproval own JOIN PY_Loan doc USING (EmpID, PmtID)
+        JOIN PY_EmployeesSeenBy(who, site1, site2, entity1, entity2) emp USING (EmpID)
+        WHERE PmtID = pmt AND own.ApproverID = rtrim(who) AND own.Approved = 0 AND doc.Approved = 0
+          AND (coalesce(search, '') = '' OR CASE sortColumn WHEN 1 THEN doc.TrDate = day
+                                                            WHEN 2 THEN PY_MatchesSearch(EmpID, search)
+                                                            ELSE PY_MatchesSearch(pmt::text, search) END)
+          AND PY_IsApproversTurn('PN', EmpID, pmt, NULL, own.ApproverNo, own.GroupNo)
+          AND PY_ApprovedPayrollsInSchedule(doc) = 0
+          AND NOT EXISTS (SELECT FROM PY_Payroll pay
+                          WHERE pay.EmpID = doc.EmpID AND pay.PmtID = pmt AND pay.Approved = 1)
+        ORDER BY EmpID
+    LOOP
+        UPDATE PY_LoanApproval SET Approved = 1, ApprovedDate = current_date
+        WHERE (EmpID, PmtID, ApproverNo) = (waiting.EmpID, pmt, waiting.ApproverNo);
+        CALL PY_Create_ARSalesInv(waiting.EmpID, pmt, waiting.TrDate, who);
+        CALL PY_Loan_ApproveUnapprove(waiting.EmpID, pmt);
+        PERFORM PY_LoanAllowedapproved(waiting.EmpID, pmt, 0, 1);
+    END LOOP;
+END $$;

@@ -1,0 +1,65 @@
+-- The leave balance follows the approved documents, and the attendance that is compensated in leave.
+
+-- The days that one day's overtime earns and its lost time costs: a full day (code 2) or the fixed days (3).
+CREATE OR REPLACE FUNCTION PY_LeaveCompensation(worked PY_Attendance) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    schedule PY_Schedule;
+BEGIN
+    IF NOT coalesce(worked.Overtime_AftRound > 0 OR worked.LostTime > 0, false) THEN
+        RETURN 0;
+    END IF;
+    schedule := (SELECT plan.Schedule FROM PY_DayPlan(worked.ShiftID, worked.DateID) plan);
+    RETURN sign(worked.Overtime_AftRound)
+               * CASE schedule.CompOverTime WHEN 2 THEN 1 WHEN 3 THEN schedule.FixedDayOver ELSE 0 END
+         - sign(worked.LostTime) * CASE schedule.CompLostTime WHEN 2 THEN 1 WHEN 3 THEN schedule.FixedDayLost ELSE 0 END;
+END $$;
+
+-- Adds up one employee's leave in one accounting period again. Leave_Carried is the transfer's, and stays.
+CREATE OR REPLACE PROCEDURE PY_RefreshLeaveBalance(employee text, accountingPeriod integer) LANGUAGE plpgsql AS $$
+BEGIN
+    IF employee IS NULL OR accountingPeriod IS NULL THEN
+        RETURN;
+    END IF;
+    CALL PY_TakeTurn();
+    INSERT INTO PY_EmpBalance AS balance (EmpID, PeriodID, Leave_Begin, Leave_Accrued, Leave_Taken, Leave_Correction)
+    SELECT employee, accountingPeriod,
+           coalesce(sum(LeaveDays) FILTER (WHERE Transcode = 3), 0),
+           coalesce(sum(LeaveDays) FILTER (WHERE Transcode IN (2, 4)), 0),
+           coalesce(sum(CASE Transcode WHEN 1 THEN LeaveProposed WHEN 5 THEN LeaveDays END), 0),
+           (SELECT coalesce(sum(PY_LeaveCompensation(worked)), 0)
+            FROM PY_Attendance worked JOIN KVPeriod period ON worked.DateID BETWEEN period.StartDate AND period.EndDate
+            WHERE worked.EmpID = employee AND period.PeriodID = accountingPeriod)
+    FROM PY_Leave
+    WHERE EmpID = employee AND PeriodID = accountingPeriod AND Approved = 1
+    ON CONFLICT (EmpID, PeriodID) DO UPDATE
+    SET Leave_Begin = balance.Leave_Carried + excluded.Leave_Begin, Leave_Accrued = excluded.Leave_Accrued,
+        Leave_Taken = excluded.Leave_Taken, Leave_Correction = excluded.Leave_Correction;
+END $$;
+
+CREATE OR REPLACE FUNCTION PY_BookLeave() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF OLD.Approved = 1 THEN
+        CALL PY_RefreshLeaveBalance(OLD.EmpID, OLD.PeriodID);
+    END IF;
+    IF NEW.Approved = 1 THEN
+        CALL PY_RefreshLeaveBalance(NEW.EmpID, NEW.PeriodID);
+    END IF;
+    RETURN NULL;
+END $$;
+
+CREATE OR REPLACE TRIGGER book_leave AFTER INSERT OR UPDATE OR DELETE ON PY_Leave
+    FOR EACH ROW EXECUTE FUNCTION PY_BookLeave();
+
+CREATE OR REPLACE FUNCTION PY_BookLeaveCompensation() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF PY_LeaveCompensation(OLD) <> 0 THEN
+        CALL PY_RefreshLeaveBalance(OLD.EmpID, PY_AccountingPeriodOf(OLD.DateID));
+    END IF;
+    IF PY_LeaveCompensation(NEW) <> 0 THEN
+        CALL PY_RefreshLeaveBalance(NEW.EmpID, PY_AccountingPeriodOf(NEW.DateID));
+    END IF;
+    RETURN NULL;
+END $$;
+
+CREATE OR REPLACE TRIGGER book_leave_compensation AFTER INSERT OR UPDATE OR DELETE ON PY_Attendance
+    FOR EACH ROW EXECUTE FUNCTION PY_BookLeaveCompensation();

@@ -1,0 +1,8 @@
+-- The number of days on which the employee was at work inside a span of leave; 0 when the leave may be taken.
+CREATE OR REPLACE FUNCTION PY_AllowedLeave(document text, employee text, fromDay date, fromTime time, toDay date,
+                                           toTime time) RETURNS integer LANGUAGE sql STABLE AS $$
+    SELECT count(*)::integer
+    FROM PY_Attendance
+    WHERE EmpID = employee AND DateID BETWEEN fromDay - 1 AND toDay
+      AND PY_SpanOf(DateID, Starts, Starts, Ends) && PY_LeaveSpan(fromDay, fromTime, toDay, toTime)
+$$;

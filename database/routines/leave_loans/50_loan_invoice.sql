@@ -1,0 +1,130 @@
+-- An approved loan is a sales invoice with a schedule of instalments.
+
+-- The time between instalments. A loan without a method of its own follows the employee's pay frequency.
+CREATE OR REPLACE FUNCTION PY_InstalmentInterval(lent PY_Loan) RETURNS interval LANGUAGE sql STABLE AS $$
+    SELECT CASE coalesce(nullif(lent.Inst_Type, 0), Pmt_PeriodType)
+               WHEN 2 THEN interval '14 days' WHEN 3 THEN interval '7 days' WHEN 4 THEN interval '1 day'
+               ELSE interval '1 month' END
+    FROM PY_Employee
+    WHERE EmpID = lent.EmpID
+$$;
+
+-- One of so many equal parts; the last takes the rounding.
+CREATE OR REPLACE FUNCTION PY_EqualPart(total numeric, part integer, parts integer, currency text) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN part < parts THEN least(share, greatest(total - share * (part - 1), 0))
+                ELSE greatest(total - share * (parts - 1), 0) END
+    FROM PY_Money(total / parts, currency) share
+$$;
+
+-- Does nothing for a loan that is not approved, or has its invoice.
+CREATE OR REPLACE PROCEDURE PY_Create_ARSalesInv(employee text, pmt integer, day date, who text)
+LANGUAGE plpgsql AS $$
+DECLARE
+    lent PY_Loan;
+    invoice RPTransHdr;
+BEGIN
+    CALL PY_TakeTurn();
+    SELECT * INTO lent FROM PY_Loan WHERE EmpID = employee AND PmtID = pmt AND Approved = 1;
+    IF NOT FOUND OR EXISTS (SELECT FROM RPTransHdr WHERE TrNo = lent.LoanNo AND Void_ = 0) THEN
+        RETURN;
+    ELSIF lent.Inst_Times < 1 OR lent.First_Inst_Date IS NULL THEN
+        RAISE EXCEPTION 'The loan of employee % in payment period % lacks the number or first date of its instalments',
+            employee, pmt;
+    END IF;
+
+    invoice := PY_NewEmployeeTransaction(employee, pmt, 3, 'PY_ARTRType', coalesce(day, lent.TrDate),
+                                         lent.LoanAmt + lent.InterestAmt, 'Employee loan', who);
+    INSERT INTO RPPMTSCH (SiteID, Sys, No_, DueDate, Amount, PrincipalAmt, InterestAmt)
+    SELECT invoice.SiteID, invoice.Sys, n, (lent.First_Inst_Date + (n - 1) * PY_InstalmentInterval(lent))::date,
+           principal + interest, principal, interest
+    FROM generate_series(1, lent.Inst_Times) n,
+         PY_EqualPart(lent.LoanAmt, n, lent.Inst_Times, invoice.CurrencyID) principal,
+         PY_EqualPart(lent.InterestAmt, n, lent.Inst_Times, invoice.CurrencyID) interest;
+    UPDATE PY_Loan SET LoanNo = invoice.TrNo WHERE EmpID = employee AND PmtID = pmt;
+END $$;
+
+-- What is left of each instalment of the loans that were paid out by a date.
+CREATE OR REPLACE FUNCTION PY_UnpaidInstalments(employee text, paidOutBy date)
+RETURNS TABLE (LoanPmtID integer, SiteID text, Sys integer, No_ integer, DueDate date, Unpaid numeric,
+               UnpaidPrincipal numeric) LANGUAGE sql STABLE AS $$
+    SELECT lent.PmtID, due.SiteID::text, due.Sys, due.No_, due.DueDate, due.Amount - settled.amount,
+           due.PrincipalAmt - settled.principal
+    FROM PY_Loan lent
+    JOIN PY_PmtPeriod period USING (PmtID)
+    JOIN RPTransHdr invoice ON invoice.TrNo = lent.LoanNo AND invoice.Void_ = 0
+    JOIN RPPMTSCH due USING (SiteID, Sys),
+    LATERAL (SELECT coalesce(sum(Amount), 0), coalesce(sum(PrincipalAmt), 0)
+             FROM RPPmtAllocation
+             WHERE (SchSiteID, SchSys, SchNo_) = (due.SiteID, due.Sys, due.No_)) settled (amount, principal)
+    WHERE lent.EmpID = employee AND lent.Approved = 1 AND period.PmtDate <= paidOutBy AND due.Amount > settled.amount
+$$;
+
+-- The employee's outstanding loans, of those paid out by this period.
+CREATE OR REPLACE FUNCTION PY_Loan_Discrepancy(employee text, pmt integer) RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(Unpaid), 0)
+    FROM PY_PmtPeriod period, PY_UnpaidInstalments(employee, period.PmtDate)
+    WHERE period.PmtID = pmt
+$$;
+
+-- Adds up again what an employee still owes on each loan, and the principal lent and repaid in one accounting period.
+-- Loan_Begin is the transfer's, and stays.
+CREATE OR REPLACE PROCEDURE PY_RefreshLoanBalance(employee text, accountingPeriod integer) LANGUAGE plpgsql AS $$
+DECLARE
+    added numeric := (SELECT coalesce(sum(LoanAmt), 0) FROM PY_Loan
+                      WHERE EmpID = employee AND PeriodID = accountingPeriod AND Approved = 1);
+    repaid numeric := (SELECT coalesce(sum(part.PrincipalAmt), 0)
+                       FROM RPTransHdr payment
+                       JOIN RPPmtAllocation part ON (part.SiteID, part.CATRSys) = (payment.SiteID, payment.Sys)
+                       WHERE payment.TrManualRef = employee AND payment.PeriodID = accountingPeriod);
+BEGIN
+    UPDATE PY_Loan lent
+    SET OutstandingAmt = CASE WHEN Approved = 1 AND LoanNo <> ''
+                              THEN (SELECT coalesce(sum(Unpaid), 0) FROM PY_UnpaidInstalments(employee, 'infinity')
+                                    WHERE LoanPmtID = lent.PmtID)
+                              ELSE LoanAmt + InterestAmt END
+    WHERE EmpID = employee;
+
+    UPDATE PY_EmpBalance SET Loan_Add = added, Loan_Pmt = repaid WHERE EmpID = employee AND PeriodID = accountingPeriod;
+    IF NOT FOUND AND (added <> 0 OR repaid <> 0) THEN
+        INSERT INTO PY_EmpBalance (EmpID, PeriodID, Loan_Add, Loan_Pmt)
+        VALUES (employee, accountingPeriod, added, repaid);
+    END IF;
+END $$;
+
+-- Follows every change of a loan's approval.
+CREATE OR REPLACE PROCEDURE PY_Loan_ApproveUnapprove(employee text, pmt integer) LANGUAGE plpgsql AS $$
+DECLARE
+    accountingPeriod integer := (SELECT PeriodID FROM PY_Loan WHERE EmpID = employee AND PmtID = pmt);
+BEGIN
+    CALL PY_TakeTurn();
+    CALL PY_RefreshLoanBalance(employee, accountingPeriod);
+END $$;
+
+-- The approved payrolls in which one of a loan's instalments falls due.
+CREATE OR REPLACE FUNCTION PY_ApprovedPayrollsInSchedule(lent PY_Loan) RETURNS integer LANGUAGE sql STABLE AS $$
+    SELECT count(*)::integer
+    FROM PY_Payroll JOIN PY_PmtPeriod USING (PmtID)
+    WHERE EmpID = lent.EmpID AND Approved = 1 AND PmtDate >= lent.First_Inst_Date
+      AND PmtDate < lent.First_Inst_Date + lent.Inst_Times * PY_InstalmentInterval(lent)
+$$;
+
+-- Answers the number of approved payrolls in the loan's schedule, which bar a change of its approval. Mode 1, after
+-- such a change, also recalculates the payroll that pays the loan out and all later ones.
+CREATE OR REPLACE FUNCTION PY_LoanAllowedapproved(employee text, pmt integer, accountingPeriod integer, mode integer)
+RETURNS integer LANGUAGE plpgsql AS $$
+DECLARE
+    later integer;
+BEGIN
+    IF mode = 1 THEN
+        CALL PY_TakeTurn();
+        FOR later IN SELECT PmtID FROM PY_Payroll JOIN PY_PmtPeriod USING (PmtID)
+                     WHERE EmpID = employee AND Approved = 0
+                       AND PmtDate >= (SELECT PmtDate FROM PY_PmtPeriod WHERE PmtID = pmt)
+                     ORDER BY PmtDate, PmtID LOOP
+            CALL PY_Recalculate(later, ARRAY[employee]);
+        END LOOP;
+    END IF;
+    RETURN coalesce((SELECT PY_ApprovedPayrollsInSchedule(lent) FROM PY_Loan lent
+                     WHERE EmpID = employee AND PmtID = pmt), 0);
+END $$;

@@ -1,0 +1,53 @@
+-- An approved payroll pays its instalment: a receivables payment, allocated to the loan schedule.
+
+CREATE OR REPLACE FUNCTION PY_LoanPaymentOf(employee text, pmt integer) RETURNS SETOF RPTransHdr
+LANGUAGE sql STABLE AS $$
+    SELECT * FROM RPTransHdr WHERE TrManualRef = employee AND TrManualRef2 = pmt::text AND Transcode = 14 AND Void_ = 0
+$$;
+
+-- The oldest instalment is settled first; a part of one is principal and interest in proportion.
+CREATE OR REPLACE PROCEDURE PY_CreateAlloPayment(employee text, pmt integer, who text) LANGUAGE plpgsql AS $$
+DECLARE
+    period PY_PmtPeriod := PY_LockPeriod(pmt);
+    instalment numeric := (SELECT LoanInstalment FROM PY_Payroll
+                           WHERE EmpID = employee AND PmtID = pmt AND Approved = 1);
+    payment RPTransHdr;
+BEGIN
+    IF coalesce(instalment, 0) = 0 OR EXISTS (SELECT FROM PY_LoanPaymentOf(employee, pmt)) THEN
+        RETURN;
+    ELSIF instalment > PY_Loan_Discrepancy(employee, pmt) THEN
+        RAISE EXCEPTION 'The payroll of employee % in payment period % deducts more than is owed: recalculate it',
+            employee, pmt;
+    END IF;
+
+    payment := PY_NewEmployeeTransaction(employee, pmt, 14, 'PY_PaymentTrType', period.PmtDate, instalment,
+                                         'Loan instalment deducted from payroll', who);
+    INSERT INTO RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, TrNo, SchSiteID, SchSys, SchNo_,
+                                 Amount, PrincipalAmt, InterestAmt, DateAllocated)
+    SELECT payment.SiteID, payment.Sys, 1, due.place, payment.TrNo, due.SiteID, due.Sys, due.No_,
+           due.part, principal, due.part - principal, period.PmtDate
+    FROM (SELECT *, row_number() OVER oldest AS place,
+                 least(Unpaid, instalment - (sum(Unpaid) OVER oldest - Unpaid)) AS part
+          FROM PY_UnpaidInstalments(employee, period.PmtDate)
+          WINDOW oldest AS (ORDER BY DueDate, Sys, No_)) due,
+    LATERAL (SELECT CASE due.part WHEN due.Unpaid THEN due.UnpaidPrincipal
+                    ELSE PY_Money(due.part * due.UnpaidPrincipal / due.Unpaid, payment.CurrencyID) END) split (principal)
+    WHERE due.part > 0;
+    CALL PY_RefreshLoanBalance(employee, payment.PeriodID);
+END $$;
+
+-- Gives the instalment back, once the payroll is no longer approved.
+CREATE OR REPLACE PROCEDURE PY_DeletePayment(employee text, pmt integer) LANGUAGE plpgsql AS $$
+DECLARE
+    payment RPTransHdr;
+BEGIN
+    CALL PY_TakeTurn();
+    SELECT * INTO payment FROM PY_LoanPaymentOf(employee, pmt);
+    IF NOT FOUND OR EXISTS (SELECT FROM PY_Payroll WHERE EmpID = employee AND PmtID = pmt AND Approved = 1) THEN
+        RETURN;
+    ELSIF payment.Posted = 1 THEN
+        RAISE EXCEPTION 'Loan payment % of employee % is posted: unpost it first', payment.TrNo, employee;
+    END IF;
+    DELETE FROM RPTransHdr WHERE SiteID = payment.SiteID AND Sys = payment.Sys;
+    CALL PY_RefreshLoanBalance(employee, payment.PeriodID);
+END $$;
