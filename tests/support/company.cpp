@@ -1,0 +1,114 @@
+#include "support/company.h"
+
+namespace qarmo {
+namespace {
+
+void assign(std::string_view table, const Sql& columns, const Sql& rows) {
+    if (!columns.empty())
+        execute({"update ? set ? where ?", Sql::name(table), columns, rows});
+}
+
+} // namespace
+
+void givenCompany() {
+    // The seed's years move with today's date, so 2026 may or may not be among them.
+    given(R"(
+        create temporary table months as
+        select n, 312 + n as id, make_date(2026, n, 1) as starts,
+               (make_date(2026, n, 1) + interval '1 month - 1 day')::date as ends
+        from generate_series(1, 12) n;
+
+        insert into KVXRPERIOD select id, starts, ends, 'TAX' from months on conflict do nothing;
+        insert into KVPeriod (PeriodID, Description, StartDate, EndDate, MonthCode, YearID, ClosingRateID)
+        select id, to_char(starts, 'FMMonth YYYY'), starts, ends, n, 2026, id from months on conflict do nothing;
+        update PY_TaxSetup set YearID = 2026
+        where YearID = (select min(YearID) from PY_TaxSetup) and 2026 not in (select YearID from PY_TaxSetup);
+        insert into PY_PmtPeriod (PmtID, PmtDate, PeriodID, JournalDate, XRPeriod, Description, Monthly_, MDate1, MDate2)
+        select n, ends, id, ends, id, to_char(starts, 'FMMonth YYYY'), 1, starts, ends from months;
+        drop table months;
+
+        insert into PY_Grade values ('G1', 'Staff');
+        insert into PY_WorkType values ('STAFF', 'Office staff');
+        insert into PY_GLGroup values ('STAFF', 'Staff salaries');
+        insert into PY_GLGroupDtl values ('STAFF', 'MAIN', 1, 2, 3, 4, 5, 6, 7);
+        insert into PY_ADProfile values ('STD', 'Standard', 160, 8, 40, 20);
+        insert into PY_SecurityLvlDtl values (1, 'CLERK'), (1, 'ANI'), (1, 'BUDI') on conflict do nothing)");
+}
+
+void givenEmployee(const std::string& id, Decimal basePay, const Sql& columns) {
+    execute({R"(
+        insert into PY_Employee (EmpID, EmpNo, EmpName, BasePay, DailyRate, DOB, HireDate, HireType, EntityID, SiteID,
+                                 SecurityLvlID, GradeID, WorkTypeID, GLGroupID, ProfileID, Ccy, RateType, Pmt_Mtd,
+                                 Pmt_MtdOS, Pmt_PeriodType, Pmt_PeriodTypeOS, TerminationStatus, TaxMtd, Gender,
+                                 Marital_Status, OvertimeCalc)
+        select id, id, 'Employee ' || id, pay, pay / 20, '1990-05-17', '2020-01-01', 1, 'MAIN', 'HQ',
+               1, 'G1', 'STAFF', 'STAFF', 'STD', 'IDR', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1
+        from (select ?::text, ?::numeric) given (id, pay))",
+             id, basePay});
+    assign("PY_Employee", columns, {"EmpID = ?", id});
+}
+
+void givenComponent(const std::string& kind, int number, const Sql& columns) {
+    const std::string name = (kind == "A" ? "Addition " : "Deduction ") + std::to_string(number);
+    execute({"insert into PY_ADName values (?, ?, ?)", kind, number, name});
+    execute({R"(insert into PY_ADProfileDtl (ProfileID, AD_, ADNo, ADName, PmtID, Print_, Calculate_)
+                select 'STD', ?, ?, ?, PmtID, 1, 1 from PY_PmtPeriod)",
+             kind, number, name});
+    assign("PY_ADProfileDtl", columns, {"AD_ = ? and ADNo = ?", kind, number});
+}
+
+void givenPaymentLine(const std::string& employee, const Sql& columns) {
+    const int number = selectValue<int>({"select max(BankNo) from PY_EmpBank where EmpID = ?", employee}) + 1;
+    execute({R"(insert into PY_EmpBank (EmpID, BankNo, CashBank_, BankID, BankName, BankAccountNo)
+                values (?, ?, 2, 'BANK', 'Company bank', ?))",
+             employee, number, "100" + std::to_string(number)});
+    assign("PY_EmpBank", columns, {"EmpID = ? and BankNo = ?", employee, number});
+}
+
+void givenDayShift() {
+    given(R"(
+        insert into PY_Shift (ShiftID, ShiftName, DayOff1, DayOff2) values (1, 'Day', 6, 7);
+        insert into PY_Schedule (ShiftID, DayTypeID, Starts, Break1, Break2, Ends, NormalTime, Min_Ovt,
+                                 Limit1, Limit2, Limit3, Index1, Index2, Index3, Index4, CompOverTime, CompLostTime)
+        select 1, day, '08:00', '12:00', '13:00', '17:00', 8, 30,
+               1, 8, 9, case when day <= 5 then 1.5 else 2 end, 2, 2, 2, 1, 1
+        from generate_series(1, 7) day)");
+}
+
+void givenTwoApprovers(const Sql& columns) {
+    given(R"(
+        insert into KVApprovalSet values ('TWO', 'Two approvers');
+        insert into KVAPPROVALSETDTL (ApprovalSetDtlID, AppSetID, Kind, Sequential)
+        values (1, 'TWO', 'PY', 1), (2, 'TWO', 'PA', 1), (3, 'TWO', 'PL', 1), (4, 'TWO', 'PN', 1);
+        insert into KVApprovalSetApprover
+        select ApprovalSetDtlID, n, name, n from KVAPPROVALSETDTL, (values (1, 'ANI'), (2, 'BUDI')) approver (n, name)
+        where AppSetID = 'TWO';
+        update PY_SecurityLvl set AppSetID = 'TWO' where ID = 1)");
+    assign("KVAPPROVALSETDTL", columns, "AppSetID = 'TWO'");
+}
+
+void givenSetting(const std::string& name, const std::string& value) {
+    execute({"delete from KVCONFIG where lower(ConfigName) = lower(?)", name});
+    execute({"insert into KVCONFIG values (?, 'G', 'G', ?)", name, value});
+}
+
+void createPayroll(int period) {
+    callRoutine("py_createpayroll", period, 0);
+}
+
+void approvePayroll(int period) {
+    for (const char* login : {"ANI", "BUDI"})
+        callRoutine("PY_PY_ApproveAll", "HQ", "HQ", "MAIN", "MAIN", period, login, "", 1);
+}
+
+std::string payrollOf(const std::string& employee, int period, const Sql& columns) {
+    return textOf({"select ? from PY_Payroll where EmpID = ? and PmtID = ?", columns, employee, period});
+}
+
+std::string linesOf(const std::string& employee, int period) {
+    return textOf({R"(select string_agg(AD_ || ADNo || ' ' || trim_scale(ADValue), ', ' order by AD_, ADNo)
+                      from PY_PayrollDtl where EmpID = ? and PmtID = ?)",
+                   employee, period});
+}
+
+} // namespace qarmo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "support/database_test.h"
+
+// A small company for tests, put into the test's database by SQL. An argument named `columns` holds assignments that
+// differ from the plain row: givenEmployee("E1", 5'000'000, "TaxMtd = 2, Dependant = 1").
+namespace qarmo {
+
+/// The accounting period, and rate period, of January 2026. The other months follow it.
+inline constexpr int january2026 = 313;
+
+/// The year 2026 with its tax settings and the monthly payment periods 1 to 12, each paid on the month's last day;
+/// grade G1, work type STAFF, GL group STAFF with its accounts, and profile STD (20 days of 8 hours, no components).
+/// Security level 1 lists the logins CLERK, ANI and BUDI.
+void givenCompany();
+
+/// Single, hired in 2020, on a monthly rate with profile STD, paid in cash, bearing his own tax; site HQ, entity MAIN.
+void givenEmployee(const std::string& id, Decimal basePay, const Sql& columns = {});
+
+/// A component of profile STD in every payment period: printed, calculated, from master, not taxable.
+void givenComponent(const std::string& kind, int number, const Sql& columns = {});
+
+/// Adds a payment line to those that the employee has: a bank account that is not fixed.
+void givenPaymentLine(const std::string& employee, const Sql& columns = {});
+
+/// Shift 1: 08:00 to 17:00 with a break from 12:00 to 13:00, off on Saturday and Sunday. Overtime and lost time go to
+/// the payroll. The first hour of overtime counts 1.5 times and the others twice; on an off day all count twice.
+void givenDayShift();
+
+/// Security level 1 gets the set TWO for all four kinds: ANI (group 1), then BUDI (group 2), in that order.
+void givenTwoApprovers(const Sql& columns = {});
+
+void givenSetting(const std::string& name, const std::string& value);
+
+void createPayroll(int period);
+
+/// Approve All on the period's payroll, by ANI and then by BUDI.
+void approvePayroll(int period);
+
+/// Columns of one payroll, as textOf() shows them.
+std::string payrollOf(const std::string& employee, int period, const Sql& columns);
+
+/// A payroll's lines, as "A1 250000, D1 40000".
+std::string linesOf(const std::string& employee, int period);
+
+} // namespace qarmo
