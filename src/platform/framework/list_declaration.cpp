@@ -24,6 +24,11 @@ Column& Column::under(std::string group) {
     return *this;
 }
 
+Column& Column::sortedAs(std::string caption) {
+    sortCaption = std::move(caption);
+    return *this;
+}
+
 Column& Column::freeze() {
     look.frozen = true;
     return *this;

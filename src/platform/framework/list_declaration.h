@@ -19,6 +19,9 @@ struct Column {
     /// Shows the caption of the field's code.
     Column& named(Choices codes);
     Column& under(std::string group);
+    /// Its entry in "Sort By:", where that is not its heading.
+    Column& sortedAs(std::string caption);
+    Column& unsorted() { return sortedAs(""); }
     Column& freeze();
     Column& shownIf(bool shown);
     /// Collapsed while the user lacks the right, and then until the window is opened again.
@@ -33,6 +36,7 @@ struct Column {
     ColumnView look;
     Field* field = nullptr;
     Sql expression;
+    std::string sortCaption = look.heading;
     std::optional<Picture> picture;
     Value tickedValue;
     Choices codes;

@@ -26,8 +26,8 @@ ZunSql1::ZunSql1(ListDeclaration declaration)
         editor_ = std::make_unique<EipManager>(*this);
     if (list_.sorts.empty())
         for (const Column& column : list_.columns)
-            if (column.field && !column.look.tick)
-                list_.sorts.emplace_back(column.look.heading, *column.field);
+            if (column.field && !column.look.tick && !column.sortCaption.empty())
+                list_.sorts.emplace_back(column.sortCaption, *column.field);
 
     const Field& first = !list_.order.empty()   ? *list_.order.front()
                          : !list_.sorts.empty() ? *list_.sorts.front().field
