@@ -131,7 +131,7 @@ QWidget* Content::withCompanions(const WindowView& view, int number) {
     for (const int companion : control.children)
         addToRow(view, companion, *row);
     if (!fills)
-        row->addStretch();
+        row->addStretch(1);
     return cell;
 }
 

@@ -46,10 +46,10 @@ void Desktop::dropFinished() {
     const Running last = std::move(*done);
     running_.erase(done);
     arrange();
+    if (active())
+        active()->tell(Input::Kind::Activate);
     if (last.finished)
         last.finished();
-    else if (active())
-        active()->refresh();
 }
 
 std::vector<Presenter*> Desktop::presenters() const {
@@ -73,8 +73,7 @@ void Desktop::activate(const Presenter* presenter) {
         return;
     std::rotate(found, found + 1, running_.end());
     arrange();
-    // Another window may have changed its rows or the user's rights meanwhile.
-    active()->refresh();
+    active()->tell(Input::Kind::Activate);
 }
 
 void Desktop::activateNext() {

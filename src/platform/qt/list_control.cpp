@@ -196,12 +196,16 @@ private:
     void followGrid() {
         if (std::exchange(following_, true))
             return;
-        if (grid_.isVisible() && !owner_.isWaiting() && std::exchange(revealPending_, false))
+        // Until the event loop has run, the list may not have its final size.
+        if (revealPending_ && grid_.isVisible())
             revealCurrentCell();
         placeFrozenGrid();
         placeEditor();
         following_ = false;
-        QTimer::singleShot(0, &grid_, [this] { askForMissingRows(); });
+        QTimer::singleShot(0, &grid_, [this] {
+            revealPending_ &= !grid_.isVisible() || owner_.isWaiting();
+            askForMissingRows();
+        });
     }
 
     void revealCurrentCell() {

@@ -18,7 +18,6 @@ public:
     explicit GroupedHeader(const ListRows& rows) : QHeaderView{Qt::Horizontal}, rows_{rows} {
         setSectionsClickable(true);
         setSectionsMovable(true);
-        setSortIndicatorShown(true);
     }
 
     [[nodiscard]] QSize sizeHint() const override {
@@ -111,6 +110,7 @@ ListGrid::ListGrid(ListRows& rows, QWidget* parent) : QTableView{parent}, rows_{
     setAlternatingRowColors(true);
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerItem);
+    horizontalHeader()->setSortIndicatorShown(true);
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 7);

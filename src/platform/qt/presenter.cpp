@@ -83,10 +83,7 @@ void Presenter::showWindow(const std::shared_ptr<const WindowView>& view) {
         .post = [this](Input input) { post(std::move(input)); },
         .placed = [this, id = view->id](Placement place) { screen_.setPlacement(id, place); },
         .isWaiting = [this, id = view->id] { return waiting_ || !front() || front()->view().id != id; }};
-    auto window = std::make_unique<ProcedureWindow>(area_, view, std::move(link));
-    windows_.push_back(std::move(window));
-    // Only now is it in front, and may bring its lists' current rows into sight.
-    windows_.back()->show(view);
+    windows_.push_back(std::make_unique<ProcedureWindow>(area_, view, std::move(link)));
 }
 
 void Presenter::chooseFile(const WindowView& view) {
@@ -134,9 +131,9 @@ void Presenter::deliverHeldKeys() {
     }
 }
 
-void Presenter::refresh() {
-    if (front() && !front()->hasTyping())
-        front()->send({.kind = Input::Kind::Refresh});
+void Presenter::tell(Input::Kind news) {
+    if (front())
+        front()->send({.kind = news});
 }
 
 } // namespace qarmo::qt

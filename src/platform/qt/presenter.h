@@ -28,8 +28,8 @@ public:
 
     /// Keys that come while the procedure is busy are held, and go to whatever has the focus afterwards.
     void takeKey(const QKeyEvent& key);
-    /// Has the lists read again, unless that would disturb the user.
-    void refresh();
+    /// Sends Activate or Refresh to the window in front.
+    void tell(Input::Kind news);
 
 protected:
     /// The screen has a new state.

@@ -51,9 +51,10 @@ ProcedureWindow::ProcedureWindow(QMdiArea& area, std::shared_ptr<const WindowVie
 
     content_->show(*view_);
     showTitle();
-    ensurePolished();
-    place();
+    // Sizes are known only once it is shown, but nothing is painted before it has its place.
+    resize(area.viewport()->size());
     QMdiSubWindow::show();
+    place();
     placed_ = true;
 }
 
@@ -107,7 +108,7 @@ void ProcedureWindow::place() {
 
 /// Controls that have come into sight get room rather than scroll bars.
 void ProcedureWindow::growToFit() {
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    settleLayouts(*content_);
     const QSize needed = content_->minimumSizeHint();
     if (needed.boundedTo(neededSize_) == needed || isMaximized())
         return;
@@ -172,8 +173,10 @@ void ProcedureWindow::noteTyping(int control) {
 void ProcedureWindow::send(Input input) {
     using enum Input::Kind;
     input.window = view_->id;
-    // These two are not the user's doing, and leave an entry as it is.
-    if (input.kind != Scroll && input.kind != Refresh) {
+    if (input.kind == Focus && input.control == view_->focus && !isWaiting())
+        return;
+    // These are no step in the user's work, and leave an entry as it is.
+    if (input.kind != Scroll && input.kind != Refresh && input.kind != Activate) {
         const int focus = view_->focus;
         const bool isRefused = focus >= 0 && view_->controls[focus].refused;
         if (const int typed = hasTyping() ? std::exchange(typedIn_, -1) : isRefused ? focus : -1; typed >= 0)
