@@ -13,6 +13,9 @@ namespace {
 void press(QWidget& frame, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
     QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : &frame;
     QTest::sendKeyEvent(QTest::Click, target->focusWidget() ? target->focusWidget() : target, key, text, modifiers);
+    // Off screen, nobody hands the keyboard back after a menu.
+    if (target != &frame && !QApplication::activePopupWidget())
+        frame.activateWindow();
 }
 
 void pressNamed(QWidget& frame, const QString& name) {

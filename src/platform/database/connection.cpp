@@ -61,6 +61,15 @@ Result read(PGresult* answer) {
 
 } // namespace
 
+bool holdsPassword(const std::string& conninfo) {
+    const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options{
+        PQconninfoParse(conninfo.c_str(), nullptr), PQconninfoFree};
+    for (const PQconninfoOption* option = options.get(); option && option->keyword; ++option)
+        if (option->val && std::string_view{option->keyword}.ends_with("password"))
+            return true;
+    return false;
+}
+
 Connection::~Connection() {
     PQfinish(handle_);
 }

@@ -28,6 +28,8 @@ struct Result {
     int affected = 0;
 };
 
+bool holdsPassword(const std::string& conninfo);
+
 /// One connection to the server, for one thread. It connects on first use, and again after it was lost.
 class Connection {
 public:

@@ -36,6 +36,7 @@ void Desktop::start(std::function<void()> procedure, std::function<void()> finis
             QTimer::singleShot(0, this, [this] { dropFinished(); });
     });
     running_.push_back({std::move(presenter), std::move(finished)});
+    setFocus(); // from the menu bar, so that keys are held for the window to come
     changed();
 }
 

@@ -1,0 +1,222 @@
+#include "host/frame.h"
+
+#include "host/session.h"
+#include "library/library.h"
+#include "platform/access/kit.h"
+#include "platform/qt/icons.h"
+#include "platform/qt/look.h"
+#include "platform/tenvi/session.h"
+#include "platform/window/messages.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace qarmo::host {
+
+using qt::toQt;
+
+Frame::Frame() : desktop_{new qt::Desktop} {
+    setWindowTitle("QARMO Payroll");
+    setWindowIcon(qt::programIcon());
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setCentralWidget(desktop_);
+    resize(qt::smallestScreen);
+
+    addSystemMenu();
+    for (const Menu& menu : menus())
+        addProcedureMenu(menu);
+    addWindowMenu();
+    addListToolbar();
+    for (QLabel*& label : status_) {
+        label = qt::plainLabel();
+        label->setContentsMargins(8, 0, 16, 0);
+        statusBar()->addWidget(label);
+    }
+    desktop_->changed = [this] { followDesktop(); };
+    followDesktop();
+}
+
+Frame::~Frame() {
+    desktop_->stopAll();
+}
+
+void Frame::startSession(std::function<bool()> signIn) {
+    const auto succeeded = std::make_shared<bool>(false);
+    desktop_->start([=] { showingErrors([&] { *succeeded = signIn() && beginSession(); }); },
+                    [this, succeeded] {
+                        signedIn_ = *succeeded;
+                        followDesktop();
+                        if (!signedIn_)
+                            close();
+                    });
+}
+
+void Frame::start(std::function<void()> procedure) {
+    // The procedure may have renamed a current period.
+    desktop_->start(std::move(procedure), [this] {
+        periodsShown_.reset();
+        followDesktop();
+    });
+}
+
+void Frame::addSystemMenu() {
+    QMenu* menu = menuBar()->addMenu("&System");
+    needSession_.push_back(
+        menu->addAction("&Users and Rights", [this] { start([] { showingErrors(keepUsersAndRights); }); }));
+    menu->addSeparator();
+    menu->addAction("E&xit", QKeySequence{"Ctrl+Q"}, [this] { close(); });
+}
+
+void Frame::addProcedureMenu(const Menu& menu) {
+    const auto isExported = [](const MenuItem& item) { return QARMO::find(item.launch.procedure) != nullptr; };
+    if (std::ranges::none_of(menu.items, isExported))
+        return;
+    QMenu* shown = menuBar()->addMenu(toQt(menu.caption));
+    needSession_.push_back(shown->menuAction());
+    for (const MenuItem& item : menu.items) {
+        if (item.caption.empty())
+            shown->addSeparator();
+        else if (isExported(item))
+            shown->addAction(toQt(item.caption), [this, &item] { start(item.launch); });
+    }
+}
+
+void Frame::addWindowMenu() {
+    QMenu* menu = menuBar()->addMenu("&Window");
+    menu->addAction("&Next", [this] { desktop_->activateNext(); })->setShortcuts({{"Ctrl+F6"}, {"Ctrl+Tab"}});
+    menu->addAction("&Close", [this] { desktop_->closeActiveSubWindow(); });
+    menu->addSeparator();
+    connect(menu, &QMenu::aboutToShow, [this, menu, fixed = menu->actions().size()] {
+        qDeleteAll(menu->actions().mid(fixed));
+        fillWindowMenu(*menu);
+    });
+}
+
+void Frame::fillWindowMenu(QMenu& menu) {
+    int number = 0;
+    for (const qt::Presenter* presenter : desktop_->presenters()) {
+        if (presenter->windows().empty())
+            continue;
+        const QString title = presenter->windows().front()->windowTitle().replace("&", "&&");
+        QAction* item =
+            menu.addAction(QString{"&%1 "}.arg(++number) + title, [this, presenter] { desktop_->activate(presenter); });
+        item->setCheckable(true);
+        item->setChecked(presenter == desktop_->presenters().back());
+    }
+}
+
+void Frame::addListToolbar() {
+    QToolBar* bar = addToolBar("Lists");
+    bar->setMovable(false);
+    bar->setIconSize({18, 18});
+    for (int number = 0; number <= static_cast<int>(Action::History); ++number) {
+        const auto action = static_cast<Action>(number);
+        if (action == Action::Select || action == Action::History)
+            bar->addSeparator();
+        toolbar_[action] = bar->addAction(qt::iconOf(action), qt::captionOf(action), [this, action] {
+            if (qt::ProcedureWindow* window = desktop_->activeWindow())
+                window->send({.kind = Input::Kind::Toolbar, .action = action});
+        });
+        if (action >= Action::Select)
+            static_cast<QToolButton*>(bar->widgetForAction(toolbar_[action]))
+                ->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+}
+
+void Frame::followDesktop() {
+    const qt::ProcedureWindow* window = desktop_->activeWindow();
+    const bool usable = window && !desktop_->presenters().back()->looksBusy();
+    for (const auto& [action, button] : toolbar_)
+        button->setEnabled(usable && window->view().toolbar.contains(action));
+    for (QAction* action : needSession_)
+        action->setEnabled(signedIn_);
+    if (signedIn_)
+        showSession();
+}
+
+void Frame::showSession() {
+    const std::pair<int, int> periods{Glo.CurrentPeriod.get(), Glo.CurrentPmt.get()};
+    if (std::exchange(periodsShown_, periods) == periods)
+        return;
+    rememberPeriods();
+    const std::array texts{"User: " + Glo.CurrentLogin.get(), "Entity: " + Glo.CurrentEntityID.get(),
+                           "Site: " + Glo.CurrentSiteID.get(), "Accounting period: " + accountingPeriodText(),
+                           "Payment period: " + paymentPeriodText()};
+    for (std::size_t index = 0; index < texts.size(); ++index)
+        status_[index]->setText(toQt(texts[index]));
+}
+
+void Frame::closeEvent(QCloseEvent* event) {
+    if (!mayExit())
+        return event->ignore();
+    rememberPlacements();
+    desktop_->stopAll();
+}
+
+bool Frame::mayExit() {
+    if (!signedIn_ || exitConfirmed_)
+        return true;
+    const auto presenters = desktop_->presenters();
+    if (!std::ranges::all_of(presenters, &qt::Presenter::takesClicks)) {
+        askBeforeExit([] {
+            message("A window is still working. Exit when it has finished.", "Warning", Icon::Stop);
+            return false;
+        });
+        return false;
+    }
+    std::string edited;
+    for (const qt::Presenter* presenter : presenters)
+        for (const auto& window : presenter->windows())
+            if (window->wasEdited())
+                edited += "|    " + window->view().title;
+    if (!edited.empty())
+        askBeforeExit([edited] {
+            return confirm("What was entered in these windows and not yet saved will be lost:|" + edited +
+                           "||Exit anyway?");
+        });
+    return edited.empty();
+}
+
+void Frame::askBeforeExit(std::function<bool()> question) {
+    // The question that is open already comes to the front again.
+    if (const auto presenters = desktop_->presenters(); std::ranges::count(presenters, asking_) > 0)
+        return desktop_->activate(asking_);
+    const auto answer = std::make_shared<bool>(false);
+    desktop_->start([=] { *answer = question(); },
+                    [this, answer] {
+                        asking_ = nullptr;
+                        exitConfirmed_ = *answer;
+                        if (exitConfirmed_)
+                            close();
+                    });
+    asking_ = desktop_->presenters().back();
+}
+
+void Frame::rememberPlacements() const {
+    const auto remember = [](const std::string& name, const QRect& place) {
+        currentIni().update(name, {place.x(), place.y(), place.width(), place.height()});
+    };
+    remember("Frame", normalGeometry());
+    currentIni().update("Frame", "Maximized", isMaximized() ? "1" : "0");
+    for (const qt::Presenter* presenter : desktop_->presenters())
+        for (const auto& window : presenter->windows())
+            if (!window->view().name.empty() && !window->isMaximized())
+                remember(window->view().name, window->geometry());
+}
+
+void Frame::restorePlacement() {
+    const Placement last = currentIni().fetch("Frame");
+    const QRect room = screen()->availableGeometry();
+    const QRect wanted =
+        last.width > 0 ? QRect{last.x, last.y, last.width, last.height} : QRect{room.topLeft(), size()};
+    setGeometry(room.contains(wanted) ? wanted : QRect{room.topLeft(), wanted.size().boundedTo(room.size())});
+    if (currentIni().fetch("Frame", "Maximized") != "0")
+        setWindowState(Qt::WindowMaximized);
+}
+
+} // namespace qarmo::host

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "host/menus.h"
+#include "platform/qt/desktop.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QLabel;
+
+namespace qarmo::host {
+
+/// The program's one top-level window: menus, toolbar and status bar around the procedures' windows.
+class Frame : public QMainWindow {
+public:
+    Frame();
+    ~Frame() override;
+
+    /// Runs `signIn` on a screen. If it succeeds the session begins and the menus open; if not the frame closes.
+    void startSession(std::function<bool()> signIn);
+    void restorePlacement();
+    [[nodiscard]] qt::Desktop& desktop() const { return *desktop_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void addSystemMenu();
+    void addProcedureMenu(const Menu& menu);
+    void addWindowMenu();
+    void fillWindowMenu(QMenu& menu);
+    void addListToolbar();
+    void start(std::function<void()> procedure);
+
+    void followDesktop();
+    void showSession();
+    bool mayExit();
+    void askBeforeExit(std::function<bool()> question);
+    void rememberPlacements() const;
+
+    qt::Desktop* desktop_;
+    std::vector<QAction*> needSession_;
+    std::map<Action, QAction*> toolbar_;
+    std::array<QLabel*, 5> status_{};
+    std::optional<std::pair<int, int>> periodsShown_;
+    bool signedIn_ = false;
+    const qt::Presenter* asking_ = nullptr; ///< runs the question that stands before the exit
+    bool exitConfirmed_ = false;
+};
+
+} // namespace qarmo::host

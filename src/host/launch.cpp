@@ -1,0 +1,29 @@
+#include "host/launch.h"
+
+#include "library/library.h"
+#include "platform/window/messages.h"
+
+namespace qarmo::host {
+
+void Launch::operator()() const {
+    showingErrors([this] {
+        const Export* exported = QARMO::find(procedure);
+        if (!exported)
+            throw std::runtime_error{"The library has no procedure " + procedure + "."};
+        if (const auto arguments = prepare()) {
+            GlobalRequest = request;
+            exported->call(*arguments);
+        }
+    });
+}
+
+void showingErrors(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        beep();
+        plainMessage(error.what(), "Error", Icon::Stop);
+    }
+}
+
+} // namespace qarmo::host

@@ -1,0 +1,85 @@
+#include "host/frame.h"
+#include "host/options.h"
+#include "library/library.h"
+#include "platform/access/kit.h"
+#include "platform/database/database.h"
+#include "platform/database/private_server.h"
+#include "platform/database/schema.h"
+#include "platform/qt/look.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <iostream>
+
+namespace {
+
+using namespace qarmo;
+using namespace qarmo::host;
+
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void startQt(std::optional<QApplication>& application, char** arguments) {
+    static int programNameOnly = 1;
+    if (!application)
+        application.emplace(programNameOnly, arguments);
+    qt::applyLook();
+}
+
+int runFrame(const Options& options, std::optional<QApplication>& application, char** arguments) {
+    std::optional<PrivateServer> server;
+    useDatabase(options.database ? *options.database : server.emplace(options.dataFolder).conninfo());
+    installSchema(connection());
+
+    if (!hasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        throw std::runtime_error{"QARMO is a desktop program, and there is no display."};
+    startQt(application, arguments);
+
+    std::error_code notWritable; // then positions are not remembered
+    create_directories(options.dataFolder, notWritable);
+    static ErrorClass errors;
+    static IniClass ini{options.dataFolder / "qarmo.ini"};
+    QARMO::init(&errors, &ini);
+
+    Frame frame;
+    frame.restorePlacement();
+    frame.show();
+    frame.startSession([] {
+        registerGates();
+        return signIn();
+    });
+    const int status = QApplication::exec();
+    frame.desktop().stopAll();
+    QARMO::kill();
+    return status;
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    std::optional<QApplication> application;
+    try {
+        const Options options{{arguments + 1, arguments + count}};
+        if (options.printUsage)
+            std::cout << usage;
+        else if (options.printExports)
+            for (const std::string& name : QARMO::exportNames())
+                std::cout << name << '\n';
+        else
+            return runFrame(options, application, arguments);
+        return EXIT_SUCCESS;
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "qarmo: " << error.what() << "\n\n" << usage;
+    } catch (const std::exception& error) {
+        std::cerr << "qarmo: " << error.what() << '\n';
+        // Whoever started it from the desktop sees no terminal.
+        if (hasDisplay()) {
+            startQt(application, arguments);
+            QMessageBox box{QMessageBox::Critical, "QARMO cannot start", error.what()};
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+        }
+    }
+    return EXIT_FAILURE;
+}

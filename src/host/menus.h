@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/launch.h"
+
+namespace qarmo::host {
+
+/// One without a caption is a separator.
+struct MenuItem {
+    std::string caption;
+    Launch launch;
+};
+
+struct Menu {
+    std::string caption;
+    std::vector<MenuItem> items;
+};
+
+/// All that a user starts, by subsystem. Forms that need a list's row are reached through that list.
+const std::vector<Menu>& menus();
+
+} // namespace qarmo::host

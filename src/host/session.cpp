@@ -1,0 +1,108 @@
+#include "host/session.h"
+
+#include "platform/database/database.h"
+#include "platform/framework/ini.h"
+#include "platform/framework/window_manager.h"
+#include "platform/tenvi/session.h"
+
+namespace qarmo::host {
+namespace {
+
+/// From rows of a code and its description.
+Choices choicesOf(const Sql& query) {
+    Choices choices;
+    for (const Row& row : selectRows(query))
+        choices.push_back({row[0].text() + " - " + row[1].text(), row[0]});
+    return choices;
+}
+
+bool chooseWorkplace() {
+    const Choices entities = choicesOf("select EntityID, Description from KVEntity order by 1");
+    const Choices sites = choicesOf("select SiteID, Description from KVSite order by 1");
+    TextField entity;
+    TextField site;
+    entity.set(entities.empty() ? Value{} : entities.front().value);
+    site.set(sites.empty() ? Value{} : sites.front().value);
+
+    if (entities.size() > 1 || sites.size() > 1) {
+        WindowManager window{"ChooseWorkplace", "Entity and Site", Request::None};
+        const Control ok = button("OK", [&] { window.finish(Response::Completed); });
+        window.setLayout(column({
+            drop("&Entity:", entity, entities),
+            drop("&Site:", site, sites),
+            row({spring(), ok, window.exitButton("Cancel")}),
+        }));
+        window.setDefaultButton(ok);
+        if (window.run() != Response::Completed)
+            return false;
+    }
+    Glo.CurrentEntityID = entity.get();
+    Glo.CurrentSiteID = site.get();
+    return true;
+}
+
+/// The ranges reach past the last code, so that they also cover one that is added during the session.
+void coverAllEntitiesAndSites() {
+    const std::string lastAsciiCode(10, '~');
+    Glo.Entity1 = "";
+    Glo.SiteID1 = "";
+    Glo.Entity2 = selectValue<std::string>({"select greatest(max(EntityID), ?) from KVEntity", lastAsciiCode});
+    Glo.SiteID2 = selectValue<std::string>({"select greatest(max(SiteID), ?) from KVSite", lastAsciiCode});
+}
+
+std::string iniSection() {
+    return "Session " + Glo.CurrentLogin.get();
+}
+
+int remembered(const std::string& key) {
+    return Value{currentIni().fetch(iniSection(), key)}.as<int>();
+}
+
+void restorePeriods() {
+    int period = selectValue<int>({"select PeriodID from KVPeriod where PeriodID = ?", remembered("Period")});
+    if (period == 0)
+        period = selectValue<int>(
+            {"select min(PeriodID) from KVPeriod where ? between StartDate and EndDate", Date::today()});
+    Glo.CurrentPeriod = period;
+    Glo.CurrentPmt =
+        selectValue<std::int16_t>({"select PmtID from PY_PmtPeriod where PmtID = ?", remembered("PaymentPeriod")});
+    // A period opens with the rates that closed the one before.
+    Glo.ClosingRateID = selectValue<int>({"select ClosingRateID from KVPeriod where PeriodID = ?", period - 1});
+}
+
+std::string periodText(int number, const Sql& description) {
+    if (number == 0)
+        return "none";
+    try {
+        return selectValue<std::string>(description) + " (" + std::to_string(number) + ")";
+    } catch (const DatabaseError&) {
+        return std::to_string(number); // the windows tell the user what is wrong
+    }
+}
+
+} // namespace
+
+bool beginSession() {
+    if (!chooseWorkplace())
+        return false;
+    coverAllEntitiesAndSites();
+    restorePeriods();
+    return true;
+}
+
+void rememberPeriods() {
+    currentIni().update(iniSection(), "Period", std::to_string(Glo.CurrentPeriod.get()));
+    currentIni().update(iniSection(), "PaymentPeriod", std::to_string(Glo.CurrentPmt.get()));
+}
+
+std::string accountingPeriodText() {
+    const int period = Glo.CurrentPeriod.get();
+    return periodText(period, {"select Description from KVPeriod where PeriodID = ?", period});
+}
+
+std::string paymentPeriodText() {
+    const int period = Glo.CurrentPmt.get();
+    return periodText(period, {"select Description from PY_PmtPeriod where PmtID = ?", period});
+}
+
+} // namespace qarmo::host

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// The session that the host hands to the library.
+namespace qarmo::host {
+
+/// For the login that has signed in: sets entity, site, ranges and periods. It asks where there is a choice, so it
+/// needs a screen. False when the user cancels.
+bool beginSession();
+
+/// For the login's next session.
+void rememberPeriods();
+
+/// For the status bar.
+std::string accountingPeriodText();
+std::string paymentPeriodText();
+
+} // namespace qarmo::host

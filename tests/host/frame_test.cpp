@@ -1,0 +1,230 @@
+// These tests work the real widgets, as a keyboard and a mouse do.
+
+#include "host/frame.h"
+
+#include "keyboard.h"
+#include "library/library.h"
+#include "platform/access/kit.h"
+#include "platform/qt/list_grid.h"
+#include "platform/qt/offscreen.h"
+#include "platform/tenvi/session.h"
+#include "support/database_test.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QtTest/qtestmouse.h>
+#include <gmock/gmock.h>
+
+namespace qarmo::host {
+namespace {
+
+using testing::HasSubstr;
+
+class RealFrame : public DatabaseTest {
+protected:
+    RealFrame() {
+        qt::startOffscreen();
+        useIni(&ini);
+        openFrame();
+    }
+
+    ~RealFrame() override {
+        frame.reset();
+        useIni(nullptr);
+    }
+
+    void openFrame() {
+        frame.emplace().show();
+        qt::waitUntil([&] { return frame->isActiveWindow(); });
+    }
+
+    void beginAsSupervisor() {
+        given("insert into SEC_User (LoginID, FullName, Level, PasswordHash) values ('SARI', 'Sari', 3, '')");
+        Glo.CurrentLogin = "SARI";
+        frame->startSession([] { return true; });
+        settle();
+    }
+
+    void settle() const { qt::waitUntilIdle(frame->desktop()); }
+    /// All at once, so that every key but the first is ahead of the procedure.
+    void typeAhead(const std::string& keys) { qt::pressKeys(*frame, keys); }
+    void type(const std::string& keys) {
+        typeAhead(keys);
+        settle();
+    }
+
+    void click(QWidget* widget, QPoint place = {}) const {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, place);
+        settle();
+    }
+
+    [[nodiscard]] qt::ProcedureWindow& window() const {
+        if (!frame->desktop().activeWindow())
+            throw std::runtime_error{"No window is open."};
+        return *frame->desktop().activeWindow();
+    }
+    [[nodiscard]] QTableView& list() const { return *window().findChild<QTableView*>(); }
+    [[nodiscard]] QLineEdit* entry(const char* field) const { return window().findChild<QLineEdit*>(field); }
+
+    [[nodiscard]] static QWidget* buttonIn(const QWidget& parent, const QString& caption) {
+        for (auto* button : parent.findChildren<QAbstractButton*>())
+            if (button->text().remove('&') == caption && button->isVisible())
+                return button;
+        throw std::runtime_error{"There is no button " + caption.toStdString()};
+    }
+    [[nodiscard]] QWidget* tool(const QString& caption) const {
+        return buttonIn(*frame->findChild<QToolBar*>(), caption);
+    }
+
+    [[nodiscard]] std::string codesShown() const {
+        QStringList codes;
+        for (int row = 0; row < list().model()->rowCount(); ++row)
+            codes << list().model()->index(row, 0).data().toString();
+        return codes.join(' ').toStdString();
+    }
+
+    [[nodiscard]] static std::string labelsOf(const QWidget& parent) {
+        QStringList texts;
+        for (const auto* label : parent.findChildren<QLabel*>())
+            texts << label->text();
+        return texts.join('|').toStdString();
+    }
+
+    static std::string grades() { return textOf("select GradeID, Description from PY_Grade order by 1"); }
+
+    IniClass ini;
+    std::optional<Frame> frame;
+};
+
+TEST_F(RealFrame, KeepsGradesByKeyboardTypedAheadOfABusyProcedure) {
+    beginAsSupervisor();
+    Connection other{databaseInUse()};
+    other.runScript("begin; lock table PY_Grade");
+    typeAhead("Alt+O G Insert text:B Tab text:O'Neil_100%_é Return Insert text:A Tab text:Clerk Return");
+    qt::waitUntil([&] { return frame->desktop().presenters().at(0)->looksBusy(); });
+    other.runScript("commit");
+    settle();
+    EXPECT_EQ(grades(), "A|Clerk\nB|O'Neil 100% é");
+
+    type("Home F2 text:Senior Return");
+    EXPECT_EQ(grades(), "A|Senior\nB|O'Neil 100% é");
+
+    type("Alt+S text:b Return");
+    EXPECT_EQ(codesShown(), "B");
+    type("Delete Y");
+    EXPECT_EQ(grades(), "A|Senior");
+
+    type("Esc");
+    EXPECT_TRUE(frame->desktop().presenters().empty());
+}
+
+TEST_F(RealFrame, KeepsGradesByMouse) {
+    beginAsSupervisor();
+    given("insert into PY_Grade (GradeID, Description) values ('A', 'Worker')");
+    type("Alt+O G");
+    QWidget* const coveredExit = buttonIn(window(), "Exit");
+
+    click(tool("Insert"));
+    type("text:B");
+    click(coveredExit);
+    click(entry("GRD:Description"));
+    type("text:Manager");
+    click(buttonIn(window(), "OK"));
+    EXPECT_EQ(grades(), "A|Worker\nB|Manager");
+
+    click(list().horizontalHeader()->viewport(), {list().columnViewportPosition(1) + 20, 8});
+    EXPECT_EQ(codesShown(), "B A");
+
+    click(list().viewport(), {10, list().rowViewportPosition(1) + 5});
+    click(tool("Delete"));
+    click(buttonIn(window(), "Yes"));
+    EXPECT_EQ(grades(), "B|Manager");
+}
+
+TEST_F(RealFrame, KeepsOneListUsableWhileAnotherWaits) {
+    beginAsSupervisor();
+    given("insert into PY_Grade (GradeID, Description) values ('A', 'Worker')");
+    type("Alt+O W");
+    type("Alt+O G");
+    const qt::ProcedureWindow& gradeList = window();
+
+    Connection other{databaseInUse()};
+    other.runScript("begin; lock table PY_Grade");
+    typeAhead("F2 text:Foreman Return");
+    qt::waitUntil([&] { return gradeList.windowTitle().contains("working"); });
+
+    typeAhead("Ctrl+F6 Insert text:DAY Tab text:Day_labour Return");
+    qt::waitUntil([] { return textOf("select count(*) from PY_WorkType where Description = 'Day labour'") == "1"; });
+    EXPECT_TRUE(gradeList.isWaiting());
+
+    other.runScript("commit");
+    settle();
+    EXPECT_EQ(grades(), "A|Foreman");
+    EXPECT_EQ(window().view().name, "TPYWorkType") << "the window that finished must not take the keyboard";
+}
+
+TEST_F(RealFrame, ReadsTheRowsThatAreScrolledTo) {
+    beginAsSupervisor();
+    given("insert into PY_Grade (GradeID) select to_char(n, 'FM0000') from generate_series(0, 4999) n");
+    type("Alt+O G");
+    const auto topRow = [&] { return list().indexAt({1, 1}).data().toString(); };
+
+    list().verticalScrollBar()->setValue(3000);
+    qt::waitUntil([&] { return topRow() == "3000"; });
+    type("Down");
+    qt::waitUntil([&] { return topRow() == "0001"; });
+}
+
+TEST_F(RealFrame, AsksBeforeAnExitThatWouldLoseInputAndRemembersPositions) {
+    beginAsSupervisor();
+    type("Alt+O G");
+    window().setGeometry(40, 30, 700, 400);
+    type("Insert text:X");
+    type("Ctrl+Q");
+    EXPECT_THAT(labelsOf(window()), HasSubstr("will be lost"));
+    type("N");
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_EQ(entry("GRD:GradeID")->text().toStdString(), "X");
+
+    type("Ctrl+Q Y");
+    EXPECT_FALSE(frame->isVisible());
+
+    openFrame();
+    frame->desktop().start(Launch{"TPYGrade"});
+    settle();
+    EXPECT_EQ(window().geometry(), QRect(40, 30, 700, 400));
+}
+
+TEST_F(RealFrame, BeginsASessionWithTheChosenEntityAndTheLastPeriods) {
+    given("insert into KVEntity (EntityID) values ('WEST')");
+    const std::string today = textOf("select PeriodID from KVPeriod where current_date between StartDate and EndDate");
+    frame->startSession(signIn);
+    type("text:sari Tab text:Sari Tab text:rahasia1 Tab text:rahasia1 Return Down Return");
+    EXPECT_THAT(labelsOf(*frame->statusBar()), HasSubstr("User: sari|Entity: WEST|Site: HQ|"));
+    EXPECT_THAT(labelsOf(*frame->statusBar()), HasSubstr("(" + today + ")|Payment period: none"));
+
+    given("insert into PY_PmtPeriod (PmtID, Description) values (7, 'Bonus run')");
+    const int earlier = Glo.CurrentPeriod.get() - 1;
+    frame->desktop().start([earlier] {
+        Glo.CurrentPeriod = earlier;
+        Glo.CurrentPmt = 7;
+    });
+    settle();
+    EXPECT_THAT(labelsOf(*frame->statusBar()), HasSubstr("Payment period: Bonus run (7)"));
+
+    Glo.CurrentPeriod = 0;
+    Glo.CurrentPmt = 0;
+    openFrame();
+    frame->startSession(signIn);
+    type("text:sari Tab text:rahasia1 Return Return");
+    EXPECT_EQ(Glo.CurrentPeriod.get(), earlier);
+    EXPECT_EQ(Glo.CurrentPmt.get(), 7);
+}
+
+} // namespace
+} // namespace qarmo::host
