@@ -57,8 +57,10 @@ void Frame::startSession(std::function<bool()> signIn) {
 }
 
 void Frame::start(std::function<void()> procedure) {
-    // The procedure may have renamed a current period.
+    // What the procedure has changed may show in other lists, or in the name of a current period.
     desktop_->start(std::move(procedure), [this] {
+        for (qt::Presenter* presenter : desktop_->presenters())
+            presenter->refreshLists();
         periodsShown_.reset();
         followDesktop();
     });

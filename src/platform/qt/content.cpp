@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 
 namespace qarmo::qt {
 namespace {
@@ -26,7 +27,21 @@ public:
     void show(const ControlView& view) override { own().setTitle(toQt(view.caption)); }
 };
 
-class Tabs : public ControlOf<QTabWidget> {
+/// A click or a key asks the procedure for another tab; the wheel would turn to one unasked.
+class SteadyTabWidget : public QTabWidget {
+public:
+    SteadyTabWidget() {
+        setTabBar(new Bar);
+        setUsesScrollButtons(false);
+    }
+
+private:
+    class Bar : public QTabBar {
+        void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+    };
+};
+
+class Tabs : public ControlOf<SteadyTabWidget> {
 public:
     explicit Tabs(Place place) : ControlOf{place} {
         own().tabBar()->setFocusPolicy(Qt::NoFocus);

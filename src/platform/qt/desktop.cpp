@@ -48,7 +48,7 @@ void Desktop::dropFinished() {
     running_.erase(done);
     arrange();
     if (active())
-        active()->tell(Input::Kind::Activate);
+        active()->noteActivation();
     if (last.finished)
         last.finished();
 }
@@ -74,7 +74,7 @@ void Desktop::activate(const Presenter* presenter) {
         return;
     std::rotate(found, found + 1, running_.end());
     arrange();
-    active()->tell(Input::Kind::Activate);
+    active()->noteActivation();
 }
 
 void Desktop::activateNext() {

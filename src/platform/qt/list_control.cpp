@@ -129,7 +129,12 @@ private:
         if (kind == Input::Kind::RightClick && !onTick)
             menuPlace_ = QCursor::pos();
         const bool needsRow = kind == Input::Kind::Choose || kind == Input::Kind::DoubleClick;
-        send(needsRow && row < 0 ? Input::Kind::Focus : kind, row, column);
+        if (row >= 0)
+            send(kind, row, column);
+        else if (kind == Input::Kind::RightClick)
+            send(kind, list().current);
+        else
+            send(needsRow ? Input::Kind::Focus : kind, row, column);
     }
 
     void showMenu(QPoint place) {

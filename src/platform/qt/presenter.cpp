@@ -131,9 +131,15 @@ void Presenter::deliverHeldKeys() {
     }
 }
 
-void Presenter::tell(Input::Kind news) {
+void Presenter::noteActivation() {
     if (front())
-        front()->send({.kind = news});
+        front()->send({.kind = Input::Kind::Activate});
+}
+
+void Presenter::refreshLists() {
+    for (const auto& window : windows_)
+        if (!window->wasEdited())
+            window->send({.kind = Input::Kind::Refresh});
 }
 
 } // namespace qarmo::qt

@@ -28,8 +28,9 @@ public:
 
     /// Keys that come while the procedure is busy are held, and go to whatever has the focus afterwards.
     void takeKey(const QKeyEvent& key);
-    /// Sends Activate or Refresh to the window in front.
-    void tell(Input::Kind news);
+    void noteActivation();
+    /// But not those of a window that is being edited.
+    void refreshLists();
 
 protected:
     /// The screen has a new state.

@@ -22,6 +22,13 @@ Qt::WindowFlags flagsOf(WindowStyle style) {
     return style == WindowStyle::Message ? flags : flags | Qt::WindowMaximizeButtonHint;
 }
 
+/// Beside a list, a control that is bound to no record only searches or sorts.
+bool holdsData(const WindowView& view, int number) {
+    const ControlView& control = view.controls[number];
+    return !isContainer(control.kind) &&
+           (!control.field.empty() || std::ranges::count(view.controls, ControlKind::List, &ControlView::kind) == 0);
+}
+
 /// Qt works sizes out lazily, from the event loop; we need them at once.
 void settleLayouts(QWidget& widget) {
     for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -103,6 +110,10 @@ void ProcedureWindow::place() {
         const QSize spare = mdiArea()->viewport()->size() - sizeFor(wanted);
         setGeometry({QPoint{spare.width() / 2, spare.height() * 2 / 5}, sizeFor(wanted)});
     }
+    // One window never lies exactly on another, where nobody would look for it.
+    const auto sharesCorner = [this](const QMdiSubWindow* other) { return other != this && other->pos() == pos(); };
+    while (std::ranges::any_of(mdiArea()->subWindowList(), sharesCorner))
+        move(pos() + QPoint{24, 24});
     keepInsideFrame();
 }
 
@@ -167,7 +178,13 @@ void ProcedureWindow::enterFocusedControl() {
 
 void ProcedureWindow::noteTyping(int control) {
     typedIn_ = control;
-    edited_ |= !view_->controls[control].field.empty() || view_->controls[control].kind == ControlKind::List;
+    edited_ |= holdsData(*view_, control);
+}
+
+bool ProcedureWindow::wasEdited() const {
+    return edited_ || std::ranges::any_of(view_->controls, [](const ControlView& control) {
+               return control.list && control.list->editColumn >= 0;
+           });
 }
 
 void ProcedureWindow::send(Input input) {
@@ -182,7 +199,7 @@ void ProcedureWindow::send(Input input) {
         if (const int typed = hasTyping() ? std::exchange(typedIn_, -1) : isRefused ? focus : -1; typed >= 0)
             input.edit = {typed, content_->control(typed)->typedText()};
         enteredControl_ = input.kind == Focus ? input.control : -1;
-        edited_ |= input.kind == Choose && !view_->controls[input.control].field.empty();
+        edited_ |= input.kind == Choose && holdsData(*view_, input.control);
     }
     link_.post(std::move(input));
 }

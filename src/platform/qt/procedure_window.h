@@ -35,8 +35,8 @@ public:
     [[nodiscard]] std::optional<Input> mnemonicOf(const QKeyEvent& key) const;
     /// Something was typed that the procedure has not seen yet.
     [[nodiscard]] bool hasTyping() const { return typedIn_ >= 0; }
-    /// A field of a record was typed in or chosen since the window opened.
-    [[nodiscard]] bool wasEdited() const { return edited_; }
+    /// It may hold entries that are not saved.
+    [[nodiscard]] bool wasEdited() const;
 
     void send(Input input) override;
     void noteTyping(int control) override;

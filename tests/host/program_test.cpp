@@ -1,0 +1,41 @@
+#include "host/menus.h"
+#include "platform/database/resources.h"
+#include "platform/values/text.h"
+
+#include <QProcess>
+#include <gmock/gmock.h>
+#include <set>
+
+namespace qarmo::host {
+namespace {
+
+using testing::HasSubstr;
+
+/// Its exit status, then all that it printed.
+std::string runProgram(const QStringList& arguments) {
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start("env", QStringList{"-i", resource("qarmo").c_str()} + arguments);
+    program.waitForFinished();
+    return std::to_string(program.exitCode()) + " " + program.readAll().toStdString();
+}
+
+TEST(Program, AnswersItsCommandLineWithoutADisplay) {
+    EXPECT_THAT(runProgram({"--exports"}), testing::AllOf(testing::StartsWith("0 "), HasSubstr("\nTPYGRADE@F\n")));
+    EXPECT_THAT(runProgram({"--database", "host=/nowhere"}), HasSubstr("1 qarmo: The database cannot be reached"));
+    EXPECT_THAT(runProgram({"--database", "postgres://budi:secret@office/pay"}), HasSubstr("~/.pgpass."));
+    EXPECT_THAT(runProgram({"--data"}), HasSubstr("1 qarmo: --data needs a value."));
+}
+
+TEST(Program, GivesEachItemOfAMenuItsOwnLetter) {
+    for (const Menu& menu : menus()) {
+        std::set<char> taken;
+        for (const MenuItem& item : menu.items) {
+            const std::string caption = upper(replaced(item.caption, "&&", ""));
+            EXPECT_TRUE(caption.empty() || taken.insert(caption.at(caption.find('&') + 1)).second) << item.caption;
+        }
+    }
+}
+
+} // namespace
+} // namespace qarmo::host
