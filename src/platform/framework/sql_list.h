@@ -57,6 +57,8 @@ public:
     void forceGlobalFilter(Sql filter);
     /// Orders by this field; the same field again reverses the order.
     void forceHeaderClick(const Field& field);
+    /// As if the text had been typed into its search entry, for a window that has one of its own.
+    void searchFor(const std::string& text);
     /// As a press of the action's button.
     void callUpdate(Request request);
 

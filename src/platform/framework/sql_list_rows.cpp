@@ -139,6 +139,11 @@ void ZunSql1::sortBy(const Sql& expression, const Field* field) {
         read(0);
 }
 
+void ZunSql1::searchFor(const std::string& text) {
+    search_ = text;
+    search();
+}
+
 void ZunSql1::search() {
     try {
         query_.search = query_.matching(search_.get());
