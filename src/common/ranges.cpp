@@ -39,7 +39,8 @@ bool DateRange::check() {
 }
 
 Sql DateRange::covers(const Field& periodColumn) const {
-    return {"? in (select PmtID from PY_PmtPeriod where PmtDate between ? and ?)", storedColumn(periodColumn), from, to};
+    return {"? in (select PmtID from PY_PmtPeriod where PmtDate between ? and ?)", storedColumn(periodColumn), from,
+            to};
 }
 
 bool DateRange::hasPostedPeriod() const {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "approval/kinds.h"
+#include "platform/window/control.h"
+
+// The one set of rules by which an approver marks a document or takes the mark back. Whether the document as a whole
+// is approved is the database's decision. A window states its ApprovalOptions and hands them to one of:
+//
+//     ApprovalTab     a form's tab: the approvers, the set's characteristic, Approve / Unapprove
+//     ListApproval    a list's Approve button
+//     PendingList     a tab of a pending-approval window
+namespace qarmo {
+
+enum class Decision { Approve, Unapprove };
+
+/// What a window does about a database error. Nothing of the press has been kept.
+using OnError = std::function<void(const DatabaseError&)>;
+/// The text alone, in a box captioned "File Error".
+void showFileError(const DatabaseError& error);
+OnError showBehind(std::string prefix);
+/// Ends the procedure, as any uncaught error does.
+[[noreturn]] void abandon(const DatabaseError& error);
+
+/// All but `kind` may be left out. They are listed in the order in which a press uses them.
+struct ApprovalOptions {
+    ApprovalKind kind;
+    /// The window's own checks. It shows its own refusal.
+    std::function<bool(Decision)> guard;
+
+    // From here to followUp all is one transaction, in which no message may be shown.
+    /// Writes what the user has changed in the document: before an approval, after an unapproval.
+    Handler storeEdits;
+    OnError setFails = abandon;
+    OnError orderFails = showFileError;
+    /// The caption of "Another user must approve first."
+    std::string outOfTurnCaption = "Warning";
+    /// Group 1 is not refused, whatever the database answers.
+    bool firstGroupPasses = false;
+    OnError writeFails = abandon;
+    /// Runs with the document read again, and so with its new approved flag.
+    Handler followUp;
+    OnError followUpFails = abandon;
+
+    /// After a press that went through, and the reload of the window's lists.
+    Handler done;
+};
+
+/// Whether the user may act on the approver row in the buffer: it is the user's own, or a supervisor takes it back.
+bool mayActOn(const ApproverTable& row);
+
+/// Carries out one press on the document's approver row of this number. False when it was refused or failed.
+bool decide(const ApprovalOptions& options, int approverNo, Decision decision);
+
+} // namespace qarmo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tables/payroll/ApproverTable.h"
+
+namespace qarmo {
+
+/// A kind of document that is approved. "The document" is always the one in this thread's buffer of its table.
+struct ApprovalKind {
+    static ApprovalKind payroll();
+    static ApprovalKind adPayroll();
+    static ApprovalKind leave();
+    static ApprovalKind loan();
+
+    /// Selects the document's rows of the approver table.
+    [[nodiscard]] Sql approverRows() const;
+    /// Joins the two tables.
+    [[nodiscard]] Sql documentOfApprover() const;
+    /// Holds for an approver row whose group may approve now.
+    [[nodiscard]] Sql isGroupsTurn() const;
+    /// Calls a function that takes the document's key, the kind's code and these further arguments.
+    [[nodiscard]] int ask(std::string_view function, const std::vector<Value>& arguments = {}) const;
+
+    const char* code;
+    /// In the exception log: the kind's name, and what stands before the last column of a document's key.
+    const char* name;
+    const char* loggedAt;
+
+    Table& documents;
+    const TextField& employee;
+    /// Kept by the database, never written here.
+    const IntegerField& approved;
+    ApproverTable& approvers;
+    /// The approver table's columns that hold the document's key.
+    std::vector<const Field*> approverKey;
+
+    const char* setFunction = "GetPK_Approval";
+    const char* approveFunction = "KV_AllowedToApprove";
+    const char* unapproveFunction = "KV_AllowedToUnapprove";
+    /// If given, an approval cannot be taken back once this payment period is posted...
+    const IntegerField* postedWith = nullptr;
+    /// ... nor, with this, while the employee's payroll of that period is approved.
+    bool heldByPayroll = false;
+};
+
+} // namespace qarmo

@@ -1,0 +1,22 @@
+#include "approval/list_approval.h"
+
+#include "platform/tenvi/session.h"
+
+namespace qarmo {
+
+Sql awaitsLogin(const ApproverTable& rows) {
+    return Sql{"? = rtrim(?)", storedColumn(rows.ApproverID), Glo.CurrentLogin} &&
+           Sql{"? = 0", storedColumn(rows.Approved)};
+}
+
+ListApproval::ListApproval(ZunSql1& list, ApprovalOptions options)
+    : options_{std::move(options)}, button_{list.rowButton(
+                                        "Approve", [this] { decide(options_, awaitedNo_, Decision::Approve); })} {
+    button_.enabledWhen([this] { return isAwaited(); });
+    list.onRow([this] {
+        const ApprovalKind& kind = options_.kind;
+        awaitedNo_ = lookUp(kind.approvers.ApproverNo, kind.approverRows() && awaitsLogin(kind.approvers)).as<int>();
+    });
+}
+
+} // namespace qarmo

@@ -1,0 +1,92 @@
+#include "approval/pending.h"
+
+#include "approval/list_approval.h"
+#include "frame/row_security.h"
+#include "platform/values/text.h"
+
+#include <algorithm>
+
+namespace qarmo {
+
+PendingList::PendingList(PendingDeclaration declaration) : pending_{std::move(declaration)}, list{waitingRows()} {
+    pending_.approval.setFails = showFileError;
+    pending_.approval.outOfTurnCaption = "Error";
+    pending_.approval.firstGroupPasses = true;
+    list.onRow([this] {
+        if (!list.hasRow())
+            pending_.approval.kind.documents.clear();
+    });
+}
+
+ListDeclaration PendingList::waitingRows() const {
+    const ApprovalKind& kind = pending_.approval.kind;
+    std::vector<Join> joins{{kind.documents, kind.documentOfApprover()}, {EMP, kind.employee}};
+    joins.insert(joins.end(), pending_.joins.begin(), pending_.joins.end());
+    return {.table = kind.approvers,
+            .columns = pending_.columns,
+            .joins = std::move(joins),
+            .filter = pending_.filter && awaitsLogin(kind.approvers) && equals(kind.approved, 0) &&
+                      visibleEmployees() && kind.isGroupsTurn()};
+}
+
+Control PendingList::panel() {
+    const auto approve = [this] {
+        decide(pending_.approval, pending_.approval.kind.approvers.ApproverNo, Decision::Approve);
+    };
+    const Control buttons =
+        row({list.rowButton("Approve", approve), button("Approve All", [this] { approveAll(); }), spring()});
+    return column({list.panel(), buttons.enabledWhen([this] { return list.hasRow(); })});
+}
+
+PendingSearch PendingList::search() const {
+    const auto sorted = std::ranges::find(pending_.columns, list.sortedField(), &Column::field);
+    PendingSearch search{.pattern = trimmedRight(list.searchText()),
+                         .date = Date::today(),
+                         .sortColumn = static_cast<int>(sorted - pending_.columns.begin()) + 1};
+    if (search.pattern.empty())
+        return search;
+    const Field::Type type = list.sortedField()->type();
+    if (type == Field::Type::Date)
+        search.date = Picture{"@D10-"}.parse(search.pattern).as<Date>();
+    if (type == Field::Type::Date || type == Field::Type::Text)
+        search.pattern += '%';
+    return search;
+}
+
+void PendingList::approveAll() {
+    attemptOrFileError([this] { pending_.approveAll(search()); });
+    Window::current().refresh();
+}
+
+PendingWindow::PendingWindow() : Procedure{"Pending Approval"} {
+    setTitle("Pending Transaction Approval for User : " + trimmedRight(Glo.CurrentLogin.get()));
+    setViewOnly(true);
+}
+
+void PendingWindow::setTrays(const std::vector<Tray>& trays) {
+    front_ = &trays.at(0).pending.list;
+    const Control tabs = sheet({});
+    for (const Tray& tray : trays) {
+        tabs.add(tab(tray.caption, {row({tray.pending.panel(), tray.details})})
+                     .onSelected([this, list = &tray.pending.list] {
+                         front_ = list;
+                         search();
+                         list->control().focus();
+                     }));
+    }
+    const Control locator = entry("&Search:", search_).width(25).tip("Enter search data and press tab...").harmless();
+    const Control clear = button("", [this] {
+        search_.clear();
+        search();
+    });
+    setLayout(column({row({locator.onAccept([this] { search(); }), clear.icon(Icon::Clear).tip("Clear Locator")}), tabs,
+                      row({spring(), exitButton().icon(Icon::Exit)})}));
+}
+
+void PendingWindow::search() {
+    front_->searchFor(search_);
+    // The list drops a text that its sort column cannot hold.
+    search_ = front_->searchText();
+}
+
+} // namespace qarmo

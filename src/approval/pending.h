@@ -1,0 +1,71 @@
+#pragma once
+
+#include "approval/engine.h"
+#include "frame/procedure.h"
+#include "platform/framework/sql_list.h"
+
+namespace qarmo {
+
+/// What the user has searched a pending list for, as the Approve All routines take it.
+struct PendingSearch {
+    /// Empty, a whole number, or a beginning followed by "%".
+    std::string pattern;
+    /// The date searched for, or else today.
+    Date date;
+    /// From 1.
+    int sortColumn;
+};
+
+struct PendingDeclaration {
+    /// The captions and the error handling that the pending windows have in common are set for it.
+    ApprovalOptions approval;
+    std::vector<Column> columns;
+    /// Besides the document and its employee.
+    std::vector<Join> joins;
+    /// Keeps the documents of the current period.
+    Sql filter;
+    /// Calls the kind's Approve All routine.
+    std::function<void(const PendingSearch&)> approveAll;
+};
+
+/// The documents of one kind that wait for the user's approval now, with Approve and Approve All.
+/// The current one stands in its buffer, which is empty when there is none; follow it with list.onRow().
+class PendingList {
+public:
+    explicit PendingList(PendingDeclaration declaration);
+
+    /// The list above its two buttons.
+    [[nodiscard]] Control panel();
+
+private:
+    [[nodiscard]] ListDeclaration waitingRows() const;
+    [[nodiscard]] PendingSearch search() const;
+    void approveAll();
+
+    PendingDeclaration pending_;
+
+public:
+    ZunSql1 list;
+};
+
+/// An approver's in-tray: one tab for each kind, and one search entry that serves the tab in front.
+class PendingWindow : public Procedure {
+protected:
+    struct Tray {
+        std::string caption;
+        PendingList& pending;
+        /// Shows the current document, to the right of the list.
+        Control details;
+    };
+
+    PendingWindow();
+    void setTrays(const std::vector<Tray>& trays);
+
+private:
+    void search();
+
+    TextField search_{200};
+    ZunSql1* front_ = nullptr;
+};
+
+} // namespace qarmo
