@@ -1,6 +1,7 @@
 -- The company and the measurements of tools/bench.
 SET search_path = dba, public;
 SET jit = off;
+SET client_min_messages = warning;
 
 ---- The company
 

@@ -2,30 +2,26 @@
 
 -- Gives documents the approver rows that their sets ask for now. They are named by employee within a payment period,
 -- leave by its numbers. A document on which an approval has been given keeps the rows that it has.
-CREATE OR REPLACE PROCEDURE PY_CreateApprovers(docKind text, pmt integer, names text[]) LANGUAGE plpgsql AS $$
+CREATE OR REPLACE PROCEDURE PY_CreateApprovers(docKind text, pmt integer, names text[])
+LANGUAGE plpgsql SET work_mem = '64MB' AS $$
 DECLARE
     tables record := PY_TablesOfKind(docKind);
-    named text := CASE docKind WHEN 'PL' THEN 'DocNo IN (SELECT unnest($3))'
-                               ELSE 'PmtID = $2 AND EmpID IN (SELECT unnest($3))' END;
-    untouched text := format(
-        'WITH untouched AS (
-             SELECT %3$s, (SELECT SecurityLvlID FROM PY_Employee emp WHERE emp.EmpID = doc.EmpID)
-             FROM %1$s doc
-             WHERE %4$s AND Approved = 0 AND (%3$s) NOT IN (SELECT %3$s FROM %2$s WHERE %4$s AND Approved = 1))',
-        tables.documents, tables.approvers, tables.key, named);
+    untouched text := format('%1$s AND (%2$s) NOT IN (SELECT %2$s FROM %3$s WHERE %1$s AND Approved = 1)',
+                             CASE docKind WHEN 'PL' THEN 'DocNo = ANY ($3)' ELSE 'PmtID = $2 AND EmpID = ANY ($3)' END,
+                             tables.key, tables.approvers);
+    wanted text := format('WITH approver AS MATERIALIZED (SELECT * FROM PY_ApproversByLevel($1))
+                           SELECT %s, ApproverNo, ApproverID, GroupNo
+                           FROM (SELECT %1$s, (SELECT SecurityLvlID FROM PY_Employee WHERE EmpID = doc.EmpID)
+                                 FROM %s doc WHERE %s AND Approved = 0 OFFSET 0) doc
+                           JOIN approver USING (SecurityLvlID)',
+                          tables.key, tables.documents, untouched);
 BEGIN
     CALL PY_TakeTurn();
-    EXECUTE format('%s DELETE FROM %s WHERE (%3$s, ApproverNo) IN (
-                        SELECT %3$s, ApproverNo FROM untouched JOIN %2$s USING (%3$s)
-                        WHERE (coalesce(SecurityLvlID, 0), ApproverNo, ApproverID, GroupNo)
-                              NOT IN (SELECT * FROM PY_ApproversByLevel($1)))',
-                   untouched, tables.approvers, tables.key)
+    EXECUTE format('DELETE FROM %s WHERE %s AND (%s, ApproverNo, ApproverID, GroupNo) NOT IN (%s)',
+                   tables.approvers, untouched, tables.key, wanted)
     USING docKind, pmt, names;
-    EXECUTE format('%s INSERT INTO %s (%3$s, ApproverNo, ApproverID, GroupNo)
-                       SELECT %3$s, ApproverNo, ApproverID, GroupNo
-                       FROM untouched JOIN PY_ApproversByLevel($1) USING (SecurityLvlID)
-                       ON CONFLICT DO NOTHING',
-                   untouched, tables.approvers, tables.key)
+    EXECUTE format('INSERT INTO %s (%s, ApproverNo, ApproverID, GroupNo) %s ON CONFLICT DO NOTHING',
+                   tables.approvers, tables.key, wanted)
     USING docKind, pmt, names;
 END $$;
 

@@ -1,5 +1,6 @@
 -- Approve All: approves what a pending list shows for a login, passes over what a single approval would refuse, and
--- makes the same follow-up calls.
+-- makes the same follow-up calls. Each waiting row looks its document up by key: the server's statistics take a
+-- period that was just created for empty, and would plan a join badly.
 
 CREATE OR REPLACE FUNCTION PY_EmployeesSeenBy(who text, site1 text, site2 text, entity1 text, entity2 text)
 RETURNS SETOF PY_Employee LANGUAGE sql STABLE AS $$
@@ -25,24 +26,24 @@ $$;
 CREATE OR REPLACE PROCEDURE PY_PY_ApproveAll(site1 text, site2 text, entity1 text, entity2 text, pmt integer, who text,
                                              search text, sortColumn integer) LANGUAGE plpgsql AS $$
 DECLARE
-    employees text[];
-    employee text;
+    borrowers text[];
+    borrower text;
 BEGIN
     CALL PY_TakeTurn();
-    employees := ARRAY(
-        SELECT EmpID
-        FROM PY_PayrollApproval own JOIN PY_Payroll doc USING (EmpID, PmtID)
-        JOIN PY_EmployeesSeenBy(who, site1, site2, entity1, entity2) emp USING (EmpID)
-        WHERE PmtID = pmt AND own.ApproverID = rtrim(who) AND own.Approved = 0 AND doc.Approved = 0 AND doc.Posted = 0
-          AND PY_MatchesSearch(PY_PayrollSearchColumn(emp, pmt, sortColumn), search)
-          AND PY_IsApproversTurn('PY', EmpID, pmt, NULL, own.ApproverNo, own.GroupNo));
+    WITH approved AS (
+        UPDATE PY_PayrollApproval own SET Approved = 1, ApprovedDate = current_date
+        WHERE PmtID = pmt AND ApproverID = rtrim(who) AND Approved = 0
+          AND (SELECT PY_MatchesSearch(PY_PayrollSearchColumn(emp, pmt, sortColumn), search)
+               FROM PY_EmployeesSeenBy(who, site1, site2, entity1, entity2) emp WHERE EmpID = own.EmpID)
+          AND (SELECT Approved = 0 AND Posted = 0 FROM PY_Payroll WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID))
+          AND PY_IsApproversTurn('PY', EmpID, pmt, NULL, ApproverNo, GroupNo)
+        RETURNING EmpID, PmtID)
+    SELECT coalesce(array_agg(EmpID), '{}') INTO borrowers
+    FROM approved own
+    WHERE (SELECT LoanInstalment > 0 FROM PY_Payroll WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID));
 
-    UPDATE PY_PayrollApproval SET Approved = 1, ApprovedDate = current_date
-    WHERE PmtID = pmt AND ApproverID = rtrim(who) AND EmpID IN (SELECT unnest(employees));
-
-    FOR employee IN SELECT EmpID FROM PY_Payroll
-                    WHERE PmtID = pmt AND EmpID IN (SELECT unnest(employees)) AND LoanInstalment > 0 LOOP
-        CALL PY_CreateAlloPayment(employee, pmt, who);
+    FOREACH borrower IN ARRAY borrowers LOOP
+        CALL PY_CreateAlloPayment(borrower, pmt, who);
     END LOOP;
 END $$;
 
@@ -52,20 +53,19 @@ DECLARE
     employees text[];
 BEGIN
     CALL PY_TakeTurn();
-    employees := ARRAY(
-        SELECT EmpID
-        FROM PY_ADPayrollApproval own JOIN PY_ADPayroll doc USING (EmpID, PmtID)
-        JOIN PY_EmployeesSeenBy(who, site1, site2, entity1, entity2) emp USING (EmpID)
-        WHERE PmtID = pmt AND own.ApproverID = rtrim(who) AND own.Approved = 0 AND doc.Approved = 0
-          AND PY_MatchesSearch(PY_PayrollSearchColumn(emp, pmt, sortColumn), search)
-          AND PY_IsApproversTurn('PA', EmpID, pmt, NULL, own.ApproverNo, own.GroupNo)
-          AND EXISTS (SELECT FROM PY_ADPayrollDtl line WHERE line.EmpID = doc.EmpID AND line.PmtID = pmt)
-          AND NOT EXISTS (SELECT FROM PY_Payroll pay
-                          WHERE pay.EmpID = doc.EmpID AND pay.PmtID = pmt AND pay.Approved = 1));
+    WITH approved AS (
+        UPDATE PY_ADPayrollApproval own SET Approved = 1, ApprovedDate = current_date
+        WHERE PmtID = pmt AND ApproverID = rtrim(who) AND Approved = 0
+          AND (SELECT PY_MatchesSearch(PY_PayrollSearchColumn(emp, pmt, sortColumn), search)
+               FROM PY_EmployeesSeenBy(who, site1, site2, entity1, entity2) emp WHERE EmpID = own.EmpID)
+          AND (SELECT Approved = 0 FROM PY_ADPayroll WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID))
+          AND (SELECT count(*) > 0 FROM PY_ADPayrollDtl WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID))
+          AND (SELECT Approved FROM PY_Payroll WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID)) IS DISTINCT FROM 1
+          AND PY_IsApproversTurn('PA', EmpID, pmt, NULL, ApproverNo, GroupNo)
+        RETURNING EmpID)
+    SELECT array_agg(EmpID) INTO employees FROM approved;
 
-    IF cardinality(employees) > 0 THEN
-        UPDATE PY_ADPayrollApproval SET Approved = 1, ApprovedDate = current_date
-        WHERE PmtID = pmt AND ApproverID = rtrim(who) AND EmpID IN (SELECT unnest(employees));
+    IF employees IS NOT NULL THEN
         CALL PY_Recalculate(pmt, employees);
     END IF;
 END $$;
@@ -79,24 +79,25 @@ DECLARE
     document text;
 BEGIN
     CALL PY_TakeTurn();
-    documents := ARRAY(
-        SELECT DocNo
-        FROM PY_LeaveApproval own JOIN PY_Leave doc USING (DocNo)
-        JOIN PY_EmployeesSeenBy(who, site1, site2, entity1, entity2) emp USING (EmpID)
-        WHERE doc.PeriodID = accountingPeriod AND own.ApproverID = rtrim(who) AND own.Approved = 0 AND doc.Approved = 0
-          AND (coalesce(search, '') = '' OR CASE sortColumn WHEN 1 THEN doc.LeaveDate = day
-                                                            WHEN 2 THEN doc.ToLeaveDate = day
-                                                            ELSE PY_MatchesSearch(DocNo, search) END)
-          AND PY_IsApproversTurn('PL', EmpID, NULL, DocNo, own.ApproverNo, own.GroupNo)
-          AND (doc.Transcode <> 1
-               OR PY_AllowedLeave(DocNo, EmpID, doc.LeaveDate, doc.LeaveTime, doc.ToLeaveDate, doc.ToLeaveTime) = 0
-                  AND PY_AllowedRecalpayrollLeave(DocNo) = 0));
-
-    UPDATE PY_LeaveApproval SET Approved = 1, ApprovedDate = current_date
-    WHERE ApproverID = rtrim(who) AND DocNo IN (SELECT unnest(documents));
+    WITH approved AS (
+        UPDATE PY_LeaveApproval own SET Approved = 1, ApprovedDate = current_date
+        WHERE ApproverID = rtrim(who) AND Approved = 0
+          AND (SELECT PeriodID = accountingPeriod AND Approved = 0
+                      AND EXISTS (SELECT FROM PY_EmployeesSeenBy(who, site1, site2, entity1, entity2)
+                                  WHERE EmpID = doc.EmpID)
+                      AND (coalesce(search, '') = '' OR CASE sortColumn WHEN 1 THEN LeaveDate = day
+                                                                        WHEN 2 THEN ToLeaveDate = day
+                                                                        ELSE PY_MatchesSearch(DocNo, search) END)
+                      AND PY_IsApproversTurn('PL', EmpID, NULL, DocNo, own.ApproverNo, own.GroupNo)
+                      AND (Transcode <> 1
+                           OR PY_AllowedLeave(DocNo, EmpID, LeaveDate, LeaveTime, ToLeaveDate, ToLeaveTime) = 0
+                              AND PY_AllowedRecalpayrollLeave(DocNo) = 0)
+               FROM PY_Leave doc WHERE DocNo = own.DocNo)
+        RETURNING DocNo)
+    SELECT array_agg(DocNo) INTO documents FROM approved;
 
     FOR document IN SELECT DocNo FROM PY_Leave
-                    WHERE DocNo IN (SELECT unnest(documents)) AND Transcode = 1 AND Approved = 1
+                    WHERE DocNo = ANY (documents) AND Transcode = 1 AND Approved = 1
                     ORDER BY LeaveDate LOOP
         CALL PY_RecalpayrollLeave(document);
     END LOOP;

@@ -93,18 +93,19 @@ BEGIN
         CalculatedCash, CalculatedTaxPaid, Approved, Posted, GLTRno
     ) = ROW((s.Pay).*)
     FROM unnest(sheets) s
-    WHERE stored.EmpID = (s.Pay).EmpID AND stored.PmtID = pmt AND stored IS DISTINCT FROM s.Pay;
+    WHERE (stored.EmpID, stored.PmtID) = ((s.Pay).EmpID, (s.Pay).PmtID) AND stored IS DISTINCT FROM s.Pay;
 
-    DELETE FROM PY_PayrollDtl line USING unnest(sheets) s WHERE line.EmpID = (s.Pay).EmpID AND line.PmtID = pmt;
+    DELETE FROM PY_PayrollDtl line USING unnest(sheets) s
+    WHERE (line.EmpID, line.PmtID) = ((s.Pay).EmpID, (s.Pay).PmtID);
     CALL PY_InsertLines(sheets);
 
     -- A bank line that the clerk has edited keeps its account.
     DELETE FROM PY_PayrollBankDtl line USING unnest(sheets) s
-    WHERE line.EmpID = (s.Pay).EmpID AND line.PmtID = pmt
+    WHERE (line.EmpID, line.PmtID) = ((s.Pay).EmpID, (s.Pay).PmtID)
       AND (line.Edited + line.AccountEdited = 0 OR line.BankNo NOT IN (SELECT BankNo FROM unnest(s.Transfers)));
     UPDATE PY_PayrollBankDtl line SET Amount = transfer.Amount
     FROM unnest(sheets) s, unnest(s.Transfers) transfer
-    WHERE line.EmpID = (s.Pay).EmpID AND line.PmtID = pmt AND line.BankNo = transfer.BankNo;
+    WHERE (line.EmpID, line.PmtID) = ((s.Pay).EmpID, (s.Pay).PmtID) AND line.BankNo = transfer.BankNo;
     CALL PY_InsertTransfers(sheets);
 
     CALL PY_SetStoring(false);

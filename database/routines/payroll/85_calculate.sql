@@ -2,9 +2,9 @@
 -- period knows its own.
 
 -- Works out the payrolls of one period, without writing anything. Each step looks its few rows up by index, so one
--- plan serves one employee and ten thousand.
+-- plan serves one employee and ten thousand, however small the tables were when it was made.
 CREATE OR REPLACE FUNCTION PY_Calculate(pays PY_Payroll[], run PY_Run, areNew boolean, OUT sheets PY_Sheet[])
-LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan SET work_mem = '64MB' SET jit = off AS $$
+LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan SET enable_seqscan = off SET jit = off AS $$
 BEGIN
     sheets := PY_CountAttendance(pays, run, areNew);
     sheets := PY_EarnBasePay(sheets, run);
@@ -64,12 +64,13 @@ END $$;
 -- Recalculates the unapproved payrolls that these employees have in a period, keeping what the clerk has entered.
 -- They keep the terms with which they were created, unless these are to be renewed from the employees.
 CREATE OR REPLACE PROCEDURE PY_Recalculate(pmt integer, employees text[], renewTerms boolean DEFAULT false)
-LANGUAGE plpgsql SET work_mem = '64MB' AS $$
+LANGUAGE plpgsql SET plan_cache_mode = force_generic_plan SET enable_seqscan = off SET jit = off
+SET work_mem = '64MB' AS $$
 DECLARE
     period PY_PmtPeriod := PY_LockPeriod(pmt);
     pays PY_Payroll[] := ARRAY(SELECT CASE WHEN renewTerms THEN PY_WithTerms(pay, emp) ELSE pay END
                                FROM PY_Payroll pay JOIN PY_Employee emp USING (EmpID)
-                               WHERE pay.PmtID = pmt AND EmpID IN (SELECT unnest(employees))
+                               WHERE pay.PmtID = pmt AND EmpID = ANY (employees)
                                  AND pay.Approved = 0 AND pay.Posted = 0);
 BEGIN
     IF PY_IsOpen(period) AND cardinality(pays) > 0 THEN
