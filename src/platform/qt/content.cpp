@@ -69,7 +69,8 @@ void setMargins(QLayout& layout, int width) {
 
 } // namespace
 
-Content::Content(ControlOwner& owner, const WindowView& view) : owner_{owner}, parts_(view.controls.size()) {
+Content::Content(ControlOwner& owner, const WindowView& view, QWidget& footer)
+    : owner_{owner}, parts_(view.controls.size()) {
     auto* layout = new QHBoxLayout{this};
     setMargins(*layout, view.style == WindowStyle::Message ? 16 : margin);
     layout->setSpacing(14);
@@ -80,6 +81,14 @@ Content::Content(ControlOwner& owner, const WindowView& view) : owner_{owner}, p
     }
     if (!view.controls.empty())
         layout->addWidget(build(view, 0), 1);
+
+    auto* foot = new QHBoxLayout{&footer};
+    setMargins(*foot, 0);
+    if (const int buttons = closingButtons(view); buttons >= 0) {
+        layout->setContentsMargins(margin, margin, margin, 0);
+        foot->setContentsMargins(margin, gap + 2, margin, margin);
+        foot->addWidget(build(view, buttons));
+    }
 }
 
 Content::~Content() {
@@ -164,17 +173,12 @@ void Content::fillColumn(const WindowView& view, int number, QWidget& column) {
     grid->setVerticalSpacing(view.style == WindowStyle::Message ? 16 : number == 0 ? gap : lineGap);
     grid->setColumnStretch(1, 1);
 
-    const std::vector<int> lines = linesOf(view, number);
+    std::vector<int> lines = linesOf(view, number);
+    std::erase(lines, closingButtons(view));
     const bool hasPrompts = std::ranges::any_of(lines, [&](int line) { return promptedIn(view, line) >= 0; });
-    bool spareRoomTaken = std::ranges::any_of(lines, [&](int line) { return heightShare(view, line) > 0; });
-    for (const int line : lines) {
-        // A window's closing row of buttons stays at its foot.
-        if (number == 0 && line == lines.back() && view.controls[line].kind == Row &&
-            !std::exchange(spareRoomTaken, true))
-            grid->setRowStretch(grid->rowCount(), 1);
+    for (const int line : lines)
         addLine(view, line, *grid, hasPrompts);
-    }
-    if (!spareRoomTaken)
+    if (std::ranges::none_of(lines, [&](int line) { return heightShare(view, line) > 0; }))
         grid->setRowStretch(grid->rowCount(), 1);
 }
 

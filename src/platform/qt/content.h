@@ -11,7 +11,8 @@ namespace qarmo::qt {
 /// The controls of one window, laid out. They live as long as this widget.
 class Content : public QWidget {
 public:
-    Content(ControlOwner& owner, const WindowView& view);
+    /// The closing buttons go into `footer`, which stays in sight when the rest must scroll.
+    Content(ControlOwner& owner, const WindowView& view, QWidget& footer);
     ~Content() override;
 
     void show(const WindowView& view);

@@ -15,7 +15,7 @@ namespace qarmo::qt {
 namespace {
 
 int naturalWidth(const QWidget& grid, const ColumnView& column) {
-    constexpr int forSortArrow = 24;
+    constexpr int forSortArrow = 28;
     const int heading = grid.fontMetrics().horizontalAdvance(toQt(column.heading)) + forSortArrow;
     const int characters = std::min(column.width > 0 ? column.width : 32, column.number ? 15 : 32);
     return std::max(heading, column.tick ? 30 : widthOf(grid, characters) + 12);

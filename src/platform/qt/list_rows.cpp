@@ -57,7 +57,7 @@ QVariant ListRows::headerData(int column, Qt::Orientation orientation, int role)
         return {};
     if (role == Qt::TextAlignmentRole)
         return alignmentOf(list_->columns[column]);
-    return role == Qt::DisplayRole ? toQt(list_->columns[column].heading) : QVariant{};
+    return role == Qt::DisplayRole ? QString{' ' + toQt(list_->columns[column].heading) + ' '} : QVariant{};
 }
 
 } // namespace qarmo::qt

@@ -78,6 +78,17 @@ int promptedIn(const WindowView& view, int line) {
     return control.kind == Row && !control.children.empty() ? promptedIn(view, control.children.front()) : -1;
 }
 
+int closingButtons(const WindowView& view) {
+    if (view.style != WindowStyle::Normal || view.controls.empty() || view.controls[0].kind != Column)
+        return -1;
+    const std::vector<int> lines = linesOf(view, 0);
+    if (lines.empty() || view.controls[lines.back()].kind != Row || promptedIn(view, lines.back()) >= 0)
+        return -1;
+    const auto isButton = [&](int child) { return view.controls[child].kind == Button; };
+    const bool holdsButton = std::ranges::any_of(view.controls[lines.back()].children, isButton);
+    return holdsButton && heightShare(view, lines.back()) == 0 ? lines.back() : -1;
+}
+
 bool takesSpareWidth(const WindowView& view, int number) {
     const ControlView& control = view.controls[number];
     if (control.kind == Row)

@@ -12,6 +12,9 @@ std::vector<int> linesOf(const WindowView& view, int column);
 /// The control whose prompt starts that line: itself, or the first of a row; -1 for none.
 int promptedIn(const WindowView& view, int line);
 
+/// The row of buttons that ends an ordinary window; -1 for none.
+int closingButtons(const WindowView& view);
+
 bool takesSpareWidth(const WindowView& view, int control);
 /// Its weight when a column shares out spare height.
 int heightShare(const WindowView& view, int control);

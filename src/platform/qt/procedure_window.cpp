@@ -6,8 +6,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMdiArea>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -43,14 +43,21 @@ void settleLayouts(QWidget& widget) {
 
 ProcedureWindow::ProcedureWindow(QMdiArea& area, std::shared_ptr<const WindowView> view, Link link)
     : QMdiSubWindow{nullptr, flagsOf(view->style)}, view_{std::move(view)}, link_{std::move(link)},
-      scroller_{new QScrollArea}, busyBar_{new QProgressBar{scroller_}}, content_{new Content{*this, *view_}} {
+      scroller_{new QScrollArea}, busyBar_{new QProgressBar{scroller_}}, footer_{new QWidget}, content_{new Content{
+                                                                                                   *this, *view_,
+                                                                                                   *footer_}} {
     setFocusPolicy(Qt::NoFocus);
     setWindowIcon(programIcon());
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setWidgetResizable(true);
     scroller_->setWidget(content_);
-    setWidget(scroller_);
+    setWidget(new QWidget);
+    auto* body = new QVBoxLayout{widget()};
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    body->addWidget(scroller_, 1);
+    body->addWidget(footer_);
     busyBar_->setRange(0, 0);
     busyBar_->setTextVisible(false);
     busyBar_->hide();
@@ -85,20 +92,22 @@ void ProcedureWindow::showBusy(bool busy) {
     busyBar_->setGeometry(0, 0, scroller_->width(), 6);
     busyBar_->setVisible(busy);
     busyBar_->raise();
-    scroller_->setCursor(busy ? Qt::BusyCursor : Qt::ArrowCursor);
+    widget()->setCursor(busy ? Qt::BusyCursor : Qt::ArrowCursor);
     showTitle();
 }
 
 QSize ProcedureWindow::sizeFor(QSize content) const {
     const QSize room = mdiArea()->viewport()->size();
-    QSize size = content.grownBy(contentsMargins());
-    if (content_->minimumSizeHint().grownBy(contentsMargins()).height() > room.height())
+    const QSize footer = footer_->sizeHint();
+    const QMargins around = contentsMargins() + QMargins{0, 0, 0, footer.height()};
+    QSize size = content.expandedTo({footer.width(), 0}).grownBy(around);
+    if (content_->minimumSizeHint().grownBy(around).height() > room.height())
         size.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     return size.boundedTo(room);
 }
 
 void ProcedureWindow::place() {
-    settleLayouts(*content_);
+    settleLayouts(*widget());
     neededSize_ = content_->minimumSizeHint();
     if (const Placement kept = view_->placement; kept.width > 0) {
         setGeometry({QPoint{kept.x, kept.y}, QSize{kept.width, kept.height}.expandedTo(sizeFor(neededSize_))});
@@ -119,7 +128,7 @@ void ProcedureWindow::place() {
 
 /// Controls that have come into sight get room rather than scroll bars.
 void ProcedureWindow::growToFit() {
-    settleLayouts(*content_);
+    settleLayouts(*widget());
     const QSize needed = content_->minimumSizeHint();
     if (needed.boundedTo(neededSize_) == needed || isMaximized())
         return;
@@ -167,7 +176,8 @@ void ProcedureWindow::takeFocus() {
     if (target->hasFocus())
         return;
     target->setFocus();
-    scroller_->ensureWidgetVisible(target);
+    if (content_->isAncestorOf(target))
+        scroller_->ensureWidgetVisible(target);
 }
 
 void ProcedureWindow::enterFocusedControl() {

@@ -66,6 +66,7 @@ private:
     QSize neededSize_;
     QScrollArea* scroller_;
     QProgressBar* busyBar_;
+    QWidget* footer_;
     Content* content_;
 };
 

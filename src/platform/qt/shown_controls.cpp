@@ -35,7 +35,7 @@ private:
 
     /// Digits stand where those of an entry above or below do, and a number is never cut.
     void sizeForValue(const ControlView& view) {
-        own().setContentsMargins(3, 2, 4, 2);
+        own().setContentsMargins(3, 4, 4, 4);
         const int text = own().fontMetrics().size(0, own().text()).width() + 8;
         const int wanted = view.width > 0 ? fieldWidth(own(), view) : 0;
         own().setMinimumWidth(view.number ? std::max(wanted, text) : std::min(wanted, widthOf(own(), 30)));
