@@ -36,9 +36,9 @@ SELECT 'STD', 1, 1, * FROM components;
 UPDATE KVCONFIG SET ConfigValue = '1' WHERE ConfigName = 'PY_JamJHT';
 
 -- Half are paid by bank, and one in five is grossed up.
-INSERT INTO PY_Employee (EmpID, EmpNo, EmpName, BasePay, HireDate, Marital_Status, Dependant, Pmt_Mtd, Pmt_MtdOS, TaxMtd,
-                         EntityID, SiteID, SecurityLvlID, GradeID, WorkTypeID, GLGroupID, ProfileID, ShiftID, Ccy,
-                         RateType, Pmt_PeriodType, Pmt_PeriodTypeOS, TerminationStatus)
+INSERT INTO PY_Employee (EmpID, EmpNo, EmpName, BasePay, HireDate, Marital_Status, Dependant, Pmt_Mtd, Pmt_MtdOS,
+                         TaxMtd, EntityID, SiteID, SecurityLvlID, GradeID, WorkTypeID, GLGroupID, ProfileID, ShiftID,
+                         Ccy, RateType, Pmt_PeriodType, Pmt_PeriodTypeOS, TerminationStatus)
 SELECT 'E' || to_char(n, 'FM0000000'), n, 'Employee ' || n, 4000000 + n % 997 * 25000, date '2010-01-01' + n % 4000,
        1 + n % 2, n % 4, 1 + n % 2, 1 + n % 2, CASE n % 5 WHEN 0 THEN 2 ELSE 1 END,
        'MAIN', 'HQ', 1, 'G1', 'STAFF', 'STAFF', 'STD', 1, 'IDR', 1, 1, 1, 1

@@ -139,7 +139,7 @@ CREATE TABLE PY_PayrollApproval (
     PRIMARY KEY (EmpID, PmtID, ApproverNo),
     FOREIGN KEY (EmpID, PmtID) REFERENCES PY_Payroll ON DELETE CASCADE
 );
-CREATE INDEX ON PY_PayrollApproval (ApproverID, PmtID, EmpID) WHERE Approved = 0;
+CREATE INDEX ON PY_PayrollApproval (ApproverID, PmtID, EmpID);
 
 -- Scratch: the calculator's trial payroll.
 CREATE TABLE PY_Temp_Payroll (

@@ -37,7 +37,7 @@ CREATE TABLE PY_ADPayrollApproval (
     PRIMARY KEY (EmpID, PmtID, ApproverNo),
     FOREIGN KEY (EmpID, PmtID) REFERENCES PY_ADPayroll ON DELETE CASCADE
 );
-CREATE INDEX ON PY_ADPayrollApproval (ApproverID, PmtID, EmpID) WHERE Approved = 0;
+CREATE INDEX ON PY_ADPayrollApproval (ApproverID, PmtID, EmpID);
 
 -- A back-pay run for one employee. It goes with the payroll that pays the arrears.
 CREATE TABLE PY_BackPay (

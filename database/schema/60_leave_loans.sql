@@ -64,7 +64,7 @@ CREATE TABLE PY_LeaveApproval (
     PRIMARY KEY (DocNo, ApproverNo),
     FOREIGN KEY (DocNo) REFERENCES PY_Leave ON UPDATE CASCADE ON DELETE CASCADE
 );
-CREATE INDEX ON PY_LeaveApproval (ApproverID, DocNo) WHERE Approved = 0;
+CREATE INDEX ON PY_LeaveApproval (ApproverID, Approved, DocNo);
 
 -- A loan, paid out with the payroll of its payment period.
 CREATE TABLE PY_Loan (

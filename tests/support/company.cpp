@@ -23,7 +23,8 @@ void givenCompany() {
         select id, to_char(starts, 'FMMonth YYYY'), starts, ends, n, 2026, id from months on conflict do nothing;
         update PY_TaxSetup set YearID = 2026
         where YearID = (select min(YearID) from PY_TaxSetup) and 2026 not in (select YearID from PY_TaxSetup);
-        insert into PY_PmtPeriod (PmtID, PmtDate, PeriodID, JournalDate, XRPeriod, Description, Monthly_, MDate1, MDate2)
+        insert into PY_PmtPeriod (PmtID, PmtDate, PeriodID, JournalDate, XRPeriod, Description,
+                                  Monthly_, MDate1, MDate2)
         select n, ends, id, ends, id, to_char(starts, 'FMMonth YYYY'), 1, starts, ends from months;
         drop table months;
 

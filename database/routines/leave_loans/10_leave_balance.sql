@@ -11,7 +11,8 @@ BEGIN
     schedule := (SELECT plan.Schedule FROM PY_DayPlan(worked.ShiftID, worked.DateID) plan);
     RETURN sign(worked.Overtime_AftRound)
                * CASE schedule.CompOverTime WHEN 2 THEN 1 WHEN 3 THEN schedule.FixedDayOver ELSE 0 END
-         - sign(worked.LostTime) * CASE schedule.CompLostTime WHEN 2 THEN 1 WHEN 3 THEN schedule.FixedDayLost ELSE 0 END;
+         - sign(worked.LostTime)
+               * CASE schedule.CompLostTime WHEN 2 THEN 1 WHEN 3 THEN schedule.FixedDayLost ELSE 0 END;
 END $$;
 
 -- Adds up one employee's leave in one accounting period again. Leave_Carried is the transfer's, and stays.

@@ -31,7 +31,8 @@ BEGIN
           FROM PY_UnpaidInstalments(employee, period.PmtDate)
           WINDOW oldest AS (ORDER BY DueDate, Sys, No_)) due,
     LATERAL (SELECT CASE due.part WHEN due.Unpaid THEN due.UnpaidPrincipal
-                    ELSE PY_Money(due.part * due.UnpaidPrincipal / due.Unpaid, payment.CurrencyID) END) split (principal)
+                    ELSE PY_Money(due.part * due.UnpaidPrincipal / due.Unpaid, payment.CurrencyID) END
+    ) split (principal)
     WHERE due.part > 0;
     CALL PY_RefreshLoanBalance(employee, payment.PeriodID);
 END $$;
