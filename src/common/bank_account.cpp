@@ -24,14 +24,14 @@ std::vector<std::pair<std::string, TextField*>> namedFields(BankAccountTable& ac
             {"Account No", &account.BankAccountNo}};
 }
 
+} // namespace
+
 void acceptBank(BankAccountTable& account) {
     const bool known = CAB.fetch(account.BankID);
     account.BankName = CAB.Description.get();
     if (!known && !account.BankID.empty() && !pickInto(account.BankID, CAB.BankID, SelectPYCABank))
         control(account.BankID).focus();
 }
-
-} // namespace
 
 Controls plainBankEntries(BankAccountTable& account) {
     Controls entries;
@@ -47,20 +47,6 @@ Controls bankEntries(BankAccountTable& account) {
                                       {.key = CAB.BankID, .picker = SelectPYCABank, .unknown = Unknown::Keep})
                               .onAccept([&account] { acceptBank(account); });
     return entries;
-}
-
-std::vector<Column> bankColumns(BankAccountTable& account) {
-    std::vector<Column> columns;
-    for (const auto& [name, field] : namedFields(account))
-        columns.push_back(Column{name, *field}.under("Bank Info"));
-    return columns;
-}
-
-std::vector<Sort> bankSorts(BankAccountTable& account) {
-    std::vector<Sort> sorts;
-    for (const auto& [name, field] : namedFields(account))
-        sorts.emplace_back("Bank " + name, *field);
-    return sorts;
 }
 
 } // namespace qarmo

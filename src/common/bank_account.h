@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/framework/list_declaration.h"
+#include "platform/window/control.h"
 #include "tables/organisation/BankAccountTable.h"
 
 // The ten columns that describe a bank account, of a payment point, a payment line or a payroll's transfer.
@@ -11,10 +11,7 @@ namespace qarmo {
 Controls bankEntries(BankAccountTable& account);
 /// The same ten without the lookup, whatever the settings.
 Controls plainBankEntries(BankAccountTable& account);
-
-/// "ID" to "Account No", under the heading "Bank Info".
-std::vector<Column> bankColumns(BankAccountTable& account);
-/// "Bank ID" to "Bank Account No".
-std::vector<Sort> bankSorts(BankAccountTable& account);
+/// The rule of that lookup: takes the name of the bank in BankID, and opens the picker for an unknown one.
+void acceptBank(BankAccountTable& account);
 
 } // namespace qarmo

@@ -9,6 +9,7 @@
 #include "tables/suite/GLCOA.h"
 #include "tables/suite/KVEntity.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qarmo {

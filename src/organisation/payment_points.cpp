@@ -1,25 +1,13 @@
 #include "common/bank_account.h"
+#include "common/lists.h"
 #include "frame/form.h"
 #include "frame/list_window.h"
 #include "organisation/organisation.h"
 #include "tables/organisation/PY_PaymentPoint.h"
 
+#include <algorithm>
+
 namespace qarmo {
-
-void TPYPaymentPoint() {
-    ListDeclaration points{.table = PAP,
-                           .columns = {{"Point ID", PAP.Pmt_PointID},
-                                       {"Description", PAP.Description},
-                                       {"Contact", PAP.Contact},
-                                       {"Address", PAP.Address}},
-                           .form = FPYPaymentPoint};
-    for (const Column& own : points.columns)
-        points.sorts.emplace_back(own.look.heading, *own.field);
-    std::ranges::copy(bankColumns(PAP), std::back_inserter(points.columns));
-    std::ranges::copy(bankSorts(PAP), std::back_inserter(points.sorts));
-    runList("TPYPaymentPoint", "Payment Point", std::move(points));
-}
-
 namespace {
 
 class PaymentPointForm : public Form {
@@ -34,6 +22,12 @@ public:
 };
 
 } // namespace
+
+void TPYPaymentPoint() {
+    ListDeclaration points = paymentPointList();
+    points.form = FPYPaymentPoint;
+    runList("TPYPaymentPoint", "Payment Point", std::move(points));
+}
 
 void FPYPaymentPoint() {
     runWindow<PaymentPointForm>("FPYPaymentPoint");
