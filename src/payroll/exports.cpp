@@ -3,7 +3,12 @@
 namespace qarmo {
 
 Exports payrollExports() {
-    return {};
+    return {
+        QARMO_EXPORT(TPYPaymentPeriod),
+        QARMO_EXPORT(FPYPaymentPeriod),
+        QARMO_EXPORT(ChangePmtPeriod),
+        QARMO_EXPORT(PY_ChangePeriod),
+    };
 }
 
 } // namespace qarmo

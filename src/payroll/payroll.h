@@ -23,7 +23,7 @@ void TPYProcessDelADPayroll();
 void PY_Post(std::int32_t);
 void TPY_BatchPost();
 void TPY_BatchUnPost();
-void PY_ChangePeriod(const std::string&);
+void PY_ChangePeriod(const std::string& module);
 
 Exports payrollExports();
 
