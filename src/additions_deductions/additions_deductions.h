@@ -4,14 +4,16 @@
 
 namespace qarmo {
 
+// Names, and the profiles that combine them
 void TPYADName();
 void FPYADName();
 void TPYADProfile();
 void FPYADProfile();
-void FPYADProfileDtl(std::int32_t);
+void FPYADProfileDtl(std::int32_t paymentPeriod);
 void FPYCopyProfile();
-void FPYCopyProfileDtl(std::int32_t, const std::string&);
+void FPYCopyProfileDtl(std::int32_t sourcePeriod, const std::string& profile);
 void TPYTrailADProfile();
+
 void FPYADPayroll();
 void FPYADPayrollDtl();
 void FPYChangeADPayroll();
