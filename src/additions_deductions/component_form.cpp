@@ -67,15 +67,18 @@ bool mayRepayLoan() {
 }
 
 bool offersCutOff() {
-    return formulaIs<OvertimeAndLostTime, LengthOfService>() || (isWeighted() && ADL.WhenFormula != WeightBasis::EveryPayment);
+    return formulaIs<OvertimeAndLostTime, LengthOfService>() ||
+           (isWeighted() && ADL.WhenFormula != WeightBasis::EveryPayment);
 }
 
 // The rules of the entries.
 
 /// Among the profile's other components of the period.
 bool anotherHas(const Sql& condition) {
-    const Sql itself = ADL.isLoaded() ? equals(ADL.AD_, ADL.AD_) && equals(ADL.ADNo, ADL.loadedValue(ADL.ADNo)) : Sql{"false"};
-    return countRows(ADL, equals(ADL.ProfileID, ADL.ProfileID) && equals(ADL.PmtID, ADL.PmtID) && Sql{"not (?)", itself} && condition) > 0;
+    const Sql itself =
+        ADL.isLoaded() ? equals(ADL.AD_, ADL.AD_) && equals(ADL.ADNo, ADL.loadedValue(ADL.ADNo)) : Sql{"false"};
+    return countRows(ADL, equals(ADL.ProfileID, ADL.ProfileID) && equals(ADL.PmtID, ADL.PmtID) &&
+                              Sql{"not (?)", itself} && condition) > 0;
 }
 
 bool numberIsFree() {
@@ -163,7 +166,9 @@ Control valueEntries() {
             .shownWhen(std::not_fn(formulaIs<OvertimeAndLostTime>))
             .enabledWhen(std::not_fn(formulaIs<AnnualBonus>))
             .onAccept(followTaxItem),
-        entry("Default Value:", ADL.Default_Value).shownWhen(hasDefault).beside(label("/ year").shownWhen(countsService)),
+        entry("Default Value:", ADL.Default_Value)
+            .shownWhen(hasDefault)
+            .beside(label("/ year").shownWhen(countsService)),
         entry("Factor:", ADL.F).picture("@n-19.4").shownWhen(formulaIs<FactorOfBasePay>),
     });
 }
@@ -183,8 +188,9 @@ Control ledgerEntries() {
 
 Control limitEntries() {
     const auto limited = [] { return ADL.UseLimit == 1; };
-    return group("", {check("Use Limit", ADL.UseLimit), drop("Limit Type:", ADL.LimitType, limitTypes).enabledWhen(limited),
-                      entry("Limit Default:", ADL.LimitDefault).enabledWhen(limited)})
+    return group("",
+                 {check("Use Limit", ADL.UseLimit), drop("Limit Type:", ADL.LimitType, limitTypes).enabledWhen(limited),
+                  entry("Limit Default:", ADL.LimitDefault).enabledWhen(limited)})
         .shownWhen(hasLimit);
 }
 
@@ -194,12 +200,16 @@ public:
         : Form{{.table = ADL, .caption = "A/D Profile Detail", .title = FormTitle::Mode, .keyEditable = true}},
           paymentPeriod_{paymentPeriod} {
         setContent({generalTab({
-            option("", ADL.AD_, {{"Addition", "A"}, {"Deduction", "D"}}).enable(inserting()).onAccept([this] { acceptKind(); }),
+            option("", ADL.AD_, {{"Addition", "A"}, {"Deduction", "D"}}).enable(inserting()).onAccept([this] {
+                acceptKind();
+            }),
             entryWithButton("A/D No:", ADL.ADNo, [this] { pickNumber(); })
                 .required()
                 .onAccept([this] { acceptNumber(); })
                 .onEveryAccept(takeName),
-            entry("Payment Period ID:", ADL.PmtID).disable().beside(descriptionOf(ADL.PmtID, PMP.PmtID, PMP.Description)),
+            entry("Payment Period ID:", ADL.PmtID)
+                .disable()
+                .beside(descriptionOf(ADL.PmtID, PMP.PmtID, PMP.Description)),
             entry("A/D Name:", ADL.ADName),
             valueEntries(),
             flagEntries(),

@@ -15,17 +15,22 @@ void proposeNumber() {
 }
 
 bool isInUse() {
-    return std::ranges::any_of(std::array{"PY_ADProfileDtl", "PY_ADPayrollDtl", "PY_PayrollDtl"}, [](const char* table) {
-        return selectValue<bool>({"select exists (select from ? where AD_ = ? and ADNo = ?)", Sql::name(table), PAN.AD_, PAN.ADNo});
-    });
+    return std::ranges::any_of(std::array{"PY_ADProfileDtl", "PY_ADPayrollDtl", "PY_PayrollDtl"},
+                               [](const char* table) {
+                                   return selectValue<bool>({"select exists (select from ? where AD_ = ? and ADNo = ?)",
+                                                             Sql::name(table), PAN.AD_, PAN.ADNo});
+                               });
 }
 
 class NameForm : public Form {
 public:
-    NameForm() : Form{{.table = PAN, .caption = "Addition/Deduction Name", .title = FormTitle::Caption, .keyEditable = true}} {
+    NameForm()
+        : Form{{.table = PAN, .caption = "Addition/Deduction Name", .title = FormTitle::Caption, .keyEditable = true}} {
         // OK proposes the number once more, so a new name gets the one that is free by then.
         setContent({generalTab({
-            drop("A/D:", PAN.AD_, {{"Addition", "A"}, {"Deduction", "D"}}).enable(inserting()).onEveryAccept(proposeNumber),
+            drop("A/D:", PAN.AD_, {{"Addition", "A"}, {"Deduction", "D"}})
+                .enable(inserting())
+                .onEveryAccept(proposeNumber),
             entry("No:", PAN.ADNo).enable(inserting() || !isInUse()),
             entry("Name:", PAN.ADName),
         })});

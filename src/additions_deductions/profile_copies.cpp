@@ -15,11 +15,13 @@ namespace {
 void insertCopy(const std::string& source, const std::string& copy, const std::string& description) {
     const Sql workingTime{"Hours_in_a_month, Hours_in_a_day, Hours_in_a_week, Days_in_a_month"};
     // All but the cut-off window.
-    const Sql terms{"AD_, ADNo, PmtID, ADName, Default_Value, ValueFormula, WhenFormula, F, Taxable, Fixed_Income, "
-                    "Print_, Calculate_, GL_, Loan_, GL_Account, UseLimit, LimitType, LimitDefault, TaxBenefit, TaxItemID"};
+    const Sql terms{
+        "AD_, ADNo, PmtID, ADName, Default_Value, ValueFormula, WhenFormula, F, Taxable, Fixed_Income, "
+        "Print_, Calculate_, GL_, Loan_, GL_Account, UseLimit, LimitType, LimitDefault, TaxBenefit, TaxItemID"};
     Transaction transaction;
-    execute({"insert into PY_ADProfile (ProfileID, Description, ?) select ?, ?, ? from PY_ADProfile where ProfileID = ?",
-             workingTime, copy, description, workingTime, source});
+    execute(
+        {"insert into PY_ADProfile (ProfileID, Description, ?) select ?, ?, ? from PY_ADProfile where ProfileID = ?",
+         workingTime, copy, description, workingTime, source});
     execute({"insert into PY_ADProfileDtl (ProfileID, ?) select ?, ? from PY_ADProfileDtl where ProfileID = ?", terms,
              copy, terms, source});
     transaction.commit();
@@ -33,9 +35,11 @@ void copyProfile(const std::string& source, const std::string& copy, const std::
 }
 
 void copyComponents(const std::string& profile, int source, int first, int last) {
-    const Sql overwritten = equals(ADL.ProfileID, profile) && between(ADL.PmtID, first, last) && differs(ADL.PmtID, source);
+    const Sql overwritten =
+        equals(ADL.ProfileID, profile) && between(ADL.PmtID, first, last) && differs(ADL.PmtID, source);
     if (countRows(ADL, overwritten) == 0 ||
-        confirm(fmt::format("A/D Profile detail payment period {} and {} already exists|Do you want to overwrite?", first, last)))
+        confirm(fmt::format("A/D Profile detail payment period {} and {} already exists|Do you want to overwrite?",
+                            first, last)))
         attempt("", [&] { callRoutine("PY_CopyADProfileDtl", first, last, source, profile); });
 }
 
@@ -59,16 +63,17 @@ void FPYCopyProfileDtl(std::int32_t sourcePeriod, const std::string& profile) {
     Int32Field first;
     Int32Field last;
     const Lookup period{PMP.PmtID, SelectPYPaymentPeriod};
-    runDialog({"FPYCopyProfileDtl", "Error on FPYCopyProfileDtl - "},
-              {.caption = "Copy Profile Detail",
-               .content = {display("Profile ID:", [profile] { return profile; }).width(14),
-                           display("Payment Period ID:", [sourcePeriod] { return sourcePeriod; }).picture("@n-14"),
-                           lookupEntry("To Payment Period ID:", first, period).beside(lookupEntry("---", last, period))},
-               .ok = [&] {
-                   if (!first.empty() && !last.empty())
-                       copyComponents(profile, sourcePeriod, first, last);
-                   return true;
-               }});
+    runDialog(
+        {"FPYCopyProfileDtl", "Error on FPYCopyProfileDtl - "},
+        {.caption = "Copy Profile Detail",
+         .content = {display("Profile ID:", [profile] { return profile; }).width(14),
+                     display("Payment Period ID:", [sourcePeriod] { return sourcePeriod; }).picture("@n-14"),
+                     lookupEntry("To Payment Period ID:", first, period).beside(lookupEntry("---", last, period))},
+         .ok = [&] {
+             if (!first.empty() && !last.empty())
+                 copyComponents(profile, sourcePeriod, first, last);
+             return true;
+         }});
 }
 
 } // namespace qarmo

@@ -33,9 +33,12 @@ public:
             reloadComponents();
         });
         components_.insertButton().enabledWhen([this] { return !period_.empty(); });
-        setContent({.below = {fileDrop("Payment Period ID :", period_, PMP.PmtID, PMP.PmtID).onAccept([this] { reloadComponents(); }),
-                              components_.panel(), warning()},
-                    .buttons = {copyProfile, copyComponents, list.rowButton("Trial Change A/D Profile", TPYTrailADProfile)}});
+        setContent(
+            {.below = {fileDrop("Payment Period ID :", period_, PMP.PmtID, PMP.PmtID).onAccept([this] {
+                           reloadComponents();
+                       }),
+                       components_.panel(), warning()},
+             .buttons = {copyProfile, copyComponents, list.rowButton("Trial Change A/D Profile", TPYTrailADProfile)}});
     }
 
 private:
@@ -46,7 +49,9 @@ private:
             .shownWhen([this] { return differsFromPrevious_; });
     }
 
-    void compareWithPrevious() { differsFromPrevious_ = callFunction<bool>("PY_CheckADProfile", ADP.ProfileID, period_); }
+    void compareWithPrevious() {
+        differsFromPrevious_ = callFunction<bool>("PY_CheckADProfile", ADP.ProfileID, period_);
+    }
 
     void reloadComponents() {
         components_.reload();
@@ -72,17 +77,18 @@ private:
 
     Int32Field period_;
     bool differsFromPrevious_ = false;
-    ZunSql1 components_{{.table = ADL,
-                         .columns = componentColumns(ADL),
-                         .parent = &list,
-                         .liveFilter = [this] { return equals(ADL.ProfileID, ADP.ProfileID) && equals(ADL.PmtID, period_); },
-                         .form = [this] { FPYADProfileDtl(period_); },
-                         .insert = {.right = "Insert Detail"},
-                         .change = {.right = "Change Detail"},
-                         .remove = {.right = "Delete Detail"},
-                         .before = [this](Request request) { return allows(request); },
-                         .after = [this](Request) { compareWithPrevious(); },
-                         .buttons = {"ADD", "Edit", "Delete"}}};
+    ZunSql1 components_{
+        {.table = ADL,
+         .columns = componentColumns(ADL),
+         .parent = &list,
+         .liveFilter = [this] { return equals(ADL.ProfileID, ADP.ProfileID) && equals(ADL.PmtID, period_); },
+         .form = [this] { FPYADProfileDtl(period_); },
+         .insert = {.right = "Insert Detail"},
+         .change = {.right = "Change Detail"},
+         .remove = {.right = "Delete Detail"},
+         .before = [this](Request request) { return allows(request); },
+         .after = [this](Request) { compareWithPrevious(); },
+         .buttons = {"ADD", "Edit", "Delete"}}};
 };
 
 } // namespace

@@ -3,7 +3,12 @@
 namespace qarmo {
 
 Exports incomeTaxExports() {
-    return {};
+    return {
+        QARMO_EXPORT(TPYTaxSetup),
+        QARMO_EXPORT(FPYTaxSetup),
+        QARMO_EXPORT(TPYTaxGroup),
+        QARMO_EXPORT(FPYTaxGroupDtl),
+    };
 }
 
 } // namespace qarmo

@@ -28,7 +28,8 @@
 namespace qarmo {
 namespace {
 
-const Choices weekdays{{"EveryDay", 0}, {"Monday", 1}, {"Tuesday", 2}, {"Wednesday", 3}, {"Thursday", 4}, {"Friday", 5}, {"Saturday", 6}};
+const Choices weekdays{{"EveryDay", 0}, {"Monday", 1}, {"Tuesday", 2}, {"Wednesday", 3},
+                       {"Thursday", 4}, {"Friday", 5}, {"Saturday", 6}};
 const Choices creditStatuses{{"Normal", 1}, {"DoubtFul", 2}, {"Account Closed", 3}, {"Need Higher Approval", 4}};
 
 /// A customer group is out of use when the receivables give it no caption.
@@ -88,10 +89,10 @@ private:
     }
 
     bool takeOk() override {
-        std::vector<const Field*> needed{&country_, &groupA_, &groupB_, &groupC_, &groupD_, &priceList_, &delivery_,
-                                         &dispatch_, &forwarder_, &salesRep_, &collector_, &glGroup_, &area_,
-                                         &creditStatus_, &location_, &invoiceType_, &paymentType_, &loanItem_,
-                                         &interestItem_};
+        std::vector<const Field*> needed{&country_,     &groupA_,      &groupB_,   &groupC_,       &groupD_,
+                                         &priceList_,   &delivery_,    &dispatch_, &forwarder_,    &salesRep_,
+                                         &collector_,   &glGroup_,     &area_,     &creditStatus_, &location_,
+                                         &invoiceType_, &paymentType_, &loanItem_, &interestItem_};
         std::erase_if(needed, [this](const Field* field) { return !control(*field).isEnabled(); });
         if (isStandAlone())
             std::erase(needed, &glGroup_);

@@ -23,9 +23,10 @@ class NumberingDialog : public Dialog {
 public:
     NumberingDialog() : Dialog{"Employee & Leave Setup"} {
         setContent({sheet({
-            tab("Employee", {display("Site ID:", [] { return Glo.CurrentSiteID.get(); }).width(10),
-                             entry("Employee ID Prefix:", employeePrefix_), entry("Employee ID Next No:", nextEmployee_),
-                             lengthEntry("Employee ID Length:", employeeDigits_, mostEmployeeDigits)}),
+            tab("Employee",
+                {display("Site ID:", [] { return Glo.CurrentSiteID.get(); }).width(10),
+                 entry("Employee ID Prefix:", employeePrefix_), entry("Employee ID Next No:", nextEmployee_),
+                 lengthEntry("Employee ID Length:", employeeDigits_, mostEmployeeDigits)}),
             tab("Leave", {entry("Leave Doc No Prefix:", leavePrefix_),
                           drop("Leave Doc No Numbering:", leaveNumbering_,
                                {{"Continuous", LeaveNumbering::Continuous},

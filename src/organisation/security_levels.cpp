@@ -16,7 +16,9 @@ public:
     LevelList()
         : ListWindow{"Security Level",
                      {.table = SCL,
-                      .columns = {{"Security Level ID", SCL.ID}, {"Description", SCL.Description}, {"Approval Set ID", SCL.AppSetID}},
+                      .columns = {{"Security Level ID", SCL.ID},
+                                  {"Description", SCL.Description},
+                                  {"Approval Set ID", SCL.AppSetID}},
                       .form = FPYSecurityLvl}} {
         const Control copy = list.rowButton("Copy Security Level Users", [] { DPYCopySecurityLvlDtl(SCL.ID); });
         setContent({.buttons = {copy.needs("CopyUsers").enabledWhen([this] { return list.hasRow(); })}});
@@ -26,13 +28,13 @@ public:
 class LevelForm : public Form {
 public:
     LevelForm()
-        : Form{{.table = SCL,
-                .caption = "Update Security Level",
-                .identifiedBy = &SCL.Description,
-                .primeFields = [] { SCL.ID = nextNumber(SCL.ID); }}} {
-        setContent({sheet({tab("General", {entry("Security ID:", SCL.ID).required(), entry("Description:", SCL.Description),
-                                           fileDrop("Approval Set:", SCL.AppSetID, KVA.Description, KVA.AppSetID)}),
-                           tab("Users", {logins_.panel()}).enable(!inserting())})});
+        : Form{{.table = SCL, .caption = "Update Security Level", .identifiedBy = &SCL.Description, .primeFields = [] {
+                    SCL.ID = nextNumber(SCL.ID);
+                }}} {
+        setContent(
+            {sheet({tab("General", {entry("Security ID:", SCL.ID).required(), entry("Description:", SCL.Description),
+                                    fileDrop("Approval Set:", SCL.AppSetID, KVA.Description, KVA.AppSetID)}),
+                    tab("Users", {logins_.panel()}).enable(!inserting())})});
     }
 
 private:
@@ -91,8 +93,9 @@ void DPYCopySecurityLvlDtl(std::int32_t fromLevel) {
     Int32Field toLevel;
     runDialog({"DPYCopySecurityLvlDtl", ""},
               {.caption = "Copy Security Level",
-               .content = {group("", {display("From ID:", [fromLevel] { return fromLevel; }).width(5),
-                                      fileDrop("To ID:", toLevel, SCL.ID, SCL.ID, differs(SCL.ID, fromLevel)).tip("Security ID")})},
+               .content = {group(
+                   "", {display("From ID:", [fromLevel] { return fromLevel; }).width(5),
+                        fileDrop("To ID:", toLevel, SCL.ID, SCL.ID, differs(SCL.ID, fromLevel)).tip("Security ID")})},
                .ok = [&] {
                    if (!toLevel.empty())
                        copyLogins(fromLevel, toLevel);

@@ -27,12 +27,12 @@ struct GeneralKeys {
 
 Control companyTab() {
     constexpr int wide = 50;
-    return tab("Company", {entry("NPWP:", SET.NPWPPP).width(wide), entry("Name:", SET.NAMAPP).width(wide),
-                           textBox("Address:", SET.ALAMATPP).width(wide), entry("Kelurahan:", SET.KELURAHANPP),
-                           entry("Kecamatan:", SET.KECAMATANPP), entry("City:", SET.KOTAPP),
-                           entry("Postal Code:", SET.KODEPOSPP), entry("Telephone No.:", SET.TELEPONPP),
-                           entry("Facsimiles No.:", SET.FAKSIMILIPP), entry("Job Type:", SET.JENISUSAHAPP).width(wide),
-                           entry("Director:", SET.NAMAPIMPINANPP).width(wide)});
+    return tab("Company",
+               {entry("NPWP:", SET.NPWPPP).width(wide), entry("Name:", SET.NAMAPP).width(wide),
+                textBox("Address:", SET.ALAMATPP).width(wide), entry("Kelurahan:", SET.KELURAHANPP),
+                entry("Kecamatan:", SET.KECAMATANPP), entry("City:", SET.KOTAPP), entry("Postal Code:", SET.KODEPOSPP),
+                entry("Telephone No.:", SET.TELEPONPP), entry("Facsimiles No.:", SET.FAKSIMILIPP),
+                entry("Job Type:", SET.JENISUSAHAPP).width(wide), entry("Director:", SET.NAMAPIMPINANPP).width(wide)});
 }
 
 Control extraFieldTab() {
@@ -45,7 +45,9 @@ Control extraFieldTab() {
 class SettingsForm : public Form {
 public:
     SettingsForm()
-        : Form{{.table = SET, .caption = "Set Default", .title = FormTitle::Caption, .primeFields = [] { SET.ID = settingsRow; }}} {
+        : Form{{.table = SET, .caption = "Set Default", .title = FormTitle::Caption, .primeFields = [] {
+                    SET.ID = settingsRow;
+                }}} {
         setRequest(SET.fetch(settingsRow) ? Request::Change : Request::Insert);
         const Condition integrated = [this] { return standAlone_ != 1; };
         setContent({sheet({mainTab(integrated), companyTab(), groupingTab(integrated),

@@ -38,7 +38,10 @@ Control costCentreSetEntry(const Dimension& dimension) {
     Int32Field& set = dimension.costCentreSetColumn;
     const auto accepted = std::make_shared<int>(set);
     return lookupEntry("Cost Center No:", set,
-                       {.key = GLC5.No_, .picker = PYSelectCostCenter, .description = &GLC5.Description, .unknown = Unknown::Keep})
+                       {.key = GLC5.No_,
+                        .picker = PYSelectCostCenter,
+                        .description = &GLC5.Description,
+                        .unknown = Unknown::Keep})
         .onAccept([&dimension, &set, accepted] {
             if (set != *accepted && mayChangeCostCentreSet(dimension, *accepted))
                 *accepted = set;
@@ -52,7 +55,8 @@ Control costCentreSetEntry(const Dimension& dimension) {
 constexpr const char* manualNumbering = "1";
 
 /// A code that no row has opens the picker. Then `take` looks at the row in the buffer; false keeps the focus there.
-Control checkedLookup(std::string prompt, TextField& code, Field& key, const Handler& picker, std::function<bool()> take) {
+Control checkedLookup(std::string prompt, TextField& code, Field& key, const Handler& picker,
+                      std::function<bool()> take) {
     return lookupEntry(std::move(prompt), code, {.key = key, .picker = picker, .unknown = Unknown::Keep})
         .onAccept([&code, &key, picker, take = std::move(take)] {
             if (!code.empty() && !tableOf(key).isLoaded())
@@ -91,8 +95,9 @@ Control payablesEntry(std::string prompt, TextField& code, const Lookup& lookup,
         *shown = fits() ? description->value() : Value{};
         return fits();
     };
-    return checkedLookup(std::move(prompt), code, lookup.key, lookup.picker, take)
-        .beside(display("", [shown] { return *shown; }).width(30));
+    return checkedLookup(std::move(prompt), code, lookup.key, lookup.picker, take).beside(display("", [shown] {
+                                                                                              return *shown;
+                                                                                          }).width(30));
 }
 
 // Jamsostek
@@ -112,9 +117,10 @@ Control contributionRow(std::string prompt, DecimalField& percentage, std::strin
     };
     return entry(std::move(prompt), percentage)
         .picture("@n-7.2")
-        .beside(label("%"), lookupEntry("A/D No.", number, {PAN.ADNo, SelectPYADNameJam, &PAN.ADName, isDeduction, Unknown::Keep})
-                                .picture("@n-7")
-                                .onAccept(checkNumber));
+        .beside(label("%"),
+                lookupEntry("A/D No.", number, {PAN.ADNo, SelectPYADNameJam, &PAN.ADName, isDeduction, Unknown::Keep})
+                    .picture("@n-7")
+                    .onAccept(checkNumber));
 }
 
 // Overtime rounding
@@ -190,12 +196,15 @@ Control jamsostekTab(const JamsostekKeys& jamsostek) {
 }
 
 Control overtimeRoundingTab() {
-    const Steps limits{"Limit", {&SET.ROUNDLIMIT1, &SET.ROUNDLIMIT2, &SET.ROUNDLIMIT3, &SET.ROUNDLIMIT4, &SET.ROUNDLIMIT5}};
-    const Steps times{"Round Limit", {&SET.ROUNDTIME1, &SET.ROUNDTIME2, &SET.ROUNDTIME3, &SET.ROUNDTIME4, &SET.ROUNDTIME5}};
+    const Steps limits{"Limit",
+                       {&SET.ROUNDLIMIT1, &SET.ROUNDLIMIT2, &SET.ROUNDLIMIT3, &SET.ROUNDLIMIT4, &SET.ROUNDLIMIT5}};
+    const Steps times{"Round Limit",
+                      {&SET.ROUNDTIME1, &SET.ROUNDTIME2, &SET.ROUNDTIME3, &SET.ROUNDTIME4, &SET.ROUNDTIME5}};
     Controls rows;
     for (int step = 1; step <= std::ssize(limits.fields); ++step)
-        rows.push_back(stepDrop(fmt::format("Limit {}:", step), limits, step, {1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60})
-                           .beside(stepDrop("Round to:", times, step, {10, 15, 30, 45, 60}), label("minutes")));
+        rows.push_back(
+            stepDrop(fmt::format("Limit {}:", step), limits, step, {1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60})
+                .beside(stepDrop("Round to:", times, step, {10, 15, 30, 45, 60}), label("minutes")));
     return tab("Overtime Rounding", rows);
 }
 

@@ -19,8 +19,9 @@ Sql paidInCurrentAccountingPeriod() {
 
 bool currentPeriodsAgree() {
     bool agree = false;
-    attemptOrFileError(
-        [&] { agree = countRows(PMP, equals(PMP.PmtID, Glo.CurrentPmt.get()) && paidInCurrentAccountingPeriod()) > 0; });
+    attemptOrFileError([&] {
+        agree = countRows(PMP, equals(PMP.PmtID, Glo.CurrentPmt.get()) && paidInCurrentAccountingPeriod()) > 0;
+    });
     return agree;
 }
 
@@ -53,7 +54,9 @@ public:
             display("Annual Bonus Cutt of Date:", PMP.AnnualBonusCuttoffDate).shownWhen([] {
                 return PMP.AnnualBonus1_ == BonusMode::UserEntry;
             }),
-            display("Status:", [] { return !PMP.isLoaded() ? "" : PMP.Closed_ == 1 ? "Closed" : "Open"; }).width(10),
+            display("Status:", [] { return !PMP.isLoaded()    ? ""
+                                           : PMP.Closed_ == 1 ? "Closed"
+                                                              : "Open"; }).width(10),
         });
         loadCurrent();
     }

@@ -38,7 +38,8 @@ bool recalculate(const KVPeriod& previous) {
     if (!hasPosted)
         return attempt("", [&] { callRoutine("IN_Recalculate", previous.PeriodID, previous.EndDate, endOfDay, 1, 1); });
     message("Cannot recalculate previous period because there are posted transactions.", "Warning", Icon::Stop);
-    logRefusal(fmt::format("Error: Cannot recalculate period {} because there are posted transactions", previous.PeriodID.get()),
+    logRefusal(fmt::format("Error: Cannot recalculate period {} because there are posted transactions",
+                           previous.PeriodID.get()),
                "Recalculate");
     return true;
 }
@@ -64,8 +65,9 @@ void transferBalance(KVPeriod& previous) {
 
 void warnOfTransferredBalance(int accountingPeriod) {
     if (KVPeriod period; period.fetch(accountingPeriod) && period.INTransferred == 1)
-        inform(fmt::format("Inventory Balance for period {} ( {} ) has changed, |please recalculate and transfer to the next period.",
-                           accountingPeriod, trimmedRight(period.Description.get())));
+        inform(fmt::format(
+            "Inventory Balance for period {} ( {} ) has changed, |please recalculate and transfer to the next period.",
+            accountingPeriod, trimmedRight(period.Description.get())));
 }
 
 void transferInventoryInto(int accountingPeriod) {

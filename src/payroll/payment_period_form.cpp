@@ -54,14 +54,16 @@ bool overlapsNoOther(const PayRange& range) {
     const Date last = range.isOneDay() ? Date{} : range.last.get();
     const int other = callFunction<int>("PY_CheckPmtPeriod", range.first, last, range.frequency, PMP.PmtID);
     return other == 0 ||
-           refuse(control(range.last), fmt::format("{} Date overlapping with another payment period ({})", range.nameInRefusal, other),
+           refuse(control(range.last),
+                  fmt::format("{} Date overlapping with another payment period ({})", range.nameInRefusal, other),
                   "Information", Icon::Exclamation);
 }
 
 /// Paying days in advance is allowed, but is more often a slip.
 bool endsAsMeant(const PayRange& range) {
     if (range.isOneDay() || range.last.get() <= PMP.PmtDate.get() ||
-        !confirm(fmt::format("`{0} Date` greater than `Payment Date`. Do you want to change `{0} Date`?", range.nameInQuestion),
+        !confirm(fmt::format("`{0} Date` greater than `Payment Date`. Do you want to change `{0} Date`?",
+                             range.nameInQuestion),
                  "Information", Icon::Information, Answer::Yes))
         return true;
     control(range.last).focus();
@@ -81,26 +83,28 @@ Control rangeDates(const PayRange& range) {
 Control rangeGroup(const std::vector<PayRange>& ranges) {
     Controls rows;
     for (const PayRange& range : ranges)
-        rows.push_back(row({check(range.caption, range.paid).width(12).onAccept([&range] { runsForward(range); }), rangeDates(range)}));
+        rows.push_back(row({check(range.caption, range.paid).width(12).onAccept([&range] { runsForward(range); }),
+                            rangeDates(range)}));
     return group("Payment Period Type", rows);
 }
 
 Control bonusEntries() {
-    return column({drop("Annual Bonus:", PMP.AnnualBonus1_,
-                        {{"No Bonus", BonusMode::None}, {"User-entry", BonusMode::UserEntry}, {"Fixed", BonusMode::Fixed}})
-                       .onAccept([] {
-                           if (PMP.AnnualBonus1_ == BonusMode::Fixed)
-                               PMP.FIXANNUALBONUS_ = BonusProration::Month;
-                       }),
-                   entry("Annual Bonus Cut Off Date:", PMP.AnnualBonusCuttoffDate).shownWhen([] {
-                       return PMP.AnnualBonus1_ != BonusMode::None;
-                   }),
-                   drop("Proportional Method By:", PMP.FIXANNUALBONUS_,
-                        {{"Month", BonusProration::Month},
-                         {"Week", BonusProration::Week},
-                         {"Day", BonusProration::Day},
-                         {"Full Year", BonusProration::FullYear}})
-                       .shownWhen([] { return PMP.AnnualBonus1_ == BonusMode::Fixed; })});
+    return column(
+        {drop("Annual Bonus:", PMP.AnnualBonus1_,
+              {{"No Bonus", BonusMode::None}, {"User-entry", BonusMode::UserEntry}, {"Fixed", BonusMode::Fixed}})
+             .onAccept([] {
+                 if (PMP.AnnualBonus1_ == BonusMode::Fixed)
+                     PMP.FIXANNUALBONUS_ = BonusProration::Month;
+             }),
+         entry("Annual Bonus Cut Off Date:", PMP.AnnualBonusCuttoffDate).shownWhen([] {
+             return PMP.AnnualBonus1_ != BonusMode::None;
+         }),
+         drop("Proportional Method By:", PMP.FIXANNUALBONUS_,
+              {{"Month", BonusProration::Month},
+               {"Week", BonusProration::Week},
+               {"Day", BonusProration::Day},
+               {"Full Year", BonusProration::FullYear}})
+             .shownWhen([] { return PMP.AnnualBonus1_ == BonusMode::Fixed; })});
 }
 
 bool hasPayroll(const Sql& condition = {}) {
@@ -113,7 +117,8 @@ int accountingPeriodOf(Date day) {
 
 void checkJournalDate() {
     if (PMP.PeriodID.empty() || PMP.JOURNALDATE.empty() ||
-        countRows(KVP, equals(KVP.PeriodID, PMP.PeriodID) && Sql{"? between StartDate and EndDate", PMP.JOURNALDATE}) > 0)
+        countRows(KVP, equals(KVP.PeriodID, PMP.PeriodID) && Sql{"? between StartDate and EndDate", PMP.JOURNALDATE}) >
+            0)
         return;
     PMP.JOURNALDATE.clear();
     PMP.XRPERIOD.clear();
@@ -132,10 +137,9 @@ void checkAccountingPeriod() {
 class PaymentPeriodForm : public Form {
 public:
     PaymentPeriodForm()
-        : Form{{.table = PMP,
-                .caption = "Update Payment Period",
-                .identifiedBy = &PMP.Description,
-                .primeFields = [] { PMP.PmtID = nextNumber(PMP.PmtID); }}} {
+        : Form{{.table = PMP, .caption = "Update Payment Period", .identifiedBy = &PMP.Description, .primeFields = [] {
+                    PMP.PmtID = nextNumber(PMP.PmtID);
+                }}} {
         setContent({generalTab({
             entry("Payment Period ID:", PMP.PmtID).disable(),
             entry("Payment Date:", PMP.PmtDate).required().onAccept([this] { acceptPaymentDate(); }).onSelected([this] {
@@ -144,7 +148,9 @@ public:
             }),
             qarmo::check("Allow to process adjustment for leave remain a year before ", PMP.ADJ_).hide(),
             entry("Description:", PMP.Description),
-            fileDrop("Period ID:", PMP.PeriodID, KVP.Description, KVP.PeriodID).show(integrated_).onAccept(checkAccountingPeriod),
+            fileDrop("Period ID:", PMP.PeriodID, KVP.Description, KVP.PeriodID)
+                .show(integrated_)
+                .onAccept(checkAccountingPeriod),
             entry("Journal Date:", PMP.JOURNALDATE).show(integrated_).onAccept(checkJournalDate),
             entryWithButton("Rate ID:", PMP.XRPERIOD, [this] { pickRate(); }).onAccept([this] { acceptRate(); }),
             rangeGroup(ranges_),
@@ -157,13 +163,15 @@ private:
     bool opening() override {
         dateResolved_ = !PMP.PmtDate.empty();
         if (changing() && hasPayroll())
-            for (const Field* fixed : std::initializer_list<const Field*>{&PMP.PmtDate, &PMP.PeriodID, &PMP.JOURNALDATE, &PMP.XRPERIOD})
+            for (const Field* fixed :
+                 std::initializer_list<const Field*>{&PMP.PmtDate, &PMP.PeriodID, &PMP.JOURNALDATE, &PMP.XRPERIOD})
                 control(*fixed).disable();
         return true;
     }
 
     void acceptPaymentDate() {
-        if (!PMP.PmtDate.empty() && countRows(PMP, equals(PMP.PmtDate, PMP.PmtDate) && differs(PMP.PmtID, PMP.PmtID)) > 0)
+        if (!PMP.PmtDate.empty() &&
+            countRows(PMP, equals(PMP.PmtDate, PMP.PmtDate) && differs(PMP.PmtID, PMP.PmtID)) > 0)
             return message("Payment Period Date already exist!", "Warning", Icon::Stop);
         const int accountingPeriod = accountingPeriodOf(PMP.PmtDate);
         dateResolved_ = accountingPeriod != 0;
@@ -178,7 +186,8 @@ private:
     }
 
     [[nodiscard]] bool hasJournalDate() const {
-        return !integrated_ || !PMP.JOURNALDATE.empty() || refuse(control(PMP.JOURNALDATE), "Enter Journal Date first!");
+        return !integrated_ || !PMP.JOURNALDATE.empty() ||
+               refuse(control(PMP.JOURNALDATE), "Enter Journal Date first!");
     }
 
     [[nodiscard]] bool rateCoversDates() const {

@@ -10,7 +10,8 @@ namespace {
 /// The periods, with what their posting has left.
 ListDeclaration periodsWithPosting() {
     ListDeclaration periods = paymentPeriodList();
-    periods.columns.insert(periods.columns.begin() + 1, Column{"P", PMP.Posted_}.tick().freeze().shownIf(!isStandAlone()));
+    periods.columns.insert(periods.columns.begin() + 1,
+                           Column{"P", PMP.Posted_}.tick().freeze().shownIf(!isStandAlone()));
     for (const Column& column : periods.columns)
         if (column.field && !column.look.tick)
             periods.sorts.emplace_back(column.look.heading, *column.field);
