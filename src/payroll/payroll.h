@@ -7,19 +7,29 @@ namespace qarmo {
 void TPYPaymentPeriod();
 void FPYPaymentPeriod();
 void ChangePmtPeriod();
-void FCreatePayroll();
+
+// The payroll of the current payment period.
 void TPYPayroll();
 void DPrintPayroll();
+/// From an employee's history, the amounts paid cannot be changed.
+inline constexpr std::int16_t payrollFromList = 1;
+inline constexpr std::int16_t payrollFromHistory = 2;
+void FPYPayroll(std::int16_t mode);
 void FPYPayrollBank();
 void FPYPayrollDtl();
-void FPYPayroll(std::int16_t);
 void TPYApproval();
-void FCalculatorPayroll();
-void FPYCalculator(std::int32_t, const std::string&, std::int32_t, Decimal);
+
+// Creating, recalculating and deleting. FCreatePayroll works on the payment period in its buffer.
+void FCreatePayroll();
 void TPYProcessCreatePayroll();
 void TPYProcessRecalPayroll();
 void TPYProcessDelPayroll();
 void TPYProcessDelADPayroll();
+
+// A trial payroll.
+void FCalculatorPayroll();
+void FPYCalculator(std::int32_t session, const std::string& employee, std::int32_t period, Decimal basePay);
+
 void PY_Post(std::int32_t);
 void TPY_BatchPost();
 void TPY_BatchUnPost();

@@ -1,0 +1,186 @@
+#include "approval/approval_tab.h"
+#include "approval/payroll_rules.h"
+#include "frame/form.h"
+#include "payroll/payroll.h"
+#include "payroll/payroll_tabs.h"
+#include "tables/employees/PY_Employee.h"
+#include "tables/organisation/PY_Setup.h"
+#include "tables/organisation/codes.h"
+#include "tables/payroll/PY_Payroll.h"
+#include "tables/payroll/PY_PayrollBankDtl.h"
+#include "tables/payroll/PY_PayrollDtl.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace qarmo {
+namespace {
+
+Decimal employeesRate(const Field& rate) {
+    return lookUp(rate, equals(EMP.EmpID, PYR.EmpID)).as<Decimal>();
+}
+
+/// Without a message, the last accepted amount comes back. That is the stored one: each is stored as it is accepted.
+void refuseAbove(AmountField& amount, Decimal limit) {
+    if (amount.get() <= limit)
+        return;
+    amount.set(PYR.loadedValue(amount));
+    control(amount).focus();
+}
+
+void settlePayment() {
+    if (PYR.Approved == 1)
+        allocatePaymentIfApproved();
+    else
+        callRoutine("PY_DeletePayment", PYR.EmpID, PYR.PmtID);
+}
+
+/// Only the columns that the clerk has changed are ever written, so the form undoes nobody else's work.
+class PayrollForm : public Form {
+public:
+    explicit PayrollForm(std::int16_t mode)
+        : Form{{.table = PYR,
+                .caption = "Update Payroll",
+                .title = FormTitle::Caption,
+                .insertAllowed = false,
+                .deleteAllowed = false}},
+          fromHistory_{mode == payrollFromHistory} {
+        const Control bankTab = tab("Payroll Cash && Bank", {transfers_.panel()}).shownWhen([this] {
+            return std::ranges::any_of(tabs_.methodsInUse(), transfers);
+        });
+        setContent({tabs_.sheet({bankTab, approval_.tab()})});
+        control(PYR.Pmt_PointID).shownWhen([this] { return uses(PayMethod::PaymentPoint); });
+        approval_.button().enabledWhen([this] { return changing() && isOpen(); });
+        allowCorrections();
+        recalculateAfterCorrections();
+        guardAmounts();
+    }
+
+private:
+    bool opening() override {
+        tabs_.follow();
+        setTitle(fmt::format("{} ({}) - {} ({})", PYR.EmpID.get(),
+                             lookUp(EMP.EmpName, equals(EMP.EmpID, PYR.EmpID)).text(), tabs_.period().Description.get(),
+                             PYR.PmtID.get()));
+        return true;
+    }
+
+    void save() override {
+        PYR.update();
+        if (PYR.Approved != 1)
+            callRoutine("PY_CreatePayrollApproval", PYR.EmpID, PYR.PmtID);
+    }
+
+    bool takeOk() override {
+        const bool stored = Form::takeOk();
+        // A payroll that another user has approved meanwhile takes no entries, and the clerk must be able to leave.
+        if (!stored)
+            cancelButton().enable();
+        return stored;
+    }
+
+    [[nodiscard]] bool isOpen() const { return !posted_ && tabs_.period().Closed_ != 1; }
+    [[nodiscard]] bool isLocked() const { return approval_.anyApproved() || !isOpen(); }
+    [[nodiscard]] bool uses(PayMethod method) const { return std::ranges::count(tabs_.methodsInUse(), method) > 0; }
+
+    void allowCorrections() {
+        const bool typedByClerk = lookUp(SET.ATTENDANCECALC, {}).as<AttendanceCalc>() == AttendanceCalc::UserEntry;
+        tabs_.attendance().editableWhen([this, typedByClerk] { return typedByClerk && !isLocked(); });
+        control(PYR.TAXPAID).editableWhen([this] { return !isLocked(); });
+        control(PYR.Paid).editableWhen([this] { return !fromHistory_ && !isLocked(); });
+        control(PYR.CASH_PMT).editableWhen([this] {
+            return !fromHistory_ && !isLocked() && uses(PayMethod::PartCashPartTransfer);
+        });
+    }
+
+    void recalculateAfterCorrections() {
+        const Handler recalculation = [this] { recalculate(); };
+        control(PYR.Paid).onAccept([] { refuseAbove(PYR.Paid, PYR.NetPay); }).onAccept(recalculation);
+        control(PYR.CASH_PMT).onAccept([] { refuseAbove(PYR.CASH_PMT, PYR.Paid); }).onAccept(recalculation);
+        control(PYR.Days_Present).onAccept(recalculation);
+        control(PYR.OVERTIME_ST)
+            .onAccept([] { PYR.OvertimeAmt = employeesRate(EMP.OVERTIMERATE) * PYR.OVERTIME_ST; })
+            .onAccept(recalculation);
+        control(PYR.Losttime)
+            .onAccept([] { PYR.LosttimeAmt = employeesRate(EMP.LOSTTIMERATE) * PYR.Losttime; })
+            .onAccept(recalculation);
+    }
+
+    void guardAmounts() {
+        control(PYR.ActualBasePay).needs("Base Pay", Denied::Hide);
+        concealWithout("Base Pay", {&tabs_.summary.grossSalary, &PYR.TAXABLEINCOME, &PYR.NetPay, &PYR.Paid,
+                                    &PYR.CASH_PMT, &PYR.BasePay});
+        concealWithout("Tax Amount", {&PYR.TaxAmt, &PYR.TAXPAID});
+    }
+
+    void recalculate() {
+        const bool recalculated = attempt([] {
+            Transaction transaction;
+            PYR.update();
+            recalculatePayroll(PYR.EmpID, PYR.PmtID);
+            transaction.commit();
+        });
+        if (!recalculated)
+            return finish(Response::Cancelled);
+        PYR.reread();
+        // It is stored, so there is nothing left to cancel.
+        cancelButton().disable();
+        refresh();
+        tabs_.follow();
+    }
+
+    /// Lines are neither added nor deleted. Their forms read the payroll afresh, over what the clerk has typed here.
+    void editLinesWith(ListDeclaration& lines, void (*form)()) {
+        lines.form = [this, form] {
+            const Table::Snapshot typed = PYR.snapshot();
+            if (isLocked())
+                GlobalRequest = Request::View;
+            form();
+            PYR.restore(typed);
+        };
+        lines.after = [this](Request) { recalculate(); };
+        lines.insert = lines.remove = notOffered;
+        lines.buttons = {"ADD", "Edit", "Delete"};
+    }
+
+    ListDeclaration transferList() {
+        ListDeclaration lines{.table = PBD,
+                              .columns = {{"Bank ID", PBD.BankID},
+                                          {"Name", PBD.BankName, "@s25"},
+                                          {"Address", PBD.BankAddress, "@s25"},
+                                          Column{"Amount", PBD.Amount}.needs("Base Pay"),
+                                          {"Account Holder", PBD.BankAccountHolder},
+                                          {"Account Type", PBD.BankAccountType}},
+                              .filter = belongsTo(PBD, PYR),
+                              .order = {&PBD.BankNo}};
+        editLinesWith(lines, FPYPayrollBank);
+        return lines;
+    }
+
+    /// The period may have been closed or posted since the form opened.
+    bool isStillOpen() {
+        posted_ = lookUp(PYR.Posted, belongsTo(PYR, PYR)).as<bool>();
+        tabs_.follow();
+        return isOpen();
+    }
+
+    bool fromHistory_;
+    bool posted_ = PYR.Posted != 0;
+    PayrollTabs tabs_{PYR, PYD, PayrollTabs::Codes::AsDropLists,
+                      [this](ListDeclaration& lines) { editLinesWith(lines, FPYPayrollDtl); }};
+    ZunSql1 transfers_{transferList()};
+    ApprovalTab approval_{{.kind = ApprovalKind::payroll(),
+                           .guard = [this](Decision) { return isStillOpen(); },
+                           .storeEdits = [] { PYR.update(); },
+                           .followUp = settlePayment,
+                           .done = [this] { tabs_.follow(); }}};
+};
+
+} // namespace
+
+void FPYPayroll(std::int16_t mode) {
+    runWindow<PayrollForm>("FPYPayroll", mode);
+}
+
+} // namespace qarmo

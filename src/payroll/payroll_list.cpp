@@ -1,0 +1,68 @@
+#include "approval/list_approval.h"
+#include "approval/payroll_rules.h"
+#include "frame/list_window.h"
+#include "frame/row_security.h"
+#include "payroll/payroll.h"
+#include "tables/payroll/PY_Payroll.h"
+
+namespace qarmo {
+namespace {
+
+void openPayroll() {
+    FPYPayroll(payrollFromList);
+    // An approval given in the form stands even if the form is cancelled.
+    Window& list = Window::current();
+    list.post([&list] { list.refresh(); });
+}
+
+ListDeclaration currentPayrolls() {
+    return {.table = PYR,
+            .columns = {Column{"A", PYR.Approved}.tick(),
+                        {"Entity ID", PYR.EntityID},
+                        {"Site ID", PYR.SiteID},
+                        {"Employee ID", PYR.EmpID},
+                        {"Name", EMP.EmpName},
+                        {"Job Title", PYR.JobTitle},
+                        Column{"Net Pay", PYR.NetPay}.needs("Base Pay"),
+                        {"Grade ID", PYR.GradeID},
+                        {"Profile ID", PYR.ProfileID},
+                        Column{"Base Pay", PYR.BasePay}.needs("Base Pay"),
+                        {"Work Days", PYR.Workdays},
+                        {"Days Absent", PYR.Days_Absent},
+                        {"Days Present", PYR.Days_Present},
+                        {"Late Count", PYR.LateCount},
+                        Column{"Actual Base Pay", PYR.ActualBasePay}.needs("Base Pay")},
+            .joins = {{EMP, PYR.EmpID}},
+            .filter = equals(PYR.PmtID, Glo.CurrentPmt) && visibleEmployees(),
+            .form = openPayroll,
+            .insert = notOffered,
+            .remove = notOffered};
+}
+
+/// In any payment period.
+bool seesPayrollOfCurrentSite() {
+    const Sql employees =
+        equals(EMP.EntityID, Glo.CurrentEntityID) && equals(EMP.SiteID, Glo.CurrentSiteID) && levelListsLogin();
+    return selectValue<bool>(
+        {"select exists (select from PY_Payroll join ? using (EmpID) where ?)", EMP.source(), employees});
+}
+
+class PayrollList : public ListWindow {
+public:
+    PayrollList() : ListWindow{"Payroll", currentPayrolls()} {
+        list.onRow([this] { siteHasPayroll_ = seesPayrollOfCurrentSite(); });
+        setContent({.buttons = {approval_.button().enabledWhen([this] { return siteHasPayroll_; })}});
+    }
+
+private:
+    ListApproval approval_{list, {.kind = ApprovalKind::payroll(), .followUp = allocatePaymentIfApproved}};
+    bool siteHasPayroll_ = false;
+};
+
+} // namespace
+
+void TPYPayroll() {
+    runWindow<PayrollList>("TPYPayroll");
+}
+
+} // namespace qarmo

@@ -1,0 +1,83 @@
+#include "approval/approval_tab.h"
+#include "frame/dialog.h"
+#include "support/company.h"
+#include "support/window_test.h"
+#include "tables/leave_loans/PY_Leave.h"
+
+namespace qarmo {
+namespace {
+
+/// Leave is the kind whose key and functions differ from the payroll's.
+class LeaveWindow : public Dialog {
+public:
+    explicit LeaveWindow(const Handler& followUp)
+        : Dialog{"Leave"}, approval_{{.kind = ApprovalKind::leave(),
+                                      .followUp = followUp,
+                                      .followUpFails = showBehind("Leave - ")}} {
+        LEA.fetch("LV1");
+        setContent({sheet({approval_.tab()})});
+    }
+
+private:
+    bool takeOk() override { return true; }
+
+    ApprovalTab approval_;
+};
+
+class ApprovalEngine : public WindowTest {
+protected:
+    ApprovalEngine() {
+        givenCompany();
+        givenTwoApprovers("GroupApproval = 1");
+        givenEmployee("E1", 5'000'000);
+        given("insert into PY_Leave (DocNo, EmpID, PeriodID, Transcode, LeaveDate) "
+              "values ('LV1', 'E1', 313, 2, '2026-01-05'); call PY_CreateLeaveApproval('E1', 'LV1')");
+    }
+
+    static std::function<void()> window(const Handler& followUp = {}) {
+        return [followUp] { runWindow<LeaveWindow>("Test", followUp); };
+    }
+    static std::string marks() { return textOf({"select Approved from PY_LeaveApproval order by ApproverNo"}); }
+};
+
+TEST_F(ApprovalEngine, GroupsApproveInOrderAndUnapproveInReverse) {
+    signInAs("BUDI");
+    Clerk clerk{window()};
+    EXPECT_FALSE(clerk.canUse("Approve"));
+    clerk.selectRow("BUDI");
+    clerk.press("Approve");
+    EXPECT_EQ(clerk.answer(), "Access denied !|Another group must approve first.");
+    given("update PY_LeaveApproval set Approved = 1 where ApproverID = 'ANI'");
+    clerk.press("Approve");
+    EXPECT_TRUE(clerk.sees("Approved"));
+
+    signInAs("boss");
+    clerk.selectRow("ANI");
+    clerk.press("Unapprove");
+    EXPECT_EQ(clerk.answer(), "Access denied !|Another group must unapprove first.");
+    clerk.selectRow("BUDI");
+    clerk.press("Unapprove");
+    EXPECT_EQ(clerk.currentRow(), "|2|2|BUDI|");
+    EXPECT_EQ(textOf({"select Message, SubMenu from KVExceptionLog"}),
+              "Supervisor (boss) unapproves A/D Payroll Employee E1 at Leave No LV1|Leave");
+}
+
+TEST_F(ApprovalEngine, AFailedFollowUpLeavesTheRowUnapproved) {
+    signInAs("ANI");
+    Clerk clerk{window([] { execute({"select 1 / 0"}); })};
+    clerk.press("Approve");
+    EXPECT_EQ(clerk.answer(), "Leave - division by zero");
+    EXPECT_EQ(marks(), "0\n0");
+}
+
+TEST_F(ApprovalEngine, ARowThatHasBecomeAnotherUsersIsLeftAlone) {
+    signInAs("ANI");
+    Clerk clerk{window()};
+    given("update PY_LeaveApproval set ApproverID = 'CLERK' where ApproverNo = 1");
+    clerk.press("Approve");
+    EXPECT_FALSE(clerk.canUse("Approve"));
+    EXPECT_EQ(marks(), "0\n0");
+}
+
+} // namespace
+} // namespace qarmo

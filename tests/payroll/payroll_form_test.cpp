@@ -1,0 +1,191 @@
+#include "payroll_window_test.h"
+#include "tables/payroll/PY_Payroll.h"
+#include "tables/payroll/PY_PmtPeriod.h"
+
+namespace qarmo {
+namespace {
+
+class PayrollForm : public PayrollWindowTest {
+protected:
+    static std::function<void()> formOfE1(std::int16_t mode = payrollFromList) {
+        return [mode] {
+            PYR.fetch("E1", 1);
+            FPYPayroll(mode);
+        };
+    }
+
+    static void approveE1As(const char* login) {
+        callRoutine("PY_PY_ApproveAll", "", "~", "", "~", 1, login, "E1%", 1);
+    }
+};
+
+TEST_F(PayrollForm, APayrollIsCreatedCorrectedApprovedInOrderAndUnapproved) {
+    Clerk{[] {
+        PMP.fetch(1);
+        FCreatePayroll();
+    }}.press("OK");
+    {
+        Clerk clerk{TPYPayroll};
+        clerk.doubleClick("Wati");
+        EXPECT_EQ(clerk.title(), "E1 (Wati) - January 2026 (1)");
+        EXPECT_EQ(clerk.text("Net Salary:"), "10,500,000.00");
+        // (10,900,000 - 500,000) x 12 - 54,000,000 = 70,800,000; (3,000,000 + 1,620,000) / 12 = 385,000
+        clerk.type("Days Present:", "18");
+        EXPECT_EQ(clerk.text("Gross Salary:"), "10,900,000.00");
+        EXPECT_EQ(clerk.text("Tax Amount (Net Tax):"), "385,000.00");
+        EXPECT_EQ(clerk.text("Non Taxable Deduction:"), "100,000.00");
+        EXPECT_FALSE(clerk.canUse("Cancel"));
+        clerk.press("OK");
+        EXPECT_THAT(clerk.currentRow(), HasSubstr("Wati||10,415,000.00"));
+        EXPECT_FALSE(clerk.canUse("Approve"));
+    }
+    signInAsApprover("BUDI");
+    {
+        Clerk budi{TPYPayroll};
+        budi.press("Approve");
+        EXPECT_EQ(budi.answer(), "Access denied !|Another user must approve first.");
+    }
+    signInAsApprover("ANI");
+    {
+        Clerk ani{TPYPayroll};
+        ani.doubleClick("Wati");
+        ani.press("Approve");
+        EXPECT_TRUE(ani.canUse("Unapprove"));
+        EXPECT_FALSE(ani.canUse("Days Present:"));
+        ani.press("Cancel");
+        ani.answer("Yes");
+        EXPECT_FALSE(ani.canUse("Approve"));
+    }
+    signInAs("BUDI");
+    {
+        Clerk budi{TPYPayroll};
+        budi.press("Approve");
+        EXPECT_THAT(budi.currentRow(), StartsWith("1|"));
+        EXPECT_EQ(approvals(), "E1 ANI, E1 BUDI");
+    }
+    signInAs("boss");
+    Clerk boss{formOfE1(), Request::Change};
+    boss.openTab("Approved");
+    boss.press("Unapprove");
+    EXPECT_EQ(boss.answer(), "Access denied !|Another user must unapprove first.");
+    boss.selectRow("BUDI");
+    boss.press("Unapprove");
+    EXPECT_FALSE(boss.canUse("Approve"));
+    EXPECT_EQ(approvals(), "E1 ANI");
+    EXPECT_EQ(payrollOf("E1", 1, "Approved, NetPay"), "0|10415000");
+    EXPECT_EQ(textOf({"select Message, Module, Menu, SubMenu from KVExceptionLog"}),
+              "Supervisor (boss) unapproves A/D Payroll Employee E1 at payment Period 1|PY|Transaction|Payroll");
+}
+
+TEST_F(PayrollForm, ARefusedAmountGivesWayToThatOfTheLastRecalculation) {
+    given("update PY_Employee set Pmt_Mtd = 4, Pmt_MtdOS = 4");
+    givenPaymentLine("E1");
+    createPayroll(1);
+    Clerk clerk{formOfE1(), Request::Change};
+    clerk.type("Days Present:", "18");
+    clerk.type("Paid:", "10500000");
+    EXPECT_EQ(clerk.focus() + clerk.text("Paid:"), "Paid:10,415,000.00");
+    clerk.type("Paid:", "9000000");
+    clerk.type("Cash Payment:", "1000000");
+    clerk.type("Cash Payment:", "9000001");
+    EXPECT_EQ(clerk.text("Cash Payment:"), "1,000,000.00");
+    clerk.openTab("Payroll Cash & Bank");
+    EXPECT_THAT(clerk.currentRow(), HasSubstr("|8,000,000.00|"));
+}
+
+TEST_F(PayrollForm, OvertimeIsPricedAndAnEditedLineKeepsWhatWasTypedBefore) {
+    givenComponent("A", 2, "ValueFormula = 2");
+    createPayroll(1);
+    Clerk clerk{formOfE1(), Request::Change};
+    clerk.type("Overtime Sub Total:", "2.5");
+    EXPECT_EQ(clerk.text("Non Taxable Addition:"), "150,000.00");
+    clerk.type("Late Count:", "3");
+    clerk.openTab("Deduction");
+    clerk.doubleClick("Deduction 1");
+    EXPECT_EQ(clerk.title(), "Record will be Changed");
+    clerk.type("Value:", "40000");
+    clerk.press("OK");
+    EXPECT_EQ(clerk.text("Non Taxable Deduction:"), "40,000.00");
+    EXPECT_EQ(payrollOf("E1", 1, "NetPay, LateCount"), "10710000|3");
+}
+
+TEST_F(PayrollForm, OneApprovalLocksEveryFieldAndLine) {
+    givenTransfer();
+    createPayroll(1);
+    approveE1As("ANI");
+    Clerk clerk{formOfE1(), Request::Change};
+    for (const char* field : {"Paid:", "Cash Payment:", "Tax Paid to Government:", "Losttime:"})
+        EXPECT_FALSE(clerk.canUse(field)) << field;
+    for (const auto& [tab, cell] : {std::pair{"Addition", "Addition 1"}, {"Payroll Cash & Bank", "BANK"}}) {
+        clerk.openTab(tab);
+        clerk.doubleClick(cell);
+        EXPECT_EQ(clerk.title(), "View Record");
+        clerk.press("OK");
+    }
+}
+
+TEST_F(PayrollForm, AFormLeftOpenUndoesNoApproval) {
+    createPayroll(1);
+    Clerk clerk{formOfE1(), Request::Change};
+    approvePayroll(1);
+    clerk.press("OK");
+    EXPECT_EQ(clerk.response(), Response::Completed);
+    EXPECT_EQ(payrollOf("E1", 1, "Approved"), "1");
+}
+
+TEST_F(PayrollForm, NothingIsUnapprovedInViewModeOrInAClosedOrPostedPeriod) {
+    createPayroll(1);
+    approveE1As("ANI");
+    signInAsApprover("ANI");
+    EXPECT_FALSE(Clerk(formOfE1(), Request::View).canUse("Unapprove"));
+
+    Clerk clerk{formOfE1(), Request::Change};
+    given("update PY_PmtPeriod set Posted_ = 1");
+    clerk.press("Unapprove");
+    EXPECT_EQ(clerk.answer(), "Payment Period has been posted|Cannot Unapprove transaction");
+    given("update PY_PmtPeriod set Posted_ = 0, Closed_ = 1");
+    clerk.press("Unapprove");
+    clerk.selectRow("BUDI");
+    clerk.selectRow("ANI");
+    EXPECT_FALSE(clerk.canUse("Unapprove"));
+    EXPECT_EQ(approvals(), "E1 ANI");
+}
+
+TEST_F(PayrollForm, TheSummaryJudgesLinesByTheirOwnProfile) {
+    given("update PY_Employee set Marital_Status = 2, Dependant = 3;"
+          "update PY_Setup set Group2Name = 'R&D unit'");
+    createPayroll(1);
+    given("insert into PY_ADProfile values ('NEW', 'Other', 160, 8, 40, 20); update PY_Employee set ProfileID = 'NEW'");
+    Clerk clerk{formOfE1(payrollFromHistory), Request::View};
+    EXPECT_EQ(clerk.text("Gross Salary:"), "11,000,000.00");
+    EXPECT_EQ(clerk.text("Tax Free (Married with 3 Dependant(s)):"), "6,000,000.00");
+    clerk.openTab("ID & Grouping");
+    EXPECT_TRUE(clerk.sees("R&D unit:"));
+    EXPECT_FALSE(clerk.sees("PYR:Group1_ID"));
+    clerk.openTab("General");
+    EXPECT_EQ(clerk.besideText("Profile ID:"), "Standard");
+    EXPECT_FALSE(Clerk(formOfE1(payrollFromHistory), Request::Change).canUse("Paid:"));
+}
+
+TEST_F(PayrollForm, WithoutTheRightsNoAmountIsShownOrLost) {
+    givenTransfer();
+    createPayroll(1);
+    signInAs("CLERK");
+    grant("TPYPayroll", {"Change"});
+    grant("FPYPayroll");
+    Clerk clerk{TPYPayroll};
+    EXPECT_THAT(clerk.currentRow(), testing::Not(HasSubstr("000")));
+    clerk.doubleClick("Wati");
+    for (const char* field : {"Actual Base Salary:", "Gross Salary:", "Net Salary:", "Base Pay:", "PYR:TaxAmt"})
+        EXPECT_FALSE(clerk.sees(field)) << field;
+    clerk.openTab("Payroll Cash & Bank");
+    EXPECT_THAT(clerk.currentRow(), testing::Not(HasSubstr("000")));
+    clerk.doubleClick("BANK");
+    EXPECT_FALSE(clerk.sees("Amount:"));
+    clerk.type("Bank Account No:", "777");
+    clerk.press("OK");
+    EXPECT_EQ(textOf({"select BankAccountNo, Amount from PY_PayrollBankDtl"}), "777|10500000");
+}
+
+} // namespace
+} // namespace qarmo
