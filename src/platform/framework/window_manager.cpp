@@ -23,7 +23,10 @@ void WindowManager::finish(Response response) {
 }
 
 Control WindowManager::exitButton(std::string caption) {
-    const Control exit = button(std::move(caption), [this] { finish(Response::Cancelled); });
+    const Control exit = button(std::move(caption), [this] {
+        if (mayExit())
+            finish(Response::Cancelled);
+    });
     setCancelButton(exit);
     return exit;
 }

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] virtual const Table* editedTable() const { return nullptr; }
 
 protected:
+    /// Asked by the exit button; it shows its own refusal.
+    virtual bool mayExit() { return true; }
     void setRequest(Request request) { request_ = request; }
 
 private:
