@@ -166,10 +166,7 @@ std::string ZunSql1::cellText(const Column& column, const Value& stored) const {
     const Value value = column.field ? column.field->converted(stored) : stored;
     if (column.look.tick)
         return value == column.tickedValue ? "1" : "";
-    if (column.codes.empty())
-        return pictureOf(column).format(value);
-    const auto code = std::ranges::find(column.codes, value, &Choice::value);
-    return code == column.codes.end() ? "" : code->caption;
+    return column.codes.empty() ? pictureOf(column).format(value) : captionOf(column.codes, value);
 }
 
 ListView ZunSql1::draw() {

@@ -3,6 +3,8 @@
 #include "platform/window/control_state.h"
 #include "platform/window/window.h"
 
+#include <algorithm>
+
 namespace qarmo {
 namespace {
 
@@ -19,6 +21,11 @@ Window& windowOf(const ControlState& state) {
 }
 
 } // namespace
+
+std::string captionOf(const Choices& choices, const Value& value) {
+    const auto found = std::ranges::find(choices, value, &Choice::value);
+    return found == choices.end() ? "" : found->caption;
+}
 
 Control::Control(ControlKind kind) : state_{std::make_shared<ControlState>()} {
     state_->look.kind = kind;

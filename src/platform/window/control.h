@@ -20,6 +20,9 @@ struct Choice {
 };
 using Choices = std::vector<Choice>;
 
+/// Empty for a value that is none of them.
+std::string captionOf(const Choices& choices, const Value& value);
+
 /// What becomes of a control whose right the user lacks.
 enum class Denied { Disable, Hide, Conceal };
 

@@ -1,0 +1,35 @@
+#include "employees/employees.h"
+#include "frame/list_window.h"
+#include "payroll/payroll.h"
+#include "tables/employees/PY_Employee.h"
+#include "tables/payroll/PY_Payroll.h"
+#include "tables/payroll/PY_PmtPeriod.h"
+
+namespace qarmo {
+
+void TPYEmployeeHistory() {
+    constexpr int fromHistory = 2;
+    const auto pay = [](const char* heading, Field& amount) -> Column {
+        return Column{heading, amount}.needs("Base Pay").returnsWithRight();
+    };
+    runList("TPYEmployeeHistory", "Employee History",
+            {.table = PYR,
+             .columns = {Column{"A", PYR.Approved}.tick(),
+                         {"Payment ID", PYR.PmtID},
+                         {"Description", PMP.Description, "@s20"},
+                         pay("Base Pay", PYR.BasePay),
+                         {"Work Days", PYR.Workdays},
+                         {"Days Absent", PYR.Days_Absent},
+                         {"Days Present", PYR.Days_Present},
+                         {"Losttime", PYR.Losttime},
+                         {"Overtime Actual", PYR.Overtime_Actual},
+                         pay("Actual Base Pay", PYR.ActualBasePay).sortedAs("Actual BasePay"),
+                         pay("Net Pay", PYR.NetPay)},
+             .joins = {{PMP, PYR.PmtID}},
+             .filter = equals(PYR.EmpID, EMP.EmpID),
+             .form = [] { FPYPayroll(fromHistory); },
+             .insert = notOffered,
+             .remove = notOffered});
+}
+
+} // namespace qarmo

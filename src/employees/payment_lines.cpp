@@ -1,0 +1,147 @@
+#include "employees/payment_lines.h"
+
+#include "common/bank_account.h"
+#include "employees/employees.h"
+#include "employees/pay_terms.h"
+#include "frame/form.h"
+#include "frame/list_window.h"
+#include "frame/lookup.h"
+#include "pickers/pickers.h"
+#include "tables/employees/PY_EmpBank.h"
+#include "tables/suite/CABanks.h"
+
+namespace qarmo {
+namespace {
+
+bool isBankLine() {
+    return EBK.CashBank_ == PaymentLineKind::Bank;
+}
+
+class PaymentLineForm : public Form {
+public:
+    PaymentLineForm() : Form{{.table = EBK, .caption = "Update Employee Bank", .identifiedBy = &EBK.BankName}} {
+        Controls content{
+            entry("No:", EBK.BankNo),
+            option("", EBK.CashBank_, {{"Cash", PaymentLineKind::Cash}, {"Bank", PaymentLineKind::Bank}})
+                .onAccept([this] { control(EBK.BankID).setPrompt(isBankLine() ? "Bank ID :" : "Cash ID :"); }),
+            entryWithButton("Bank ID:", EBK.BankID, [this] { pickBank(); }).onAccept([this] { lookUpBank(); }),
+            entry("Description:", EBK.BankName),
+        };
+        const Controls account = plainBankEntries(EBK);
+        for (auto detail = account.begin() + 2; detail != account.end(); ++detail)
+            content.push_back(detail->shownWhen(isBankLine));
+        content.push_back(qarmo::check("Fixed", EBK.Fixed_).onAccept([] {
+            if (EBK.Fixed_.empty())
+                EBK.Amount.clear();
+        }));
+        content.push_back(entry("Amount:", EBK.Amount).enabledWhen([] { return EBK.Fixed_ == 1; }));
+        setContent({generalTab(content)});
+        lookupButton(control(EBK.BankID)).shownWhen([this] { return refersToBanks(); });
+    }
+
+private:
+    void primeFields() override {
+        EBK.EmpID = EMP.EmpID;
+        EBK.BankNo = nextNumber(EBK.BankNo, ownPaymentLines());
+        EBK.CashBank_ = mayBeTheCashLine() ? PaymentLineKind::Cash : PaymentLineKind::Bank;
+    }
+
+    bool opening() override {
+        control(EBK.CashBank_).enable(mayBeTheCashLine());
+        if (!isBankLine())
+            control(EBK.BankID).setPrompt("Cash ID:");
+        return true;
+    }
+
+    bool check() override {
+        if (!isBankLine())
+            for (Field* detail : {&EBK.BankAddress, &EBK.BankPhoneNo, &EBK.BankFaxNo, &EBK.BankContact, &EBK.BankEmail,
+                                  &EBK.BankAccountHolder, &EBK.BankAccountType, &EBK.BankAccountNo})
+                detail->clear();
+        return EBK.Fixed_.empty() || EBK.Amount > 0 ||
+               refuse(control(EBK.Amount), "Amount must be greater than 0", "Warning!");
+    }
+
+    static bool mayBeTheCashLine() {
+        return hasMixedPay() && countRows(EBK, ownPaymentLines() && equals(EBK.CashBank_, PaymentLineKind::Cash) &&
+                                                   differs(EBK.BankNo, EBK.BankNo)) == 0;
+    }
+
+    [[nodiscard]] bool refersToBanks() const { return banksAreListed_ && isBankLine(); }
+
+    void pickBank() {
+        if (pickInto(EBK.BankID, CAB.BankID, SelectPYCABank))
+            lookUpBank();
+    }
+
+    void lookUpBank() {
+        if (refersToBanks())
+            acceptBank(EBK);
+    }
+
+    const bool banksAreListed_ = getConfigNumber("PY_RefCABanks") == 1;
+};
+
+class PaymentLineList : public ListWindow {
+public:
+    PaymentLineList()
+        : ListWindow{"Employee Bank",
+                     {.table = EBK,
+                      .columns = {{"Bank ID", EBK.BankID},
+                                  {"Name", EBK.BankName},
+                                  {"Address", EBK.BankAddress},
+                                  Column{"Phone No", EBK.BankPhoneNo}.sortedAs("PhoneNo"),
+                                  Column{"Fax No", EBK.BankFaxNo}.sortedAs("FaxNo"),
+                                  {"Contact", EBK.BankContact},
+                                  {"Email", EBK.BankEmail},
+                                  Column{"Account Holder", EBK.BankAccountHolder}.sortedAs("AccountHolder"),
+                                  Column{"Account Type", EBK.BankAccountType}.sortedAs("AccountType"),
+                                  Column{"Account No", EBK.BankAccountNo}.sortedAs("AccountNo"),
+                                  Column{"Fixed", EBK.Fixed_}.tick(),
+                                  {"Amount", EBK.Amount}},
+                      .filter = hasBankPay() ? ownPaymentLines() : Sql{"false"},
+                      .form = FPYEmpBank}} {}
+
+private:
+    /// A user who may not add the missing line is not held in the window for it.
+    bool mayExit() override {
+        return !isBankPay(EMP.Pmt_Mtd) || countRows(EBK, ownPaymentLines()) > 0 || !list.insertButton().isEnabled() ||
+               refuse(list.control(), "An employee who is paid by bank transfer needs at least one bank line.");
+    }
+};
+
+} // namespace
+
+Sql ownPaymentLines() {
+    return equals(EBK.EmpID, EMP.EmpID);
+}
+
+ListDeclaration paymentLinesOnForm() {
+    return {.table = EBK,
+            .columns = {{"No", EBK.BankNo},
+                        Column{"Cash", EBK.CashBank_}.tick(PaymentLineKind::Cash),
+                        Column{"Fixed", EBK.Fixed_}.tick(),
+                        {"Cash/Bank ID", EBK.BankID},
+                        Column{"Amount", EBK.Amount}.needs("Base Pay").returnsWithRight(),
+                        {"Address", EBK.BankAddress},
+                        {"Phone No", EBK.BankPhoneNo},
+                        {" Fax No", EBK.BankFaxNo},
+                        {"Contact", EBK.BankContact},
+                        {"Email", EBK.BankEmail},
+                        {"Account Holder", EBK.BankAccountHolder},
+                        {"Account Type", EBK.BankAccountType},
+                        {"Account No", EBK.BankAccountNo}},
+            .liveFilter = ownPaymentLines,
+            .form = FPYEmpBank,
+            .buttons = {"ADD", "Edit", "Delete"}};
+}
+
+void TPYEmpBank() {
+    runWindow<PaymentLineList>("TPYEmpBank");
+}
+
+void FPYEmpBank() {
+    runWindow<PaymentLineForm>("FPYEmpBank");
+}
+
+} // namespace qarmo
