@@ -82,9 +82,10 @@ Control rangeDates(const PayRange& range) {
 
 Control rangeGroup(const std::vector<PayRange>& ranges) {
     Controls rows;
-    for (const PayRange& range : ranges)
-        rows.push_back(row({check(range.caption, range.paid).width(12).onAccept([&range] { runsForward(range); }),
-                            rangeDates(range)}));
+    for (const PayRange& range : ranges) {
+        rows.push_back(row({check(range.caption, range.paid).onAccept([&range] { runsForward(range); })}));
+        rows.push_back(rangeDates(range));
+    }
     return group("Payment Period Type", rows);
 }
 
@@ -134,6 +135,14 @@ void checkAccountingPeriod() {
     refuse(control(PMP.PeriodID), "Period ID must greater than Period of Payment Date", "Warning!");
 }
 
+/// A period that was stored as closed may be reopened and closed again freely.
+void checkClosing() {
+    if (PMP.Closed_ != 1 || PMP.loadedValue(PMP.Closed_).as<bool>() || !hasPayroll(equals(PYR.Approved, 0)))
+        return;
+    PMP.Closed_.clear();
+    refuse(control(PMP.Closed_), "There are one or more unapprove payroll(s)|Approve it first!", "Warning!");
+}
+
 class PaymentPeriodForm : public Form {
 public:
     PaymentPeriodForm()
@@ -155,7 +164,7 @@ public:
             entryWithButton("Rate ID:", PMP.XRPERIOD, [this] { pickRate(); }).onAccept([this] { acceptRate(); }),
             rangeGroup(ranges_),
             bonusEntries(),
-            qarmo::check("Closed", PMP.Closed_).needs("Closed", Denied::Hide).onEveryAccept([] { checkClosing(); }),
+            qarmo::check("Closed", PMP.Closed_).needs("Closed", Denied::Hide).onEveryAccept(checkClosing),
         })});
     }
 
@@ -209,14 +218,6 @@ private:
     void pickRate() const {
         if (hasJournalDate())
             pickInto(PMP.XRPERIOD, KVX3.XRPeriod, SelectPYXRPeriod);
-    }
-
-    /// A period that was stored as closed may be reopened and closed again freely.
-    static void checkClosing() {
-        if (PMP.Closed_ != 1 || PMP.loadedValue(PMP.Closed_).as<bool>() || !hasPayroll(equals(PYR.Approved, 0)))
-            return;
-        PMP.Closed_.clear();
-        refuse(qarmo::control(PMP.Closed_), "There are one or more unapprove payroll(s)|Approve it first!", "Warning!");
     }
 
     [[nodiscard]] bool isComplete() const {
