@@ -200,15 +200,13 @@ void Frame::askBeforeExit(std::function<bool()> question) {
 }
 
 void Frame::rememberPlacements() const {
-    const auto remember = [](const std::string& name, const QRect& place) {
-        currentIni().update(name, {place.x(), place.y(), place.width(), place.height()});
-    };
-    remember("Frame", normalGeometry());
+    const QRect place = normalGeometry();
+    currentIni().update("Frame", {place.x(), place.y(), place.width(), place.height()});
     currentIni().update("Frame", "Maximized", isMaximized() ? "1" : "0");
     for (const qt::Presenter* presenter : desktop_->presenters())
         for (const auto& window : presenter->windows())
             if (!window->view().name.empty() && !window->isMaximized())
-                remember(window->view().name, window->geometry());
+                currentIni().update(window->view().name, window->placement());
 }
 
 void Frame::restorePlacement() {

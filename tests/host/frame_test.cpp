@@ -184,6 +184,8 @@ TEST_F(RealFrame, AsksBeforeAnExitThatWouldLoseInputAndRemembersPositions) {
     beginAsSupervisor();
     type("Alt+O G");
     window().setGeometry(40, 30, 700, 400);
+    list().horizontalHeader()->setAttribute(Qt::WA_UnderMouse);
+    list().setColumnWidth(0, 222);
     type("Insert text:X");
     type("Ctrl+Q");
     EXPECT_THAT(labelsOf(window()), HasSubstr("will be lost"));
@@ -198,6 +200,7 @@ TEST_F(RealFrame, AsksBeforeAnExitThatWouldLoseInputAndRemembersPositions) {
     frame->desktop().start(Launch{"TPYGrade"});
     settle();
     EXPECT_EQ(window().geometry(), QRect(40, 30, 700, 400));
+    EXPECT_EQ(list().columnWidth(0), 222);
 }
 
 TEST_F(RealFrame, BeginsASessionWithTheChosenEntityAndTheLastPeriods) {

@@ -56,12 +56,13 @@ void IniClass::save() const {
 }
 
 Placement IniClass::fetch(const std::string& procedure) const {
-    Placement placement;
+    Placement placement{.columns = fetch(procedure, "Columns")};
     std::istringstream numbers{fetch(procedure, "Position")};
     return numbers >> placement.x >> placement.y >> placement.width >> placement.height ? placement : Placement{};
 }
 
 void IniClass::update(const std::string& procedure, const Placement& placement) {
+    update(procedure, "Columns", placement.columns);
     update(procedure, "Position",
            fmt::format("{} {} {} {}", placement.x, placement.y, placement.width, placement.height));
 }

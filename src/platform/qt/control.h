@@ -14,6 +14,8 @@ public:
     /// Adds the window's number and what was typed, and posts the input.
     virtual void send(Input input) = 0;
     virtual void noteTyping(int control) = 0;
+    /// The user has moved or resized a list's columns.
+    virtual void noteColumns(int control, const QString& layout) = 0;
     [[nodiscard]] virtual bool isBeingTypedIn(int control) const = 0;
     /// The procedure has not yet answered the last input.
     [[nodiscard]] virtual bool isWaiting() const = 0;
@@ -45,6 +47,8 @@ public:
     virtual bool takeKey(const QKeyEvent&) { return false; }
     /// The focus has arrived by keyboard.
     virtual void enter() {}
+    /// Takes back what noteColumns() was given.
+    virtual void arrangeColumns(const QString&) {}
     [[nodiscard]] virtual std::string typedText() const { return {}; }
 
 protected:

@@ -30,7 +30,7 @@ public:
           rowsWanted_{rowsWanted}, editor_{*new CellEditor{&grid_, [this] { owner_.noteTyping(number_); },
                                                            [this] { send(Keystroke::Lookup); }}} {
         rows->setParent(&grid_);
-        grid_.horizontalHeader()->setStretchLastSection(true);
+        grid_.columnsDragged = frozen_.columnsDragged = [this] { owner_.noteColumns(number_, columnLayout()); };
         grid_.clicked = frozen_.clicked = [this](Input::Kind kind, int row, int column) { click(kind, row, column); };
         grid_.laidOut = [this] { followGrid(); };
         for (const QScrollBar* bar : {grid_.verticalScrollBar(), grid_.horizontalScrollBar()})
@@ -62,6 +62,17 @@ public:
     [[nodiscard]] std::string typedText() const override { return editor_.text(); }
     void enter() override { editor_.selectAll(); }
 
+    void arrangeColumns(const QString& layout) override {
+        QHeaderView& header = *grid_.horizontalHeader();
+        const QStringList columns = layout.split(',');
+        for (int place = 0; columns.size() == header.count() && place < header.count(); ++place) {
+            const int column = std::clamp(columns[place].section(':', 0, 0).toInt(), 0, header.count() - 1);
+            header.moveSection(header.visualIndex(column), place);
+            if (const int width = columns[place].section(':', 1).toInt(); width > 0)
+                header.resizeSection(column, width);
+        }
+    }
+
     bool takeKey(const QKeyEvent& key) override {
         switch (key.key()) {
         case Qt::Key_Up:
@@ -83,6 +94,16 @@ private:
     void send(Keystroke key) const { owner_.send({.kind = Input::Kind::Key, .key = key}); }
     void send(Action action) const {
         owner_.send({.kind = Input::Kind::Toolbar, .control = number_, .action = action});
+    }
+
+    /// "column:width" for each place from left to right.
+    [[nodiscard]] QString columnLayout() const {
+        const QHeaderView& header = *grid_.horizontalHeader();
+        QStringList columns;
+        for (int place = 0; place < header.count(); ++place)
+            columns
+                << QString{"%1:%2"}.arg(header.logicalIndex(place)).arg(header.sectionSize(header.logicalIndex(place)));
+        return columns.join(',');
     }
 
     bool takeBrowsingKey(const QKeyEvent& key) {
@@ -176,6 +197,9 @@ private:
             if (before.size() != columns.size() || before[index] != columns[index])
                 grid_.setColumnWidth(index, width);
             total += columns[index].hidden ? 0 : width;
+            // Spare room goes to a last column of text; it would tear a number from its neighbours.
+            if (!columns[index].hidden)
+                grid_.horizontalHeader()->setStretchLastSection(!columns[index].number && !columns[index].tick);
             if (columns[index].frozen)
                 frozenCount_ = index + 1;
         }

@@ -23,23 +23,25 @@ public:
     [[nodiscard]] QSize sizeHint() const override {
         const bool grouped = std::ranges::any_of(
             rows_.list().columns, [](const ColumnView& column) { return !column.hidden && !column.group.empty(); });
-        return {0, (fontMetrics().height() + 9) * (grouped ? 2 : 1)};
+        return {0, lineHeight() * (grouped ? 2 : 1)};
     }
 
 protected:
     void paintSection(QPainter* painter, const QRect& area, int column) const override {
         const std::string& group = rows_.list().columns[column].group;
-        const int upper = group.empty() ? 0 : area.height() / 2;
+        const int upper = std::max(area.height() - lineHeight(), 0);
         painter->save();
         QHeaderView::paintSection(painter, area.adjusted(0, upper, 0, 0), column);
         painter->restore();
-        if (group.empty())
+        if (upper == 0)
             return;
 
         // Each column paints its own share of the heading that spans the group.
         QStyleOptionHeader heading;
         initStyleOption(&heading);
         heading.rect = area.adjusted(-widthBeside(column, -1), 0, widthBeside(column, +1), upper - area.height());
+        // ... and its caption stands in the part that is in sight.
+        heading.rect &= viewport()->rect();
         heading.text = toQt(group);
         heading.textAlignment = Qt::AlignCenter;
         heading.position = QStyleOptionHeader::Middle;
@@ -50,6 +52,8 @@ protected:
     }
 
 private:
+    [[nodiscard]] int lineHeight() const { return fontMetrics().height() + 9; }
+
     /// Of the columns of the same group on one side.
     [[nodiscard]] int widthBeside(int column, int step) const {
         const auto& columns = rows_.list().columns;
@@ -116,6 +120,13 @@ ListGrid::ListGrid(ListRows& rows, QWidget* parent) : QTableView{parent}, rows_{
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 7);
     connect(horizontalHeader(), &QHeaderView::sectionClicked,
             [this](int column) { clicked(Input::Kind::Header, -1, column); });
+    const auto dragged = [this] {
+        if (horizontalHeader()->underMouse() && columnsDragged)
+            columnsDragged();
+    };
+    // Queued, so that the grid under frozen columns has followed by then.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, dragged, Qt::QueuedConnection);
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, dragged, Qt::QueuedConnection);
 }
 
 void ListGrid::redraw() {

@@ -15,6 +15,7 @@ public:
     /// The kind is Choose, DoubleClick, RightClick or Header. Below the last row, the row is -1.
     std::function<void(Input::Kind kind, int row, int column)> clicked;
     std::function<void()> laidOut;
+    std::function<void()> columnsDragged;
     /// The size that the window opens with.
     QSize wanted;
 

@@ -64,6 +64,10 @@ ProcedureWindow::ProcedureWindow(QMdiArea& area, std::shared_ptr<const WindowVie
     area.addSubWindow(this, windowFlags());
 
     content_->show(*view_);
+    columnLayouts_ = toQt(view_->placement.columns).split(';');
+    for (int number = 0; number < columnLayouts_.size() && number < std::ssize(view_->controls); ++number)
+        if (view_->controls[number].list)
+            content_->control(number)->arrangeColumns(columnLayouts_[number]);
     showTitle();
     // Sizes are known only once it is shown, but nothing is painted before it has its place.
     resize(area.viewport()->size());
@@ -146,9 +150,13 @@ void ProcedureWindow::keepInsideFrame() {
                 fitted.width(), fitted.height());
 }
 
+Placement ProcedureWindow::placement() const {
+    return {x(), y(), width(), height(), columnLayouts_.join(';').toStdString()};
+}
+
 void ProcedureWindow::reportPlacement() {
     if (placed_ && !isMaximized() && mdiArea() && size() != mdiArea()->viewport()->size())
-        link_.placed({x(), y(), width(), height()});
+        link_.placed(placement());
 }
 
 void ProcedureWindow::moveEvent(QMoveEvent* event) {
@@ -189,6 +197,12 @@ void ProcedureWindow::enterFocusedControl() {
 void ProcedureWindow::noteTyping(int control) {
     typedIn_ = control;
     edited_ |= holdsData(*view_, control);
+}
+
+void ProcedureWindow::noteColumns(int control, const QString& layout) {
+    columnLayouts_.resize(std::max<qsizetype>(columnLayouts_.size(), control + 1));
+    columnLayouts_[control] = layout;
+    reportPlacement();
 }
 
 bool ProcedureWindow::wasEdited() const {

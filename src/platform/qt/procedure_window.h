@@ -30,6 +30,7 @@ public:
     /// Selects the text of that control if the keyboard has just led to it.
     void enterFocusedControl();
     void keepInsideFrame();
+    [[nodiscard]] Placement placement() const;
 
     void takeKey(QKeyEvent& key);
     [[nodiscard]] std::optional<Input> mnemonicOf(const QKeyEvent& key) const;
@@ -40,6 +41,7 @@ public:
 
     void send(Input input) override;
     void noteTyping(int control) override;
+    void noteColumns(int control, const QString& layout) override;
     [[nodiscard]] bool isBeingTypedIn(int control) const override { return typedIn_ == control; }
     [[nodiscard]] bool isWaiting() const override { return link_.isWaiting(); }
 
@@ -63,6 +65,7 @@ private:
     int enteredControl_ = -1; ///< has the focus, and its selection is the user's own
     bool edited_ = false;
     bool placed_ = false;
+    QStringList columnLayouts_; ///< by control number
     QSize neededSize_;
     QScrollArea* scroller_;
     QProgressBar* busyBar_;

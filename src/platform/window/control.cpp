@@ -241,7 +241,8 @@ Control button(std::string caption, Handler pressed) {
 }
 
 Control image(Field& file) {
-    return bound(ControlKind::Image, file);
+    constexpr int portraitWidth = 22;
+    return bound(ControlKind::Image, file).width(portraitWidth);
 }
 
 } // namespace qarmo

@@ -97,6 +97,8 @@ struct Placement {
     int y = 0;
     int width = 0;
     int height = 0;
+    /// The order and widths that the user has given the columns of its lists, in the toolkit's own words.
+    std::string columns;
 
     bool operator==(const Placement&) const = default;
 };
