@@ -3,7 +3,10 @@
 namespace qarmo {
 
 Exports leaveLoansExports() {
-    return {};
+    return {
+        QARMO_EXPORT(TPYLeaveType),
+        QARMO_EXPORT(FPYLeaveType),
+    };
 }
 
 } // namespace qarmo

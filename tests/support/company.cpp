@@ -8,6 +8,16 @@ void assign(std::string_view table, const Sql& columns, const Sql& rows) {
         execute({"update ? set ? where ?", Sql::name(table), columns, rows});
 }
 
+void givenShift(int id, const std::string& name, const Sql& timesAndHours) {
+    execute({"insert into PY_Shift (ShiftID, ShiftName, DayOff1, DayOff2) values (?, ?, 6, 7)", id, name});
+    execute({R"(
+        insert into PY_Schedule (ShiftID, DayTypeID, Starts, Break1, Break2, Ends, NormalTime, Min_Ovt,
+                                 Limit1, Limit2, Limit3, Index1, Index2, Index3, Index4, CompOverTime, CompLostTime)
+        select ?, day, ?, 30, 1, 8, 9, case when day <= 5 then 1.5 else 2 end, 2, 2, 2, 1, 1
+        from generate_series(1, 7) day)",
+             id, timesAndHours});
+}
+
 } // namespace
 
 void givenCompany() {
@@ -67,13 +77,11 @@ void givenPaymentLine(const std::string& employee, const Sql& columns) {
 }
 
 void givenDayShift() {
-    given(R"(
-        insert into PY_Shift (ShiftID, ShiftName, DayOff1, DayOff2) values (1, 'Day', 6, 7);
-        insert into PY_Schedule (ShiftID, DayTypeID, Starts, Break1, Break2, Ends, NormalTime, Min_Ovt,
-                                 Limit1, Limit2, Limit3, Index1, Index2, Index3, Index4, CompOverTime, CompLostTime)
-        select 1, day, '08:00', '12:00', '13:00', '17:00', 8, 30,
-               1, 8, 9, case when day <= 5 then 1.5 else 2 end, 2, 2, 2, 1, 1
-        from generate_series(1, 7) day)");
+    givenShift(1, "Day", {"'08:00', '12:00', '13:00', '17:00', 8"});
+}
+
+void givenNightShift() {
+    givenShift(2, "Night", {"'22:00', '02:00', '03:00', '06:00', 7"});
 }
 
 void givenTwoApprovers(const Sql& columns) {

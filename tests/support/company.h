@@ -27,6 +27,9 @@ void givenPaymentLine(const std::string& employee, const Sql& columns = {});
 /// the payroll. The first hour of overtime counts 1.5 times and the others twice; on an off day all count twice.
 void givenDayShift();
 
+/// Shift 2: the same from 22:00 to 06:00, with a break from 02:00 to 03:00.
+void givenNightShift();
+
 /// Security level 1 gets the set TWO for all four kinds: ANI (group 1), then BUDI (group 2), in that order.
 void givenTwoApprovers(const Sql& columns = {});
 

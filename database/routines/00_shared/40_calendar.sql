@@ -50,3 +50,15 @@ DECLARE
 BEGIN
     RETURN CASE WHEN since < till THEN tsrange(since, till) ELSE 'empty' END;
 END $$;
+
+-- The date on which work began. Who comes to a night shift after midnight starts on the next date.
+CREATE OR REPLACE FUNCTION PY_StartDay(shiftNo integer, day date, clock time) RETURNS date LANGUAGE sql STABLE AS $$
+    SELECT day + coalesce(IsWorkday AND (Schedule).Ends < (Schedule).Starts AND clock < (Schedule).Ends, false)::integer
+    FROM PY_DayPlan(shiftNo, day)
+$$;
+
+-- The time at work on a day of attendance, with its break.
+CREATE OR REPLACE FUNCTION PY_SpanAtWork(shiftNo integer, day date, starts time, ends time) RETURNS tsrange
+LANGUAGE sql STABLE AS $$
+    SELECT PY_SpanOf(PY_StartDay(shiftNo, day, starts), starts, starts, ends)
+$$;

@@ -4,5 +4,5 @@ CREATE OR REPLACE FUNCTION PY_AllowedLeave(document text, employee text, fromDay
     SELECT count(*)::integer
     FROM PY_Attendance
     WHERE EmpID = employee AND DateID BETWEEN fromDay - 1 AND toDay
-      AND PY_SpanOf(DateID, Starts, Starts, Ends) && PY_LeaveSpan(fromDay, fromTime, toDay, toTime)
+      AND PY_SpanAtWork(ShiftID, DateID, Starts, Ends) && PY_LeaveSpan(fromDay, fromTime, toDay, toTime)
 $$;
