@@ -43,9 +43,7 @@ bool EipManager::takeKey(Keystroke key) {
     } else if (key == Keystroke::Enter) {
         finish();
     } else if (key == Keystroke::Lookup && cell().pick) {
-        list_.control_.state().typed.reset();
-        cell().pick();
-        list_.control_.state().typed = text();
+        lookUp();
     } else if ((key == Keystroke::Tab || key == Keystroke::BackTab) && acceptCell()) {
         if (const int next = nextEditable(column_, key == Keystroke::Tab ? 1 : -1); next >= 0)
             column_ = next;
@@ -59,15 +57,33 @@ bool EipManager::finish() {
     return acceptCell() && store();
 }
 
+void EipManager::takeTyped(const std::string& typed) {
+    if (cell().look.tick)
+        cell().field->set(typed == "1" ? cell().tickedValue : Value{});
+    else
+        cell().field->setTyped(typed, list_.pictureOf(cell()));
+}
+
+void EipManager::lookUp() {
+    auto& typed = list_.control_.state().typed;
+    try {
+        // The picker opens on what was typed, and leaves that when it is cancelled.
+        if (typed)
+            takeTyped(*typed);
+    } catch (const InvalidEntry&) {
+        // It opens on the value before.
+    }
+    typed.reset();
+    cell().pick();
+    typed = text();
+}
+
 bool EipManager::acceptCell() {
     auto& typed = list_.control_.state().typed;
     if (!typed)
         return true;
     try {
-        if (cell().look.tick)
-            cell().field->set(*typed == "1" ? cell().tickedValue : Value{});
-        else
-            cell().field->setTyped(*typed, list_.pictureOf(cell()));
+        takeTyped(*typed);
     } catch (const InvalidEntry& invalid) {
         plainMessage(invalid.what(), "Warning", Icon::Stop);
         return false;

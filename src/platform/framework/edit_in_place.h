@@ -23,6 +23,9 @@ public:
 
 private:
     void remove();
+    /// Throws InvalidEntry.
+    void takeTyped(const std::string& typed);
+    void lookUp();
     bool acceptCell();
     bool store();
     void stop();

@@ -91,6 +91,8 @@ struct ListDeclaration {
     /// The first order; when left out, that of the first sort. The table's key breaks ties.
     std::vector<const Field*> order;
     bool descending = false;
+    /// A click on a heading does not sort.
+    bool fixedOrder = false;
 
     /// Called for insert, change, delete and view with the request in GlobalRequest and the row in its buffers.
     /// A list with editable columns and no form changes its rows in place.

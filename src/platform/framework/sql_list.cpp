@@ -156,7 +156,7 @@ void ZunSql1::take(const Input& input) {
             onRightClick_(input.column);
         return;
     case Input::Kind::Header:
-        if (const Column& clicked = list_.columns.at(input.column); !isCollapsed(clicked))
+        if (const Column& clicked = list_.columns.at(input.column); !list_.fixedOrder && !isCollapsed(clicked))
             sortBy(clicked.expression, clicked.field);
         return;
     case Input::Kind::Scroll:

@@ -42,6 +42,8 @@ public:
     void onRow(Handler handler) { onRow_.push_back(std::move(handler)); }
     /// A double click or Enter on a row does this instead of a change.
     void onActivate(Handler handler) { onActivate_ = std::move(handler); }
+    /// Runs when another order has been chosen and the rows are read in it.
+    void onSort(Handler handler) { onSort_ = std::move(handler); }
     /// Runs after the clicked row has become current, with the clicked column.
     void onRightClick(std::function<void(int column)> handler) { onRightClick_ = std::move(handler); }
 
@@ -114,6 +116,7 @@ private:
 
     std::vector<Handler> onRow_;
     Handler onActivate_;
+    Handler onSort_;
     std::function<void(int)> onRightClick_;
 
     std::vector<Row> page_;

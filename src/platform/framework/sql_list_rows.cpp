@@ -137,6 +137,8 @@ void ZunSql1::sortBy(const Sql& expression, const Field* field) {
         sortChoice_ = static_cast<int>(sort - list_.sorts.begin()) + 1;
     if (opened_)
         read(0);
+    if (onSort_)
+        onSort_();
 }
 
 void ZunSql1::searchFor(const std::string& text) {
