@@ -34,8 +34,8 @@ CREATE TABLE PY_Schedule (
     Index4       numeric(5, 2) NOT NULL DEFAULT 0,
     FixOvtRate_  smallint NOT NULL DEFAULT 0, -- 1: overtime is paid by the day, at the employee's fixed rate
     FixLosRate_  smallint NOT NULL DEFAULT 0, -- the same for lost time
-    Max_OverTime numeric(5, 2) NOT NULL DEFAULT 0,
-    Max_LostTime numeric(5, 2) NOT NULL DEFAULT 0,
+    Max_OverTime numeric(5, 2) NOT NULL DEFAULT 24, -- hours a day
+    Max_LostTime numeric(5, 2) NOT NULL DEFAULT 24,
     CompOverTime smallint NOT NULL DEFAULT 0, -- compensation: 0 none, 1 payroll, 2 a day of leave, 3 the fixed days
     CompLostTime smallint NOT NULL DEFAULT 0,
     FixedDayOver numeric(19, 2) NOT NULL DEFAULT 0,

@@ -51,10 +51,15 @@ BEGIN
     RETURN CASE WHEN since < till THEN tsrange(since, till) ELSE 'empty' END;
 END $$;
 
+-- The clock time lies in the small hours of a night shift.
+CREATE OR REPLACE FUNCTION PY_IsPastMidnight(schedule PY_Schedule, clock time) RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT coalesce(schedule.Ends < schedule.Starts AND clock < schedule.Ends, false)
+$$;
+
 -- The date on which work began. Who comes to a night shift after midnight starts on the next date.
 CREATE OR REPLACE FUNCTION PY_StartDay(shiftNo integer, day date, clock time) RETURNS date LANGUAGE sql STABLE AS $$
-    SELECT day + coalesce(IsWorkday AND (Schedule).Ends < (Schedule).Starts AND clock < (Schedule).Ends, false)::integer
-    FROM PY_DayPlan(shiftNo, day)
+    SELECT day + (IsWorkday AND PY_IsPastMidnight(Schedule, clock))::integer FROM PY_DayPlan(shiftNo, day)
 $$;
 
 -- The time at work on a day of attendance, with its break.

@@ -58,3 +58,19 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
     SELECT CASE figure WHEN 0 THEN LeaveProposed WHEN 1 THEN LostTimeHours WHEN 2 THEN LeaveDays ELSE 0 END
     FROM PY_LeaveFigures(employee, shiftNo, leaveType, PY_LeaveSpan(fromDay, fromTime, toDay, toTime))
 $$;
+
+-- The employee's documents of leave taken that reach into a span, approved or not.
+CREATE OR REPLACE FUNCTION PY_LeaveTakenIn(employee text, span tsrange) RETURNS SETOF PY_Leave LANGUAGE sql STABLE AS $$
+    SELECT *
+    FROM PY_Leave
+    WHERE EmpID = employee AND Transcode = 1 AND PY_LeaveSpan(LeaveDate, LeaveTime, ToLeaveDate, ToLeaveTime) && span
+$$;
+
+-- The scheduled hours of a work day that the employee has off.
+CREATE OR REPLACE FUNCTION PY_LeaveHoursOn(employee text, day date, schedule PY_Schedule, approvedOnly boolean)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT round(least(coalesce(sum(PY_ScheduledHoursIn(span, day, schedule)), 0), schedule.NormalTime), 2)
+    FROM PY_LeaveTakenIn(employee, PY_SpanOf(day, schedule.Starts, schedule.Starts, schedule.Ends)),
+         PY_LeaveSpan(LeaveDate, LeaveTime, ToLeaveDate, ToLeaveTime) span
+    WHERE Approved = 1 OR NOT approvedOnly
+$$;

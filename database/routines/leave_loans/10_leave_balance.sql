@@ -1,17 +1,20 @@
 -- The leave balance follows the approved documents, and the attendance that is compensated in leave.
 
 -- The days that one day's overtime earns and its lost time costs: a full day (code 2) or the fixed days (3).
+-- Hours of approved leave are charged by their document, and not again as lost time.
 CREATE OR REPLACE FUNCTION PY_LeaveCompensation(worked PY_Attendance) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 DECLARE
     schedule PY_Schedule;
+    missed numeric;
 BEGIN
     IF NOT coalesce(worked.Overtime_AftRound > 0 OR worked.LostTime > 0, false) THEN
         RETURN 0;
     END IF;
     schedule := (SELECT plan.Schedule FROM PY_DayPlan(worked.ShiftID, worked.DateID) plan);
+    missed := worked.LostTime - PY_LeaveHoursOn(worked.EmpID, worked.DateID, schedule, approvedOnly => true);
     RETURN sign(worked.Overtime_AftRound)
                * CASE schedule.CompOverTime WHEN 2 THEN 1 WHEN 3 THEN schedule.FixedDayOver ELSE 0 END
-         - sign(worked.LostTime)
+         - (missed > 0)::integer
                * CASE schedule.CompLostTime WHEN 2 THEN 1 WHEN 3 THEN schedule.FixedDayLost ELSE 0 END;
 END $$;
 

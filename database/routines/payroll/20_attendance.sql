@@ -84,7 +84,8 @@ BEGIN
             f.Present := 1 - f.OnLeave;
             f.ScheduledTime := f.Present * normalHours;
             f.NormalTime := greatest(f.ScheduledTime - missed, 0);
-            f.LateCount := (worked.Starts > schedule.Starts AND (f.OnLeave = 0 OR missed > 0))::integer;
+            f.LateCount := ((worked.Starts > schedule.Starts OR PY_IsPastMidnight(schedule, worked.Starts))
+                            AND (f.OnLeave = 0 OR missed > 0))::integer;
         END IF;
         f.LostTime := coalesce(f.LostTime, 0) + CASE coalesce(schedule.CompLostTime, 1) WHEN 1 THEN missed ELSE 0 END;
         f.LostTimeAmt := CASE schedule.FixLosRate_ WHEN 1 THEN sign(f.LostTime) * emp.FixLosttimeRate

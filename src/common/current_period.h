@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/window/control.h"
+
+#include <optional>
+
+namespace qarmo {
+
+/// The days of an accounting period, both included.
+struct PeriodDates {
+    Date first;
+    Date last;
+
+    [[nodiscard]] bool holds(Date day) const { return first <= day && day <= last; }
+};
+
+/// Those of the current one, if there is one.
+std::optional<PeriodDates> currentPeriodDates();
+
+/// The rule of a transaction's date entry. A date outside the period is refused with a message and goes back to
+/// `before`; the answer is then false.
+bool keepWithinPeriod(DateField& date, const PeriodDates& period, Date before);
+
+} // namespace qarmo
