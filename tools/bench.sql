@@ -12,6 +12,7 @@ FROM make_date(extract(year FROM current_date)::integer, 6, 1) first, LATERAL (S
 INSERT INTO PY_Grade VALUES ('G1', 'Staff');
 INSERT INTO PY_WorkType VALUES ('STAFF', 'Staff');
 INSERT INTO PY_GLGroup VALUES ('STAFF', 'Staff');
+INSERT INTO PY_GLGroupDtl VALUES ('STAFF', 'MAIN', 1, 2, 3, 4, 5, 6, 7);
 INSERT INTO PY_Shift (ShiftID, ShiftName, DayOff1, DayOff2) VALUES (1, 'Day', 6, 7);
 INSERT INTO PY_Schedule (ShiftID, DayTypeID, Starts, Ends, NormalTime)
 SELECT 1, day, '08:00', '16:00', 8 FROM generate_series(1, 5) day;
@@ -45,6 +46,7 @@ SELECT 'E' || to_char(n, 'FM0000000'), n, 'Employee ' || n, 4000000 + n % 997 * 
 FROM generate_series(1, :employees) n;
 INSERT INTO PY_EmpBank (EmpID, BankNo, CashBank_, BankID, BankAccountNo)
 SELECT EmpID, 1, 2, 'BANK', EmpNo FROM PY_Employee WHERE Pmt_Mtd = 2;
+INSERT INTO PY_EmpCC SELECT EmpID, CC_No, CC_ID, 50 FROM PY_Employee, GLCOSTCENTER;
 INSERT INTO PY_EmpDtl SELECT EmpID, AD_, ADNo, PmtID, Default_Value FROM PY_Employee, PY_ADProfileDtl;
 ANALYZE;
 
@@ -87,6 +89,8 @@ SELECT format('recalculate all              %s ms',
 SELECT format('approve all, twice           %s ms',
               pg_temp.timed($$CALL PY_PY_ApproveAll('A', 'Z', 'A', 'Z', 1, 'ANI', '', 1);
                               CALL PY_PY_ApproveAll('A', 'Z', 'A', 'Z', 1, 'BUDI', '', 1)$$, 1));
+SELECT format('post                         %s ms', pg_temp.timed($$CALL PY_Posting(1, 'PAYROLL', 'HQ', 'MAIN')$$, 1));
+SELECT format('unpost                       %s ms', pg_temp.timed('CALL PY_UnPosting(1)', 1));
 SELECT format('create                       %s ms', :creation);
 SELECT format('floor                        %s ms', :floor);
 SELECT format('create/floor %s', round(:creation / :floor, 2));

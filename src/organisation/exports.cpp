@@ -41,6 +41,7 @@ Exports organisationExports() {
         QARMO_EXPORT(FEmpGroup3Dtl),
         QARMO_EXPORT(FEmpGroup4Dtl),
         QARMO_EXPORT(FEmpGroup5Dtl),
+        QARMO_EXPORT(TPYKVReport),
     };
 }
 

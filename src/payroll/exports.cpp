@@ -9,6 +9,7 @@ Exports payrollExports() {
         QARMO_EXPORT(ChangePmtPeriod),
         QARMO_EXPORT(PY_ChangePeriod),
         QARMO_EXPORT(TPYPayroll),
+        QARMO_EXPORT(DPrintPayroll),
         QARMO_EXPORT(FPYPayroll),
         QARMO_EXPORT(FPYPayrollBank),
         QARMO_EXPORT(FPYPayrollDtl),
@@ -20,6 +21,9 @@ Exports payrollExports() {
         QARMO_EXPORT(TPYProcessDelADPayroll),
         QARMO_EXPORT(FCalculatorPayroll),
         QARMO_EXPORT(FPYCalculator).as("FPYCALCULATOR@Viroze"),
+        QARMO_EXPORT(PY_Post),
+        QARMO_EXPORT(TPY_BatchPost),
+        QARMO_EXPORT(TPY_BatchUnPost),
     };
 }
 

@@ -2,6 +2,7 @@
 #include "frame/list_window.h"
 #include "frame/settings.h"
 #include "payroll/payroll.h"
+#include "payroll/posting.h"
 #include "tables/payroll/PY_PmtPeriod.h"
 
 namespace qarmo {
@@ -25,6 +26,20 @@ class PaymentPeriodList : public ListWindow {
 public:
     PaymentPeriodList() : ListWindow{"Payment Period", periodsWithPosting()} {
         list.deleteButton().enabledWhen([] { return PMP.Closed_ != 1; });
+        setContent({.buttons = {
+                        postingButton("Post", postPeriod).enabledWhen([] { return PMP.Posted_ != 1; }),
+                        postingButton("Unpost", unpostPeriod).enabledWhen([] { return PMP.Posted_ == 1; }),
+                    }});
+    }
+
+private:
+    /// Its right has the same name.
+    Control postingButton(const char* caption, void (*action)()) {
+        const auto pressed = [this, action] {
+            action();
+            list.reload();
+        };
+        return list.rowButton(caption, pressed).needs(caption, Denied::Hide).show(!isStandAlone());
     }
 };
 

@@ -30,9 +30,11 @@ void TPYProcessDelADPayroll();
 void FCalculatorPayroll();
 void FPYCalculator(std::int32_t session, const std::string& employee, std::int32_t period, Decimal basePay);
 
-void PY_Post(std::int32_t);
+// Posting to the general ledger.
+void PY_Post(std::int32_t period);
 void TPY_BatchPost();
 void TPY_BatchUnPost();
+
 void PY_ChangePeriod(const std::string& module);
 
 Exports payrollExports();

@@ -3,6 +3,7 @@
 #include "frame/list_window.h"
 #include "frame/row_security.h"
 #include "payroll/payroll.h"
+#include "platform/tenvi/report.h"
 #include "tables/payroll/PY_Payroll.h"
 
 namespace qarmo {
@@ -47,11 +48,20 @@ bool seesPayrollOfCurrentSite() {
         {"select exists (select from PY_Payroll join ? using (EmpID) where ?)", EMP.source(), employees});
 }
 
+void printSlip() {
+    printReport("PY_PayrollSlip.rpt", "Payroll Slip", {{"EmpID", PYR.EmpID}, {"PmtID", PYR.PmtID}});
+}
+
 class PayrollList : public ListWindow {
 public:
     PayrollList() : ListWindow{"Payroll", currentPayrolls()} {
         list.onRow([this] { siteHasPayroll_ = seesPayrollOfCurrentSite(); });
-        setContent({.buttons = {approval_.button().enabledWhen([this] { return siteHasPayroll_; })}});
+        const Controls buttons{approval_.button(),
+                               list.rowButton("&Print", printSlip).icon(Icon::Print).needs("Print", Denied::Hide),
+                               button("Print By &Group", DPrintPayroll).needs("Print", Denied::Hide)};
+        for (const Control& each : buttons)
+            each.enabledWhen([this] { return siteHasPayroll_; });
+        setContent({.buttons = buttons});
     }
 
 private:

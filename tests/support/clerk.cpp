@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <regex>
 #include <utility>
 
 namespace qarmo {
@@ -64,6 +65,26 @@ std::string messageText(const WindowView& box) {
 }
 
 } // namespace
+
+Lines textOfSheets(const Document& document) {
+    static const std::vector<std::pair<std::regex, const char*>> steps{{std::regex{R"((\s|&nbsp;)+)"}, " "},
+                                                                       {std::regex{"</t[dh]>"}, "|"},
+                                                                       {std::regex{R"(</(tr|p|h\d|div)>|<br>)"}, "\n"},
+                                                                       {std::regex{"<[^>]*>"}, ""},
+                                                                       {std::regex{R"([ |]*\n[\s|]*)"}, "\n"},
+                                                                       {std::regex{R"( *\| *)"}, "|"},
+                                                                       {std::regex{"&lt;"}, "<"},
+                                                                       {std::regex{"&gt;"}, ">"},
+                                                                       {std::regex{"&quot;"}, "\""},
+                                                                       {std::regex{"&apos;"}, "'"},
+                                                                       {std::regex{"&amp;"}, "&"},
+                                                                       {std::regex{R"(^\s+|\s+$)"}, ""}};
+    Lines texts = document.sheets;
+    for (std::string& text : texts)
+        for (const auto& [pattern, replacement] : steps)
+            text = std::regex_replace(text, pattern, replacement);
+    return texts;
+}
 
 Clerk::Clerk(std::function<void()> procedure, Request request)
     : screen_{[this, request, procedure = std::move(procedure)] {
@@ -372,6 +393,13 @@ Lines Clerk::headings(std::string_view list) const {
 std::string Clerk::currentRow(std::string_view list) const {
     const ListView& view = *window().controls[findList(list)].list;
     return view.current < 0 ? "" : lineOf(view, view.page.at(view.current - view.pageStart));
+}
+
+Lines Clerk::sheets() const {
+    for (const ControlView& control : window().controls)
+        if (control.document)
+            return textOfSheets(*control.document);
+    fail("There is no preview");
 }
 
 Response Clerk::response() const {

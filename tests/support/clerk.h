@@ -7,6 +7,9 @@ namespace qarmo {
 
 using Lines = std::vector<std::string>;
 
+/// As Clerk::sheets() reads them.
+Lines textOfSheets(const Document& document);
+
 /// Works a procedure's windows as a user does, one action a line. Each action waits until the procedure wants
 /// input again. What a user could not do throws, with the window and any message in the text; nothing hangs.
 ///
@@ -65,6 +68,8 @@ public:
     [[nodiscard]] Lines rows(std::string_view list = "") const;
     [[nodiscard]] Lines headings(std::string_view list = "") const;
     [[nodiscard]] std::string currentRow(std::string_view list = "") const;
+    /// The text of each sheet of the preview in front: "cell|cell" for a table's row, a line for each row or paragraph.
+    [[nodiscard]] Lines sheets() const;
 
     [[nodiscard]] bool finished() const { return screen_.state().finished; }
     /// Of the finished procedure.

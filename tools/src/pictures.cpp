@@ -3,6 +3,7 @@
 #include "platform/qt/desktop.h"
 #include "platform/qt/look.h"
 #include "platform/qt/offscreen.h"
+#include "platform/qt/paper.h"
 
 #include <QApplication>
 #include <filesystem>
@@ -34,4 +35,7 @@ extern "C" void drawWindows(const Screen::State& state, const std::string& file)
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     if (!desktop.grab(covered.marginsAdded({8, 8, 8, 8}) & desktop.rect()).save(toQt(file), "PNG"))
         throw std::runtime_error{"The picture " + file + " cannot be written."};
+    for (const ControlView& control : state.windows.back()->controls)
+        if (control.document)
+            writePdf(*control.document, std::filesystem::path{file}.replace_extension("pdf"));
 }

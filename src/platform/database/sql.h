@@ -21,6 +21,8 @@ public:
 
     /// The name of a table or column, quoted. Names match in any case.
     static Sql name(std::string_view identifier);
+    /// Text from a file that is shipped with the program, such as a report. It may hold no ?.
+    static Sql shipped(std::string_view text) { return {text, {}, Spliced{}}; }
     static Sql joined(const std::vector<Sql>& pieces, std::string_view separator = ", ");
 
     template <class Argument>

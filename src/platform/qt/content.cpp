@@ -139,6 +139,8 @@ std::unique_ptr<Control> Content::makeControl(const WindowView& view, int number
         return makeChoiceControl(place, control);
     case List:
         return makeListControl(place, rowsWanted(view));
+    case Preview:
+        return makePreviewControl(place, control);
     default:
         return std::make_unique<ControlOf<QWidget>>(place);
     }

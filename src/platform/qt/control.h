@@ -77,6 +77,7 @@ std::unique_ptr<Control> makeShownControl(Control::Place place, const ControlVie
 std::unique_ptr<Control> makeTextControl(Control::Place place, const ControlView& view);
 std::unique_ptr<Control> makeChoiceControl(Control::Place place, const ControlView& view);
 std::unique_ptr<Control> makeListControl(Control::Place place, int rowsWanted);
+std::unique_ptr<Control> makePreviewControl(Control::Place place, const ControlView& view);
 
 /// In pixels, of an entry or display for that value.
 int fieldWidth(const QWidget& widget, const ControlView& view);

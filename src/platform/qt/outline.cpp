@@ -97,12 +97,12 @@ bool takesSpareWidth(const WindowView& view, int number) {
         return std::ranges::any_of(control.children, [&](int child) {
             return view.controls[child].kind != Button && view.controls[child].kind != Spring;
         });
-    return isContainer(control.kind) || control.kind == List || control.kind == TextBox;
+    return isContainer(control.kind) || control.kind == List || control.kind == TextBox || control.kind == Preview;
 }
 
 int heightShare(const WindowView& view, int number) {
     const ControlView& control = view.controls[number];
-    if (control.kind == List)
+    if (control.kind == List || control.kind == Preview)
         return 100;
     if (control.kind == TextBox)
         return 20;

@@ -240,6 +240,12 @@ Control button(std::string caption, Handler pressed) {
     return control.setCaption(std::move(caption));
 }
 
+Control preview(Document document) {
+    const Control control{ControlKind::Preview};
+    control.state().look.document = std::make_shared<const Document>(std::move(document));
+    return control;
+}
+
 Control image(Field& file) {
     constexpr int portraitWidth = 22;
     return bound(ControlKind::Image, file).width(portraitWidth);

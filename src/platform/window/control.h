@@ -143,5 +143,6 @@ Control option(std::string title, Field& field, Choices choices);
 Control drop(std::string prompt, Field& field, Choices choices = {});
 Control button(std::string caption, Handler pressed = {});
 Control image(Field& file);
+Control preview(Document document);
 
 } // namespace qarmo

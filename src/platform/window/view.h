@@ -28,6 +28,7 @@ enum class ControlKind {
     Option, ///< radio buttons, one for each choice
     Drop,
     List,
+    Preview, ///< the pages of `document`, which the toolkit turns, zooms, prints and saves
 };
 
 enum class Icon { None, Stop, Question, Exclamation, Information, Clear, Sort, Exit, Edit, Print };
@@ -62,6 +63,16 @@ struct ListView {
     bool editorHasLookup = false;
 };
 
+/// A report on A4 paper, with its values filled in.
+struct Document {
+    std::string title;
+    /// In HTML. Each starts a new page, and runs on over as many as it needs.
+    std::vector<std::string> sheets;
+    std::string style;  ///< CSS
+    std::string footer; ///< plain text at the foot of every page
+    bool landscape = false;
+};
+
 struct ControlView {
     ControlKind kind = ControlKind::Column;
     /// Of a layout control, its content. Of any other, what stands to its right: a lookup button, a unit.
@@ -89,6 +100,7 @@ struct ControlView {
     /// The prompt keeps its place, but the value is not shown.
     bool concealed = false;
     std::shared_ptr<const ListView> list;
+    std::shared_ptr<const Document> document;
 };
 
 /// Of a window inside the host's frame, in pixels. A width of 0 leaves it to the toolkit.

@@ -1,0 +1,98 @@
+-- What a period's payroll books. Amounts are in rupiah, a debit positive and a credit negative.
+
+-- Each employee's split over the cost centres of the lowest dimension whose shares total 100.
+CREATE OR REPLACE FUNCTION PY_CostSplits()
+RETURNS TABLE (EmpID code, CCNo integer, LastCentre text, OtherCentres text[], OtherShares numeric[])
+LANGUAGE sql STABLE AS $$
+    SELECT DISTINCT ON (EmpID) EmpID, CCNo, max(CCID)::text, trim_array(array_agg(CCID::text ORDER BY CCID), 1),
+           trim_array(array_agg(Pct * 0.01 ORDER BY CCID), 1)
+    FROM PY_EmpCC
+    WHERE Pct <> 0
+    GROUP BY EmpID, CCNo
+    HAVING sum(Pct) = 100
+    ORDER BY EmpID, array_position((SELECT ARRAY[Group1CCNo, Group2CCNo, Group3CCNo, Group4CCNo, Group5CCNo]
+                                    FROM PY_Setup), CCNo), CCNo
+$$;
+
+-- The interest within the instalments that the period's payrolls have paid.
+CREATE OR REPLACE FUNCTION PY_InterestPaidIn(pmt integer) RETURNS TABLE (EmpID code, Interest numeric)
+LANGUAGE sql STABLE AS $$
+    SELECT payment.CustID, sum(part.InterestAmt)
+    FROM RPTransHdr payment JOIN RPPmtAllocation part ON (part.SiteID, part.CATRSys) = (payment.SiteID, payment.Sys)
+    WHERE payment.TrManualRef2 = pmt::text AND payment.Transcode = 14 AND payment.Void_ = 0
+    GROUP BY payment.CustID
+$$;
+
+-- The components that count, but for the loan instalment, which is booked as principal and interest.
+CREATE OR REPLACE FUNCTION PY_ComponentsToBook(pmt integer)
+RETURNS TABLE (EmpID code, IsAddition boolean, ADName text, OwnAccount integer, Amount numeric)
+LANGUAGE sql STABLE AS $$
+    SELECT EmpID, AD_ = 'A', ADName, OwnAccount, CASE AD_ WHEN 'A' THEN Amount ELSE -Amount END
+    FROM PY_ComponentsPaidIn(pmt)
+    WHERE Counts AND NOT IsInstalment AND Amount <> 0
+$$;
+
+-- Every amount of every employee, once. Place orders the journal.
+CREATE OR REPLACE FUNCTION PY_Bookings(pmt integer)
+RETURNS TABLE (EmpID code, EntityID code, Place integer, Description text, Account integer, IsExpense boolean,
+               Amount numeric) LANGUAGE sql STABLE AS $$
+    WITH pay AS NOT MATERIALIZED (
+        SELECT p.*, SalaryExpAcc, SalaryPayableAcc, EmpLoanAcc, SalaryRoundAcc, IncomeTaxAlwExp, IncomeTaxPayable,
+               InterestLoanAcc, CASE WHEN p.Ccy <> 'IDR' THEN p.XRate ELSE 1 END AS Rate
+        FROM PY_Payroll p LEFT JOIN PY_GLGroupDtl accounts ON (accounts.ID, accounts.EntityID) = (p.GLGroupID, p.EntityID)
+        WHERE p.PmtID = pmt
+    ), booked AS (
+        SELECT EmpID, EntityID, SalaryRoundAcc, item.Place, item.Description, item.Account, item.IsExpense,
+               round(item.Amount * Rate) AS Amount
+        FROM pay LEFT JOIN PY_InterestPaidIn(pmt) USING (EmpID),
+        LATERAL (VALUES (1, 'Base pay', SalaryExpAcc, true, ActualBasePay::numeric),
+                        (2, 'Back pay', SalaryExpAcc, true, Arrears),
+                        (3, 'Annual bonus', SalaryExpAcc, true, BonusPaidAlone),
+                        (5, 'Tax benefit', IncomeTaxAlwExp, true, TaxBenefit),
+                        (7, 'Loans paid out', EmpLoanAcc, false, Loan),
+                        (9, 'Loan instalments', EmpLoanAcc, false, coalesce(Interest, 0) - LoanInstalment),
+                        (10, 'Loan interest', InterestLoanAcc, false, -Interest),
+                        (11, 'Income tax', IncomeTaxPayable, false, -TaxAmt),
+                        (12, 'Net pay', SalaryPayableAcc, false, -NetPay)
+                ) item (Place, Description, Account, IsExpense, Amount)
+        WHERE item.Amount <> 0
+        UNION ALL
+        SELECT EmpID, EntityID, SalaryRoundAcc, CASE WHEN IsAddition THEN 4 ELSE 8 END, ADName,
+               coalesce(OwnAccount, SalaryExpAcc), IsAddition OR OwnAccount IS NULL, round(Amount * Rate)
+        FROM pay JOIN PY_ComponentsToBook(pmt) USING (EmpID)
+    )
+    SELECT EmpID, EntityID, Place, Description, Account, IsExpense, Amount FROM booked
+    UNION ALL
+    -- What is left is the payroll's round-off, and in another currency the odd rupiah of the conversion too.
+    SELECT EmpID, EntityID, 6, 'Rounding', SalaryRoundAcc, true, -sum(Amount)
+    FROM booked GROUP BY EmpID, EntityID, SalaryRoundAcc
+$$;
+
+-- An expense goes whole to the last cost centre, which hands each other its share and so keeps the rounding.
+-- A missing account is the system error account of the employee's entity, or else of the one that posts.
+CREATE OR REPLACE FUNCTION PY_JournalLines(pmt integer, entity text)
+RETURNS TABLE (Place integer, Description text, Account integer, CCNo integer, CCID text, Amount numeric)
+LANGUAGE sql STABLE AS $$
+    WITH booked AS (
+        SELECT booking.*, CCNo, LastCentre, OtherCentres, OtherShares
+        FROM PY_Bookings(pmt) booking
+        LEFT JOIN PY_CostSplits() split ON split.EmpID = booking.EmpID AND IsExpense
+    ), handed AS (
+        SELECT EntityID, Place, Description, Account, CCNo, LastCentre, other.Centre,
+               sum(round(Amount * other.Share)) AS Amount
+        FROM booked, unnest(OtherCentres, OtherShares) other (Centre, Share)
+        WHERE cardinality(OtherCentres) > 0
+        GROUP BY 1, 2, 3, 4, 5, 6, 7
+    ), shared AS (
+        SELECT EntityID, Place, Description, Account, CCNo, LastCentre AS CCID, sum(Amount) AS Amount
+        FROM booked GROUP BY 1, 2, 3, 4, 5, 6
+        UNION ALL SELECT EntityID, Place, Description, Account, CCNo, Centre, Amount FROM handed
+        UNION ALL SELECT EntityID, Place, Description, Account, CCNo, LastCentre, -Amount FROM handed
+    )
+    SELECT Place, shared.Description,
+           coalesce(Account, own.SystemErrorAcc, (SELECT SystemErrorAcc FROM KVEntity WHERE EntityID = entity)),
+           CCNo, CCID, sum(Amount)
+    FROM shared LEFT JOIN KVEntity own USING (EntityID)
+    GROUP BY 1, 2, 3, 4, 5
+    HAVING sum(Amount) <> 0
+$$;

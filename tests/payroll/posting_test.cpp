@@ -1,0 +1,102 @@
+#include "payroll/payroll_window_test.h"
+
+namespace qarmo {
+namespace {
+
+class PostingWindows : public PayrollWindowTest {
+protected:
+    PostingWindows() { createPayroll(1); }
+
+    static void givenPosted() {
+        approvePayroll(1);
+        callRoutine("PY_Posting", 1, "PAYROLL", "HQ", "MAIN");
+    }
+
+    /// Posted periods, posted payrolls, journals and payables.
+    static std::string counts() {
+        return textOf(R"(select (select sum(Posted_) from PY_PmtPeriod), (select sum(Posted) from PY_Payroll),
+                                (select count(*) from GLTRHdr), (select count(*) from RPTransHdr))");
+    }
+};
+
+TEST_F(PostingWindows, PostChecksTheSetUpInOrderAndThenPosts) {
+    given(R"(update KVEntity set SystemErrorAcc = null; update PY_Setup set PYNumbering = 0;
+             update GLJournalType set SystemType = 'PYX';
+             update KVCONFIG set ConfigValue = 'X' || ConfigValue where ConfigName like 'PY\_RP%';
+             insert into GLBATCH values ('OTHER', 'Not for this user'))");
+    Clerk clerk{TPYPaymentPeriod};
+    EXPECT_FALSE(clerk.canUse("Unpost"));
+    for (const auto& [refusal, mend] : std::vector<std::pair<const char*, const char*>>{
+             {"System Error Account", "update KVEntity set SystemErrorAcc = 10"},
+             {"unapprove payroll(s)|Approve it first!", "update PY_PayrollApproval set Approved = 1"},
+             {"TrType GL has not", "update PY_Setup set PYNumbering = 2"},
+             {"TrType GL Payroll has not", "update GLJournalType set SystemType = 'PY '"},
+             {"TrType AP Credit Note", "update KVCONFIG set ConfigValue = 'PYCR' where ConfigValue = 'XPYCR'"},
+             {"Salary Payable", "update KVCONFIG set ConfigValue = 'SALARY' where ConfigValue = 'XSALARY'"},
+             {"Tax Income Payable", "update KVCONFIG set ConfigValue = 'TAX' where ConfigValue = 'XTAX'"}}) {
+        clerk.press("Post");
+        EXPECT_THAT(clerk.answer(), HasSubstr(refusal));
+        given(mend);
+    }
+    clerk.press("Post");
+    clerk.press("OK");
+    EXPECT_EQ(clerk.choices("Batch ID:"), Lines{"Payroll"});
+    clerk.choose("Batch ID:", "Payroll");
+    clerk.press("OK");
+    EXPECT_THAT(clerk.currentRow(), testing::EndsWith("|PY000001"));
+    EXPECT_FALSE(clerk.canUse("Post"));
+    EXPECT_EQ(counts(), "1|2|1|2");
+    clerk.press("Unpost");
+    EXPECT_EQ(counts(), "0|0|0|0");
+}
+
+TEST_F(PostingWindows, UnpostRespectsTheOtherModulesEvenWithoutItsJournal) {
+    givenPosted();
+    Clerk clerk{TPYPaymentPeriod};
+    for (const char* posted : {"update GLTRHdr set Posted = 1",
+                               "delete from GLTRHdr; update RPTransHdr set Posted = 1 where SuppID = 'TAX'"}) {
+        given(posted);
+        clerk.press("Unpost");
+        EXPECT_THAT(clerk.answer(), StartsWith("Error : Cannot unpost because"));
+    }
+    EXPECT_EQ(counts(), "1|2|0|2");
+    given("update RPTransHdr set Note = 'By hand' where SuppID = 'TAX'");
+    clerk.press("Unpost");
+    EXPECT_EQ(counts(), "0|0|0|1");
+}
+
+TEST_F(PostingWindows, ButtonsFollowRightsAndStandAlone) {
+    signInAs("ANI");
+    grant("TPYPaymentPeriod", {"Unpost"});
+    Clerk clerk{TPYPaymentPeriod};
+    EXPECT_FALSE(clerk.sees("Post"));
+    EXPECT_TRUE(clerk.sees("Unpost"));
+    givenSetting("PY_StandAlone", "1");
+    EXPECT_FALSE(Clerk{TPYPaymentPeriod}.sees("Unpost"));
+}
+
+TEST_F(PostingWindows, BatchesStayOpenAfterARefusal) {
+    Clerk post{TPY_BatchPost};
+    post.choose("Batch ID:", "Payroll");
+    post.type("From:", "2");
+    post.press("OK");
+    EXPECT_EQ(post.answer(), "Error : There is no payroll to posting to GL");
+    post.type("From:", "1");
+    post.press("OK");
+    EXPECT_THAT(post.answer(), StartsWith("Error: !There are one or more unapprove"));
+    approvePayroll(1);
+    post.press("OK");
+    EXPECT_EQ(post.response(), Response::Completed);
+
+    given("update GLTRHdr set Posted = 1");
+    Clerk unpost{TPY_BatchUnPost};
+    unpost.press("OK");
+    EXPECT_EQ(unpost.title(), "File Error");
+    EXPECT_THAT(unpost.answer(), HasSubstr("cannot be unposted"));
+    given("update GLTRHdr set Posted = 0");
+    unpost.press("OK");
+    EXPECT_EQ(counts(), "0|0|0|0");
+}
+
+} // namespace
+} // namespace qarmo

@@ -1,0 +1,119 @@
+#include "organisation/organisation.h"
+#include "payroll/payroll_window_test.h"
+#include "platform/database/temporary_folder.h"
+
+#include <thread>
+
+namespace qarmo {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+
+using Slips = PayrollWindowTest;
+
+void reportList() {
+    TPYKVReport("", "");
+}
+
+TEST_F(Slips, ShowEveryLineAndAddUp) {
+    givenTransfer();
+    givenComponent("A", 2, "Default_Value = 30001, Print_ = 0");
+    givenComponent("A", 3, "Default_Value = 777, Calculate_ = 0");
+    given("update PY_Setup set RoundTo = 100, NamaPP = 'PT Maju <b> & Jaya'");
+    createPayroll(1);
+    Clerk clerk{TPYPayroll};
+    clerk.press("Print");
+    EXPECT_EQ(clerk.title(), "Payroll Slip");
+    EXPECT_THAT(clerk.sheets(), ElementsAre(AllOf(StartsWith("PT Maju <b> & Jaya"), HasSubstr("Not yet approved"),
+                                                  HasSubstr("Name|Wati|Period|01-01-2026 to 31-01-2026"),
+                                                  HasSubstr("Earnings|IDR\n"
+                                                            "Base pay|10,000,000\n"
+                                                            "Addition 1|1,000,000\n"
+                                                            "Other earnings|30,001\n"
+                                                            "Total earnings|11,030,001\n"
+                                                            "Deductions|IDR\n"
+                                                            "Deduction 1|100,000\n"
+                                                            "Income tax (PPh 21)|400,000\n"
+                                                            "Total deductions|500,000\n"
+                                                            "Rounding|99\n"
+                                                            "Net pay|IDR 10,530,100\n"
+                                                            "How it is paid\n"
+                                                            "Transfer to Company bank 1001|10,530,100\n"
+                                                            "Not part of the pay: Addition 3, 777"))));
+}
+
+TEST_F(Slips, ByGroupFollowTheRangesAndTheLogin) {
+    given(R"(insert into PY_SecurityLvl values (2, 'Directors'); update PY_Setup set Group1Name = 'Department';
+             insert into PY_EmpGroup1 values ('A', 'Accounts'), ('B', 'Buying');
+             insert into PY_EmpGroup2 values ('X', 'Unused');
+             update PY_Employee set Group1_ID = 'B' where EmpID = 'E1')");
+    givenEmployee("E3", 3'000'000, "SecurityLvlID = 2");
+    createPayroll(1);
+    for (const char* standAlone : {"0", "1"}) {
+        givenSetting("PY_StandAlone", standAlone);
+        Clerk clerk{TPYPayroll};
+        clerk.press("Print By Group");
+        EXPECT_EQ(clerk.sees("GL Group:"), *standAlone == '0');
+        clerk.press("Print");
+        EXPECT_THAT(clerk.sheets(), ElementsAre(HasSubstr("Wati"), HasSubstr("Agus")));
+        clerk.press("Exit");
+        clerk.press("Print By Group");
+        clerk.choose("Department:", "Buying");
+        clerk.press("Print");
+        EXPECT_THAT(clerk.sheets(), ElementsAre(HasSubstr("Wati")));
+    }
+}
+
+TEST_F(Slips, FromTheReportListAreThoseOfTheCurrentPeriod) {
+    createPayroll(1);
+    createPayroll(2);
+    Glo.CurrentPmt = 2;
+    Clerk boss{reportList};
+    boss.selectRow("PYSLIP");
+    boss.press("Copy User");
+    boss.press("Cancel");
+    signInAs("ANI");
+    grant("TPYKVReport");
+    EXPECT_EQ(Clerk{reportList}.rows(), Lines{});
+
+    Glo.CurrentLogin = "boss";
+    boss.press("Copy User");
+    boss.choose("To User:", "ANI - Ani");
+    boss.press("OK");
+    signInAs("ANI");
+    Clerk ani{reportList};
+    EXPECT_THAT(ani.rows(), ElementsAre(StartsWith("PYSLIP|")));
+    ani.press("Print");
+    EXPECT_EQ(ani.title(), "PY_PayrollSlip.rpt");
+    EXPECT_THAT(ani.sheets(), ElementsAre(HasSubstr("February 2026"), HasSubstr("February 2026")));
+}
+
+using ReportList = WindowTest;
+
+TEST_F(ReportList, SaysWhatItCannotPrintAndStartsProgramsWithoutAShell) {
+    Clerk clerk{reportList};
+    clerk.toolbar(Action::Insert);
+    clerk.type("Report ID:", "NEW");
+    clerk.type("Name:", "Outside the folder");
+    clerk.type("Report File:", "../reports/PY_PayrollSlip.rpt");
+    clerk.press("OK");
+    clerk.selectRow("NEW");
+    clerk.press("Print");
+    EXPECT_THAT(clerk.answer(), StartsWith("The report ../reports/PY_PayrollSlip.rpt cannot be printed."));
+
+    const TemporaryFolder folder;
+    const auto made = folder.path() / "a b;$HOME";
+    execute({"update KVReport set EngineType = 3, EXEName = ?", "touch \"" + made.string() + '"'});
+    clerk.press("Print");
+    for (int tries = 0; tries < 500 && !exists(made); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    EXPECT_TRUE(exists(made));
+
+    given("delete from KVReportUser");
+    clerk.press("Print");
+    EXPECT_EQ(clerk.answer(), "You are not authorized to print this report");
+}
+
+} // namespace
+} // namespace qarmo
