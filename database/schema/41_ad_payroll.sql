@@ -41,14 +41,15 @@ CREATE INDEX ON PY_ADPayrollApproval (ApproverID, PmtID, EmpID);
 
 -- A back-pay run for one employee. It goes with the payroll that pays the arrears.
 CREATE TABLE PY_BackPay (
-    EmpID         code,
-    PmtID         integer,
-    BasePay_      smallint NOT NULL DEFAULT 0,
-    BasePayBefore amount NOT NULL DEFAULT 0,
-    BasePayAfter  amount NOT NULL DEFAULT 0,
-    Component_    smallint NOT NULL DEFAULT 0,
-    FromPmtID     integer REFERENCES PY_PmtPeriod,
-    ToPmtID       integer REFERENCES PY_PmtPeriod,
+    EmpID           code,
+    PmtID           integer,
+    BasePay_        smallint NOT NULL DEFAULT 0,
+    BasePayBefore   amount NOT NULL DEFAULT 0,
+    BasePayAfter    amount NOT NULL DEFAULT 0,
+    Component_      smallint NOT NULL DEFAULT 0,
+    FromPmtID       integer REFERENCES PY_PmtPeriod,
+    ToPmtID         integer REFERENCES PY_PmtPeriod,
+    DailyRateBefore amount NOT NULL DEFAULT 0,
     PRIMARY KEY (EmpID, PmtID),
     FOREIGN KEY (EmpID, PmtID) REFERENCES PY_Payroll ON DELETE CASCADE
 );

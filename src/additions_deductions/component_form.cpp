@@ -1,6 +1,7 @@
 // One component of a profile in one payment period.
 #include "additions_deductions/additions_deductions.h"
 #include "additions_deductions/component_locks.h"
+#include "common/pay_codes.h"
 #include "frame/form.h"
 #include "frame/lookup.h"
 #include "frame/settings.h"
@@ -200,9 +201,7 @@ public:
         : Form{{.table = ADL, .caption = "A/D Profile Detail", .title = FormTitle::Mode, .keyEditable = true}},
           paymentPeriod_{paymentPeriod} {
         setContent({generalTab({
-            option("", ADL.AD_, {{"Addition", "A"}, {"Deduction", "D"}}).enable(inserting()).onAccept([this] {
-                acceptKind();
-            }),
+            option("", ADL.AD_, componentKinds).enable(inserting()).onAccept([this] { acceptKind(); }),
             entryWithButton("A/D No:", ADL.ADNo, [this] { pickNumber(); })
                 .required()
                 .onAccept([this] { acceptNumber(); })

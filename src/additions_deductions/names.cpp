@@ -1,5 +1,6 @@
 // The catalogue of additions and deductions.
 #include "additions_deductions/additions_deductions.h"
+#include "common/pay_codes.h"
 #include "frame/form.h"
 #include "frame/list_window.h"
 #include "tables/additions_deductions/PY_ADName.h"
@@ -28,9 +29,7 @@ public:
         : Form{{.table = PAN, .caption = "Addition/Deduction Name", .title = FormTitle::Caption, .keyEditable = true}} {
         // OK proposes the number once more, so a new name gets the one that is free by then.
         setContent({generalTab({
-            drop("A/D:", PAN.AD_, {{"Addition", "A"}, {"Deduction", "D"}})
-                .enable(inserting())
-                .onEveryAccept(proposeNumber),
+            drop("A/D:", PAN.AD_, componentKinds).enable(inserting()).onEveryAccept(proposeNumber),
             entry("No:", PAN.ADNo).enable(inserting() || !isInUse()),
             entry("Name:", PAN.ADName),
         })});

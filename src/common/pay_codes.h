@@ -6,6 +6,8 @@
 // The captions of the codes that an employee and a payroll share, for drop lists and list columns.
 namespace qarmo {
 
+inline const Choices componentKinds{{"Addition", "A"}, {"Deduction", "D"}};
+
 inline const Choices payFrequencies{{"Monthly", PayFrequency::Monthly},
                                     {"Biweekly", PayFrequency::Biweekly},
                                     {"Weekly", PayFrequency::Weekly},

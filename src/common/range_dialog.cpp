@@ -5,8 +5,9 @@
 namespace qarmo {
 
 RangeDialog::RangeDialog(std::string caption, std::string heading, std::string errorPrefix, const Controls& options)
-    : Dialog{std::move(caption)}, errorPrefix_{std::move(errorPrefix)} {
-    Controls content{label(std::move(heading)).bold(), employees.entries(PYSelectEmployee), dates.entries()};
+    : Dialog{std::move(caption)}, employeeEntries{employees.entries(PYSelectEmployee)}, errorPrefix_{
+                                                                                            std::move(errorPrefix)} {
+    Controls content{label(std::move(heading)).bold(), employeeEntries, dates.entries()};
     content.insert(content.end(), options.begin(), options.end());
     setContent(content);
 }

@@ -25,6 +25,7 @@ protected:
 
     EmployeeRange employees;
     DateRange dates;
+    Control employeeEntries;
 
 private:
     std::string errorPrefix_;

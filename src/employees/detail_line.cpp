@@ -1,4 +1,5 @@
 // An employee's own value of one component in one payment period.
+#include "common/pay_codes.h"
 #include "employees/employees.h"
 #include "frame/form.h"
 #include "tables/additions_deductions/PY_ADProfileDtl.h"
@@ -44,7 +45,7 @@ public:
         const bool cutOff = !component_.UseCOD_.empty();
         setContent({generalTab({
             entry("A/D No:", EMD.ADNo),
-            option("Addition/Deduction", EMD.AD_, {{"Addition", "A"}, {"Deduction", "D"}}),
+            option("Addition/Deduction", EMD.AD_, componentKinds),
             entry("Payment Period ID:", EMD.PmtID),
             display("Formula:", [this] { return formulaName(); }).width(35),
             display(" ", [this] { return captionOf(weightBases, component_.WhenFormula); })

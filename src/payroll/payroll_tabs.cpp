@@ -1,23 +1,18 @@
 #include "payroll/payroll_tabs.h"
 
-#include "common/dimensions.h"
 #include "common/pay_codes.h"
 #include "frame/lookup.h"
 #include "frame/settings.h"
 #include "platform/framework/file_drop.h"
-#include "platform/values/text.h"
 #include "platform/window/window.h"
 #include "tables/additions_deductions/PY_ADProfile.h"
 #include "tables/additions_deductions/PY_ADProfileDtl.h"
 #include "tables/employees/PY_Employee.h"
-#include "tables/organisation/PY_GLGroup.h"
 #include "tables/organisation/PY_Grade.h"
 #include "tables/organisation/PY_PaymentPoint.h"
 #include "tables/organisation/PY_WorkType.h"
 #include "tables/suite/KVEntity.h"
 #include "tables/suite/KVSITE.h"
-
-#include <array>
 
 namespace qarmo {
 namespace {
@@ -45,10 +40,6 @@ Control hours(std::string prompt, Field& field) {
 }
 
 } // namespace
-
-Control describedCode(std::string prompt, Field& code, const Field& key, const Field& description) {
-    return entry(std::move(prompt), code).width(10).readOnly().beside(descriptionOf(code, key, description));
-}
 
 void concealWithout(const std::string& right, const std::vector<const Field*>& amounts) {
     for (const Field* amount : amounts)
@@ -82,7 +73,7 @@ ListDeclaration PayrollTabs::linesOfKind(const char* kind, const LineOptions& op
 Control PayrollTabs::sheet(const Controls& moreTabs) {
     const Control tabs = qarmo::sheet({
         tab("Payroll", {summary.controls()}),
-        tab("ID && Grouping", {identity(), grouping()}).readOnly(),
+        tab("ID && Grouping", {identity(), groupingOf(payroll_)}).readOnly(),
         tab("General", {row({payTerms(), taxTerms()})}).readOnly(),
         tab("Attendance", {attendance_}),
         tab("Addition", {additions_.panel(), summary.additions.controls()}),
@@ -125,19 +116,6 @@ Control PayrollTabs::identity() const {
 }
 
 /// Only the dimensions that the company has named, and the GL group unless the payroll stands alone.
-Control PayrollTabs::grouping() const {
-    const std::array codes{&payroll_.Group1_ID, &payroll_.Group2_ID, &payroll_.Group3_ID, &payroll_.Group4_ID,
-                           &payroll_.Group5_ID};
-    Controls lines;
-    if (!isStandAlone())
-        lines.push_back(describedCode("GL Group ID:", payroll_.GLGroupID, GLG.ID, GLG.Description));
-    for (const Dimension& dimension : dimensions())
-        if (const std::string caption = trimmedRight(dimension.caption()); !caption.empty())
-            lines.push_back(describedCode(replaced(caption, "&", "&&") + ":", *codes.at(dimension.number - 1),
-                                          dimension.codes.Code, dimension.codes.Description));
-    return group("Grouping", lines).show(!lines.empty());
-}
-
 Control PayrollTabs::payTerms() const {
     return column({
         describedCode("Work Type ID:", payroll_.WorkTypeID, WRT.WorktypeID, WRT.Description),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/payroll_grouping.h"
 #include "payroll/summary_panel.h"
 #include "platform/framework/sql_list.h"
 #include "tables/employees/codes.h"
@@ -35,7 +36,6 @@ public:
 private:
     [[nodiscard]] ListDeclaration linesOfKind(const char* kind, const LineOptions& options) const;
     [[nodiscard]] Control identity() const;
-    [[nodiscard]] Control grouping() const;
     [[nodiscard]] Control payTerms() const;
     [[nodiscard]] Control taxTerms() const;
     [[nodiscard]] Control attendanceFigures() const;
@@ -54,9 +54,6 @@ private:
 inline bool transfers(PayMethod method) {
     return method == PayMethod::BankTransfer || method == PayMethod::PartCashPartTransfer;
 }
-
-/// A read-only code with its description beside it.
-Control describedCode(std::string prompt, Field& code, const Field& key, const Field& description);
 
 /// Hides these amounts from a user who lacks the right.
 void concealWithout(const std::string& right, const std::vector<const Field*>& amounts);

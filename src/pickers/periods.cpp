@@ -1,4 +1,5 @@
 #include "common/lists.h"
+#include "common/period_filters.h"
 #include "frame/list_window.h"
 #include "frame/settings.h"
 #include "pickers/pickers.h"
@@ -12,24 +13,8 @@ namespace {
 /// Only the periods paid in the year of the current accounting period are ever offered.
 void pickPaymentPeriod(const char* name, const Sql& filter) {
     ListDeclaration periods = paymentPeriodList();
-    periods.filter =
-        Sql{"extract(year from PMP.PmtDate) = (select YearID from KVPeriod where PeriodID = ?)", Glo.CurrentPeriod} &&
-        filter;
+    periods.filter = paidInCurrentYear() && filter;
     runList(name, "Payment Period", std::move(periods));
-}
-
-Sql serves(PayFrequency frequency) {
-    switch (frequency) {
-    case PayFrequency::Monthly:
-        return equals(PMP.Monthly_, 1);
-    case PayFrequency::Biweekly:
-        return equals(PMP.BiWeekly_, 1);
-    case PayFrequency::Weekly:
-        return equals(PMP.Weekly_, 1);
-    case PayFrequency::Daily:
-        return equals(PMP.Daily_, 1);
-    }
-    return {"false"};
 }
 
 /// The rate periods that cover all days from `first` to `last`.
@@ -58,9 +43,9 @@ void SelectPYPmtPer2() {
 }
 
 void SelectPYPaymentPeriodLoan(std::int16_t basePayFrequency, std::int16_t otherSalaryFrequency, Date loanDate) {
-    pickPaymentPeriod("SelectPYPaymentPeriodLoan",
-                      (serves(PayFrequency{basePayFrequency}) || serves(PayFrequency{otherSalaryFrequency})) &&
-                          Sql{"PMP.PmtDate >= ?", loanDate});
+    pickPaymentPeriod("SelectPYPaymentPeriodLoan", (periodServes(PayFrequency{basePayFrequency}) ||
+                                                    periodServes(PayFrequency{otherSalaryFrequency})) &&
+                                                       Sql{"PMP.PmtDate >= ?", loanDate});
 }
 
 void SelectPYXRPeriod() {

@@ -29,6 +29,14 @@ CREATE OR REPLACE FUNCTION PY_IsOpen(period PY_PmtPeriod) RETURNS boolean LANGUA
     SELECT period.Closed_ = 0 AND period.Posted_ = 0
 $$;
 
+CREATE OR REPLACE PROCEDURE PY_RequireOpen(period PY_PmtPeriod) LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT PY_IsOpen(period) THEN
+        RAISE EXCEPTION 'Payment period % is %', period.PmtID,
+            CASE period.Posted_ WHEN 0 THEN 'closed' ELSE 'posted' END;
+    END IF;
+END $$;
+
 -- The days for which a period pays each frequency: 1 monthly, 2 biweekly, 3 weekly, 4 daily.
 CREATE OR REPLACE FUNCTION PY_RangesOf(period PY_PmtPeriod) RETURNS daterange[] LANGUAGE sql IMMUTABLE AS $$
     SELECT ARRAY[CASE period.Monthly_ WHEN 1 THEN daterange(period.MDate1, period.MDate2, '[]') ELSE 'empty' END,

@@ -23,10 +23,7 @@ DECLARE
     run PY_Run := PY_RunOf(period);
     pays PY_Payroll[];
 BEGIN
-    IF NOT PY_IsOpen(period) THEN
-        RAISE EXCEPTION 'Payment period % is %', period.PmtID,
-            CASE period.Posted_ WHEN 0 THEN 'closed' ELSE 'posted' END;
-    END IF;
+    CALL PY_RequireOpen(period);
 
     DELETE FROM PY_Payroll
     WHERE PmtID = run.PmtID AND Approved = 0 AND Posted = 0

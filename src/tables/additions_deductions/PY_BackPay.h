@@ -16,6 +16,7 @@ struct PY_BackPay : Table {
     Int16Field Component_{this, "Component_"};
     Int32Field FromPmtID{this, "FromPmtID", Refers};
     Int32Field ToPmtID{this, "ToPmtID", Refers};
+    AmountField DailyRateBefore{this, "DailyRateBefore"};
 };
 
 inline thread_local PY_BackPay BPH;

@@ -1,0 +1,136 @@
+-- Back pay: a higher base pay from an earlier period on. The payroll of the last period pays it, with the arrears.
+
+---- The memo on the earlier payrolls
+
+CREATE OR REPLACE FUNCTION PY_ArrearsPaidFor(employee text, pmt integer) RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(Amount), 0) FROM PY_BackPayArrears WHERE EmpID = employee AND BPPmtID = pmt
+$$;
+
+-- The arrears go with the payroll that pays them, so the memo also follows when that is deleted or created anew.
+CREATE OR REPLACE FUNCTION PY_FollowArrears() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    UPDATE PY_Payroll SET BackpayBPAdd = PY_ArrearsPaidFor(EmpID, PmtID)
+    WHERE (EmpID, PmtID) IN (SELECT EmpID, BPPmtID FROM changed);
+    RETURN NULL;
+END $$;
+
+CREATE OR REPLACE TRIGGER follow_added AFTER INSERT ON PY_BackPayArrears
+    REFERENCING NEW TABLE changed EXECUTE FUNCTION PY_FollowArrears();
+CREATE OR REPLACE TRIGGER follow_removed AFTER DELETE ON PY_BackPayArrears
+    REFERENCING OLD TABLE changed EXECUTE FUNCTION PY_FollowArrears();
+
+---- Undoing
+
+-- Gives these payrolls their former base pay again. The caller recalculates them.
+CREATE OR REPLACE PROCEDURE PY_TakeBackBackPay(pmt integer, employees text[]) LANGUAGE plpgsql AS $$
+BEGIN
+    UPDATE PY_Payroll pay SET BackPay_ = 0, Arrears = 0, BasePay = run.BasePayBefore, DailyRate = run.DailyRateBefore
+    FROM PY_BackPay run
+    WHERE (run.EmpID, run.PmtID) = (pay.EmpID, pay.PmtID) AND pay.PmtID = pmt AND pay.EmpID = ANY (employees);
+    DELETE FROM PY_BackPay WHERE PmtID = pmt AND EmpID = ANY (employees);
+END $$;
+
+-- Passes over approved and posted payrolls.
+CREATE OR REPLACE PROCEDURE PY_PUnBackPay(frequency integer, firstEmployee text, lastEmployee text, pmt integer)
+LANGUAGE plpgsql AS $$
+DECLARE
+    employees text[];
+BEGIN
+    CALL PY_TakeTurn();
+    SELECT array_agg(EmpID) INTO employees
+    FROM PY_Payroll
+    WHERE PmtID = pmt AND EmpID BETWEEN firstEmployee AND lastEmployee
+      AND frequency IN (Pmt_PeriodType, Pmt_PeriodTypeOS) AND BackPay_ = 1 AND Approved = 0 AND Posted = 0;
+    IF employees IS NOT NULL THEN
+        CALL PY_RequireOpen(PY_LockPeriod(pmt));
+        CALL PY_TakeBackBackPay(pmt, employees);
+        CALL PY_Recalculate(pmt, employees);
+    END IF;
+END $$;
+
+---- The run
+
+-- The daily rate follows the base pay, as it does on the employee form.
+CREATE OR REPLACE FUNCTION PY_DailyRateAt(pay PY_Payroll, monthlyPay numeric) RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT monthlyPay / nullif(Days_in_a_month, 0) FROM PY_ADProfile WHERE ProfileID = pay.ProfileID),
+                    pay.DailyRate)
+$$;
+
+-- What an earlier payroll would have earned at the new rate, less what it and other runs have paid.
+CREATE OR REPLACE FUNCTION PY_ArrearsOf(pay PY_Payroll, period PY_PmtPeriod, newBasePay numeric) RETURNS numeric
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    raised PY_Payroll := pay;
+BEGIN
+    IF pay.Approved = 0 THEN
+        RAISE EXCEPTION 'The payroll of employee % in payment period % is not approved', pay.EmpID, pay.PmtID;
+    END IF;
+    raised.BasePay := newBasePay;
+    raised.DailyRate := PY_DailyRateAt(pay, newBasePay);
+    RETURN PY_BasePayEarned(raised, pay.Pmt_PeriodType, PY_RangeFor(PY_RangesOf(period), pay.Pmt_PeriodType), NULL)
+         - pay.ActualBasePay - PY_ArrearsPaidFor(pay.EmpID, pay.PmtID);
+END $$;
+
+-- Back pay never lowers pay: neither in an earlier period of the scratch table, nor in the last.
+CREATE OR REPLACE PROCEDURE PY_RefuseLowerPay(pmt integer, employees text[], newBasePay numeric) LANGUAGE plpgsql AS $$
+DECLARE
+    lowered record;
+BEGIN
+    SELECT EmpID, PmtID INTO lowered FROM py_BP_payrollDtlTemp WHERE Amount < 0
+    UNION ALL
+    SELECT EmpID, PmtID FROM PY_Payroll WHERE PmtID = pmt AND EmpID = ANY (employees) AND BasePay > newBasePay
+    ORDER BY 1, 2 LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION 'The new base pay is lower than that of employee % in payment period %',
+            lowered.EmpID, lowered.PmtID;
+    END IF;
+END $$;
+
+-- Records the run, and puts the new base pay and the arrears of the scratch table on the last period's payrolls.
+CREATE OR REPLACE PROCEDURE PY_GrantBackPay(fromPmt integer, toPmt integer, employees text[], newBasePay numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+    INSERT INTO PY_BackPay (EmpID, PmtID, BasePay_, BasePayBefore, DailyRateBefore, BasePayAfter, FromPmtID, ToPmtID)
+    SELECT EmpID, toPmt, 1, BasePay, DailyRate, newBasePay, fromPmt, toPmt
+    FROM PY_Payroll WHERE PmtID = toPmt AND EmpID = ANY (employees);
+
+    INSERT INTO PY_BackPayArrears (EmpID, PmtID, BPPmtID, Amount)
+    SELECT EmpID, toPmt, PmtID, Amount FROM py_BP_payrollDtlTemp;
+
+    UPDATE PY_Payroll pay
+    SET BackPay_ = 1, BasePay = newBasePay, DailyRate = PY_DailyRateAt(pay, newBasePay),
+        Arrears = (SELECT coalesce(sum(Amount), 0) FROM py_BP_payrollDtlTemp WHERE EmpID = pay.EmpID)
+    WHERE PmtID = toPmt AND EmpID = ANY (employees);
+END $$;
+
+-- Takes the unapproved payrolls of the last period that are on a monthly rate in the given currency, so it needs no
+-- exchange rate. An earlier run in that period is replaced. Of the arguments for components, only the flag is read.
+CREATE OR REPLACE PROCEDURE PY_PBackPay(
+    forBasePay integer, forComponent integer, unused integer, firstEmployee text, lastEmployee text, fromPmt integer,
+    toPmt integer, ratePeriod integer, currency text, componentCurrency text, profile text, addOrDeduct text,
+    number integer, newBasePay numeric, componentAmount numeric, factor numeric) LANGUAGE plpgsql AS $$
+DECLARE
+    employees text[];
+BEGIN
+    IF forComponent <> 0 THEN
+        RAISE EXCEPTION 'Only base pay can be paid back, not a component';
+    ELSIF fromPmt >= toPmt THEN
+        RAISE EXCEPTION 'Back pay must start before payment period %', toPmt;
+    END IF;
+    CALL PY_RequireOpen(PY_LockPeriod(toPmt));
+    employees := ARRAY(SELECT EmpID FROM PY_Payroll
+                       WHERE forBasePay = 1 AND PmtID = toPmt AND EmpID BETWEEN firstEmployee AND lastEmployee
+                         AND RateType = 1 AND Ccy = currency AND Approved = 0 AND Posted = 0);
+    CALL PY_TakeBackBackPay(toPmt, employees);
+
+    DELETE FROM py_BP_payrollDtlTemp;
+    INSERT INTO py_BP_payrollDtlTemp (EmpID, PmtID, Amount)
+    SELECT EmpID, PmtID, PY_ArrearsOf(pay, period, newBasePay)
+    FROM PY_Payroll pay JOIN PY_PmtPeriod period USING (PmtID)
+    WHERE PmtID >= fromPmt AND PmtID < toPmt AND EmpID = ANY (employees) AND RateType = 1 AND Ccy = currency;
+    CALL PY_RefuseLowerPay(toPmt, employees, newBasePay);
+    CALL PY_GrantBackPay(fromPmt, toPmt, employees, newBasePay);
+    DELETE FROM py_BP_payrollDtlTemp;
+
+    CALL PY_Recalculate(toPmt, employees);
+END $$;

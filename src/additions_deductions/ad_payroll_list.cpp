@@ -1,0 +1,72 @@
+#include "additions_deductions/additions_deductions.h"
+#include "additions_deductions/entered_amounts.h"
+#include "approval/list_approval.h"
+#include "approval/payroll_rules.h"
+#include "frame/list_window.h"
+#include "frame/row_security.h"
+#include "tables/additions_deductions/PY_ADPayroll.h"
+
+namespace qarmo {
+namespace {
+
+constexpr const char* approvalFailed = "Error on TPYADPayroll - ";
+
+void openADPayroll() {
+    FPYChangeADPayroll1();
+    // The form never answers completed, but it may have approved.
+    Window& list = Window::current();
+    list.post([&list] { list.refresh(); });
+}
+
+ListDeclaration currentADPayrolls() {
+    return {.table = PAPY,
+            .columns = {Column{"A", PAPY.Approved}.tick(),
+                        {"Payment ID", PAPY.PmtID},
+                        {"Employee ID", PAPY.EmpID},
+                        {"Employee Name", EMP.EmpName},
+                        {"Currency ID", PAPY.Ccy},
+                        {"Control Amount", PAPY.ControlAmt}},
+            .joins = {{EMP, PAPY.EmpID}},
+            .liveFilter = [] { return equals(PAPY.PmtID, Glo.CurrentPmt) && visibleEmployees(); },
+            .order = {&PAPY.EmpID},
+            .form = openADPayroll,
+            .insert = notOffered,
+            .remove = notOffered};
+}
+
+class ADPayrollList : public ListWindow {
+public:
+    ADPayrollList()
+        : ListWindow{"User Entry A/D & Annual Bonus By Employee", sortedByEveryColumn(currentADPayrolls())} {
+        setContent({.buttons = {approval_.button(), entryButton("User Entry", ValueFormula::UserEntry, FPYUserEntry),
+                                entryButton("Annual Bonus", ValueFormula::AnnualBonus, FPYAnnBonus)}});
+    }
+
+private:
+    /// Offered while the current A/D payroll has a line of the formula.
+    Control entryButton(std::string caption, ValueFormula formula, void (*form)(const std::string&, std::int32_t)) {
+        const Control button = list.rowButton(std::move(caption), [this, form] {
+            form(PAPY.EmpID, PAPY.PmtID);
+            list.reload();
+        });
+        list.onRow([button, formula] {
+            button.enable(countRows(PAPY2, linesOfADPayroll(PAPY.EmpID, PAPY.PmtID) && componentIs(formula)) > 0);
+        });
+        return button;
+    }
+
+    ListApproval approval_{
+        list,
+        {.kind = ApprovalKind::adPayroll(),
+         .guard = [](Decision) { return adPayrollIsNotPaidYet(approvalFailed) && adPayrollHasLines(); },
+         .writeFails = showBehind(approvalFailed),
+         .followUp = recalculateAfterADPayroll}};
+};
+
+} // namespace
+
+void TPYADPayroll() {
+    runWindow<ADPayrollList>("TPYADPayroll");
+}
+
+} // namespace qarmo

@@ -1,0 +1,35 @@
+#include "additions_deductions/ad_payroll_panel.h"
+
+#include "approval/payroll_rules.h"
+#include "tables/additions_deductions/PY_ADPayroll.h"
+
+namespace qarmo {
+
+ADPayrollPanel::ADPayrollPanel(ListDeclaration declaration, std::string errorPrefix, ApprovalTab::Wording wording)
+    : lines{std::move(declaration)}, approval{{.kind = ApprovalKind::adPayroll(),
+                                               .guard = [this](Decision decision) { return mayDecide(decision); },
+                                               .followUp = recalculateAfterADPayroll,
+                                               .done = [this] { justApproved_ = approving_; }},
+                                              std::move(wording)},
+      errorPrefix_{std::move(errorPrefix)} {
+    lines.control().enabledWhen([this] { return PAPY.Approved != 1 && !justApproved_; });
+    lines.onRow([] { PAPY.reread(); });
+}
+
+Controls ADPayrollPanel::content(Controls general, std::string controlPrompt) {
+    general.push_back(display("Currency ID:", PAPY.Ccy));
+    return {sheet({tab("General", general), approval.tab()}), lines.panel(),
+            row({spring(), display(std::move(controlPrompt), PAPY.ControlAmt).beside(display("", PAPY.Ccy))})};
+}
+
+bool ADPayrollPanel::mayDecide(Decision decision) {
+    approving_ = decision == Decision::Approve;
+    return (!approving_ || adPayrollHasLines()) && adPayrollIsNotPaidYet(errorPrefix_);
+}
+
+void prepareADPayrollApproval() {
+    if (PAPY.reread() && PAPY.Approved != 1)
+        callRoutine("PY_CreateADPayrollApproval", PAPY.EmpID, PAPY.PmtID);
+}
+
+} // namespace qarmo
