@@ -204,7 +204,9 @@ private:
                 frozenCount_ = index + 1;
         }
         const int scrollBar = grid_.verticalScrollBar()->sizeHint().width();
-        grid_.wanted = {std::min(total + scrollBar + 4, widthOf(grid_, 160)), grid_.heightFor(rowsWanted_)};
+        const int whole = total + scrollBar + 4;
+        const int width = std::min(whole, widthOf(grid_, 160));
+        grid_.wanted = {width, grid_.heightFor(rowsWanted_) + (width < whole ? scrollBar : 0)};
         grid_.updateGeometry();
     }
 
