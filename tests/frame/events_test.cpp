@@ -132,5 +132,28 @@ TEST_F(Events, RowsAreEditedInPlace) {
     EXPECT_EQ(textOf({"select * from PY_WorkType order by 1"}), "C|Casual\nF|Whole\nP|Part time");
 }
 
+TEST_F(Events, ClicksWhileEditingReachTheCellAndTheRowThatWereShown) {
+    Clerk clerk{[] {
+        runList("Test", "In place",
+                {.table = WRT,
+                 .columns = {Column{"ID", WRT.WorktypeID}.editable(), Column{"Name", WRT.Description}.editable()}});
+    }};
+    const auto click = [&](int row, int column) {
+        clerk.send({.kind = Input::Kind::Choose, .control = clerk.window().focus, .index = row, .column = column});
+    };
+    clerk.key(Keystroke::Insert);
+    click(1, 0);
+    EXPECT_EQ(clerk.rows(), (Lines{"F|Full time", "P|Part time"}));
+
+    clerk.key(Keystroke::Insert);
+    click(0, 1);
+    clerk.typeCell("Seasonal");
+    EXPECT_EQ(clerk.answer(), "ID must be filled in.");
+    clerk.typeOnly("", "S");
+    click(2, 0);
+    EXPECT_EQ(clerk.rows().back(), "S|Seasonal");
+    EXPECT_EQ(clerk.currentRow(), "P|Part time");
+}
+
 } // namespace
 } // namespace qarmo

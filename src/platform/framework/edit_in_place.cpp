@@ -24,6 +24,7 @@ void EipManager::begin(Request request) {
         list_.list_.table.clear();
         if (list_.list_.prime)
             list_.list_.prime();
+        primed_ = list_.list_.table.snapshot().values;
     }
     column_ = nextEditable(preferred - 1, 1) == preferred && preferred >= 0 ? preferred : nextEditable(-1, 1);
     list_.control_.focus();
@@ -50,6 +51,24 @@ bool EipManager::takeKey(Keystroke key) {
         else
             store();
     }
+    return true;
+}
+
+bool EipManager::goTo(int row, int column) {
+    const int edited = std::max(list_.current_, 0);
+    if (row == edited) {
+        const bool editable = column >= 0 && nextEditable(column - 1, 1) == column;
+        if (editable && acceptCell())
+            column_ = column;
+        return editable;
+    }
+    const int onPage = row - (request_ == Request::Insert && row > edited ? 1 : 0) - list_.pageStart_;
+    if (onPage < 0 || onPage >= std::ssize(list_.page_))
+        return false;
+    // Once written, the edited row may sort elsewhere and shift the others.
+    const Sql chosen = list_.query_.keyOf(list_.page_[onPage]);
+    if (finish())
+        list_.locate(chosen);
     return true;
 }
 
@@ -96,9 +115,26 @@ bool EipManager::acceptCell() {
     return false;
 }
 
+bool EipManager::keyIsFilled() {
+    for (int column = nextEditable(-1, 1); column >= 0; column = nextEditable(column, 1)) {
+        const Column& part = list_.list_.columns[column];
+        if (part.field->is(Key) && part.field->value().text().empty()) {
+            column_ = column;
+            plainMessage(part.look.heading + " must be filled in.", "Warning", Icon::Stop);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool EipManager::store() {
     Table& table = list_.list_.table;
-    if (!reportingErrors([&] { request_ == Request::Insert ? table.insert() : table.update(); }))
+    if (request_ == Request::Insert && table.snapshot().values == primed_) {
+        stop();
+        list_.reload();
+        return true;
+    }
+    if (!keyIsFilled() || !reportingErrors([&] { request_ == Request::Insert ? table.insert() : table.update(); }))
         return false;
     stop();
     list_.completed(request_);

@@ -4,8 +4,8 @@
 
 namespace qarmo {
 
-/// Edits a list's row cell by cell. Tab goes on to the next cell; Enter, the last cell's Tab or leaving the list
-/// writes the row; Esc drops what was typed.
+/// Edits a list's row cell by cell. Tab or a click goes to another cell; Enter, the last cell's Tab or leaving the row
+/// writes it; Esc drops what was typed. A new row in which nothing was typed is dropped.
 class EipManager {
 public:
     explicit EipManager(ZunSql1& list) : list_{list} {}
@@ -14,6 +14,8 @@ public:
     void prefer(int column) { preferred_ = column; }
     void begin(Request request);
     bool takeKey(Keystroke key);
+    /// To another cell of the edited row, or to another row as they are shown. False when that is neither.
+    bool goTo(int row, int column);
     /// False when the cell or the row was refused, and the editing goes on.
     bool finish();
 
@@ -27,6 +29,7 @@ private:
     void takeTyped(const std::string& typed);
     void lookUp();
     bool acceptCell();
+    bool keyIsFilled();
     bool store();
     void stop();
     [[nodiscard]] int nextEditable(int from, int direction) const;
@@ -34,6 +37,7 @@ private:
 
     ZunSql1& list_;
     Request request_ = Request::None;
+    Row primed_;
     int column_ = -1;
     int preferred_ = -1;
 };

@@ -64,6 +64,14 @@ int ListQuery::position(const Sql& condition) const {
            1;
 }
 
+Sql ListQuery::keyOf(const Row& pageRow) const {
+    Sql isRow;
+    auto key = pageRow.begin() + std::ssize(list_.columns);
+    for (const Field* field : list_.table.keyFields())
+        isRow = isRow && equals(*field, *key++);
+    return isRow;
+}
+
 bool ListQuery::load(const Row& pageRow, const Table* spared) const {
     std::vector<Table*> tables{&list_.table};
     std::vector<Sql> columns{list_.table.allColumns()};
@@ -71,12 +79,7 @@ bool ListQuery::load(const Row& pageRow, const Table* spared) const {
         tables.push_back(join.table);
         columns.push_back(join.table->allColumns());
     }
-    Sql isRow;
-    auto key = pageRow.begin() + std::ssize(list_.columns);
-    for (const Field* field : list_.table.keyFields())
-        isRow = isRow && equals(*field, *key++);
-
-    const auto found = selectRows({"select ? from ? where ? limit 1", Sql::joined(columns), sources(), isRow});
+    const auto found = selectRows({"select ? from ? where ? limit 1", Sql::joined(columns), sources(), keyOf(pageRow)});
     if (found.empty())
         return false;
     auto values = found.front().begin();

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] int count() const;
     /// The place of the first row that meets the condition, or -1.
     [[nodiscard]] int position(const Sql& condition) const;
+    /// The condition that names a row of a page.
+    [[nodiscard]] Sql keyOf(const Row& pageRow) const;
     /// Loads the whole row of a page and its joined rows into their buffers; false when it is gone.
     bool load(const Row& pageRow, const Table* spared) const;
     /// A text matches by its beginning, in any case; anything else by its value. Throws InvalidEntry.

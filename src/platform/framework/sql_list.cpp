@@ -254,6 +254,10 @@ void ZunSql1::completed(Request request) {
         list_.after(request);
 }
 
+bool ZunSql1::takeWhileEditing(const Input& input) {
+    return isEditing() && input.kind == Input::Kind::Choose && editor_->goTo(input.index, input.column);
+}
+
 bool ZunSql1::finishEditing() {
     return !isEditing() || editor_->finish();
 }

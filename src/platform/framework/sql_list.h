@@ -78,6 +78,7 @@ private:
     [[nodiscard]] std::set<Action> actions() const override;
     void take(const Input& input) override;
     bool takeKey(Keystroke key) override;
+    bool takeWhileEditing(const Input& input) override;
     bool finishEditing() override;
     [[nodiscard]] bool isEditing() const override;
     [[nodiscard]] std::string editorText() const override;

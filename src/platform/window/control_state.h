@@ -17,6 +17,8 @@ public:
     virtual void take(const Input& input) = 0;
     /// False leaves the key to the window.
     virtual bool takeKey(Keystroke key) = 0;
+    /// A row was chosen while one is edited in place. False leaves that to the window.
+    virtual bool takeWhileEditing(const Input& input) = 0;
     /// Stores the row being edited in place, if any; false when it was refused.
     virtual bool finishEditing() = 0;
     [[nodiscard]] virtual bool isEditing() const = 0;

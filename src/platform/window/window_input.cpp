@@ -46,6 +46,8 @@ void Window::take(const Input& input) {
     }
     if (input.kind == Kind::Key && focus_ && focus_->list && focus_->list->takeKey(input.key))
         return;
+    if (target && target == focus_ && target->list && target->list->takeWhileEditing(input))
+        return;
     if (input.kind == Kind::Close || (input.kind == Kind::Key && input.key == Keystroke::Escape) ||
         (input.kind == Kind::Press && target && target == cancelButton_))
         return cancel();
