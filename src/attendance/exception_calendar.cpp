@@ -37,15 +37,13 @@ private:
     }
 };
 
-void pickDayType() {
-    pickInto(EXC.DayTypeID, DTY.DayTypeID, TPYDayType);
+bool pickDayType() {
+    return pickInto(EXC.DayTypeID, DTY.DayTypeID, TPYDayType);
 }
 
-/// An unknown day type that the user keeps is refused when the row is written.
+/// A date may go without a day type, and then has that of its weekday.
 bool acceptDayType() {
-    if (!DTY.fetch(EXC.DayTypeID))
-        pickDayType();
-    return true;
+    return DTY.fetch(EXC.DayTypeID) || pickDayType() || EXC.DayTypeID.empty();
 }
 
 class CalendarSheet : public Procedure {
