@@ -1,6 +1,7 @@
 #include "host/frame.h"
 #include "host/options.h"
 #include "library/library.h"
+#include "library/sample.h"
 #include "platform/access/kit.h"
 #include "platform/database/database.h"
 #include "platform/database/private_server.h"
@@ -45,9 +46,9 @@ int runFrame(const Options& options, std::optional<QApplication>& application, c
     Frame frame;
     frame.restorePlacement();
     frame.show();
-    frame.startSession([] {
+    frame.startSession([&options] {
         registerGates();
-        return signIn();
+        return (!options.sample || offerSampleCompany()) && signIn();
     });
     const int status = QApplication::exec();
     frame.desktop().stopAll();

@@ -164,4 +164,12 @@ const std::vector<Menu>& menus() {
     return all;
 }
 
+Launch launchOf(const std::string& procedure) {
+    for (const Menu& menu : menus())
+        for (const MenuItem& item : menu.items)
+            if (item.launch.procedure == procedure)
+                return item.launch;
+    return {procedure};
+}
+
 } // namespace qarmo::host

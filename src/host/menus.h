@@ -17,5 +17,7 @@ struct Menu {
 
 /// All that a user starts, by subsystem. Forms that need a list's row are reached through that list.
 const std::vector<Menu>& menus();
+/// As its menu item calls it; plainly, if it has none.
+Launch launchOf(const std::string& procedure);
 
 } // namespace qarmo::host

@@ -17,6 +17,8 @@ Options::Options(std::span<char* const> arguments) : dataFolder{PrivateServer::d
             database = value();
         else if (option == "--data")
             dataFolder = value();
+        else if (option == "--sample")
+            sample = true;
         else if (option == "--exports")
             printExports = true;
         else if (option == "--help")
@@ -26,6 +28,10 @@ Options::Options(std::span<char* const> arguments) : dataFolder{PrivateServer::d
     }
     if (database && holdsPassword(*database))
         throw std::invalid_argument{"Other users can read a command line: keep the password in ~/.pgpass."};
+    if (sample && database)
+        throw std::invalid_argument{"The sample company has a database of its own, so it takes no --database."};
+    if (sample)
+        dataFolder = (absolute(dataFolder) / "").lexically_normal().parent_path() += "-sample";
 }
 
 } // namespace qarmo::host

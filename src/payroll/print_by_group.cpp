@@ -30,7 +30,7 @@ public:
         period_.set(lookUp(PMP.Description, equals(PMP.PmtID, Glo.CurrentPmt)));
         Controls content{
             display("Payment Period:", period_),
-            label("From").setPrompt(" ").bold().width(dropWidth + 6).beside(label("To").bold()),
+            label("From").setPrompt(" ").bold().width(dropWidth + 3).beside(label("To").bold()),
             rangeRow("Work Type:", "WorkTypeID", WRT.WorktypeID, WRT.Description),
             rangeRow("Grade:", "GradeID", GRD.GradeID, GRD.Description),
             rangeRow("GL Group:", std::string{glGroupParameter}, GLG.ID, GLG.Description).show(!isStandAlone()),

@@ -24,6 +24,7 @@ TEST(Program, AnswersItsCommandLineWithoutADisplay) {
     EXPECT_THAT(runProgram({"--exports"}), testing::AllOf(testing::StartsWith("0 "), HasSubstr("\nTPYGRADE@F\n")));
     EXPECT_THAT(runProgram({"--database", "host=/nowhere"}), HasSubstr("1 qarmo: The database cannot be reached"));
     EXPECT_THAT(runProgram({"--database", "postgres://budi:secret@office/pay"}), HasSubstr("~/.pgpass."));
+    EXPECT_THAT(runProgram({"--sample", "--database", "host=office"}), HasSubstr("a database of its own"));
     EXPECT_THAT(runProgram({"--data"}), HasSubstr("1 qarmo: --data needs a value."));
 }
 

@@ -25,18 +25,10 @@ struct Shot {
     std::string keys;
 };
 
-Launch asItsMenuCalls(const std::string& procedure) {
-    for (const Menu& menu : menus())
-        for (const MenuItem& item : menu.items)
-            if (item.launch.procedure == procedure)
-                return item.launch;
-    return {procedure};
-}
-
 Shot shotFrom(const std::vector<std::string>& words) {
     if (words.size() < 2 || words.size() % 2 != 0)
         throw std::runtime_error{"a procedure and a file are needed, and each option needs a value"};
-    Shot shot{asItsMenuCalls(words[0]), words[1]};
+    Shot shot{launchOf(words[0]), words[1]};
     Arguments arguments;
     for (std::size_t index = 2; index < words.size(); index += 2) {
         const std::string& option = words[index];

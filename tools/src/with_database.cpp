@@ -1,5 +1,8 @@
 // Runs a command against a throwaway database. See tools/with-database.
 
+#include "library/sample.h"
+#include "platform/access/passwords.h"
+#include "platform/database/database.h"
 #include "platform/database/private_server.h"
 #include "platform/database/schema.h"
 
@@ -57,14 +60,20 @@ std::filesystem::path quickestPlace() {
 } // namespace
 
 int main(int count, char** arguments) try {
-    if (count < 2)
+    const bool sample = count > 1 && std::string_view{arguments[1]} == "--sample";
+    const int firstWord = sample ? 2 : 1;
+    if (count <= firstWord)
         throw std::runtime_error{"a command is needed, as in: tools/with-database psql"};
     const TemporaryFolder folder{quickestPlace()};
     folder.allowPassage();
     const PrivateServer server{folder.path(), PrivateServer::Durability::Throwaway};
     install(server);
+    if (sample) {
+        useDatabase(server.conninfo());
+        installSampleCompany(randomPassword());
+    }
     pointAt(server);
-    return run(arguments + 1);
+    return run(arguments + firstWord);
 } catch (const std::exception& error) {
     std::cerr << "with-database: " << error.what() << '\n';
     return EXIT_FAILURE;

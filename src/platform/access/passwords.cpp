@@ -20,6 +20,15 @@ bool matchesPassword(const std::string& hash, const std::string& password) {
     return sodium_init() >= 0 && crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
+std::string randomPassword() {
+    std::array<unsigned char, 24> bytes{};
+    if (sodium_init() < 0)
+        throw std::runtime_error{"There is no source of random numbers."};
+    randombytes_buf(bytes.data(), bytes.size());
+    std::array<char, 2 * bytes.size() + 1> digits{};
+    return sodium_bin2hex(digits.data(), digits.size(), bytes.data(), bytes.size());
+}
+
 bool NewPassword::check() {
     if (!password_.empty() && password_ == repeated_)
         return true;

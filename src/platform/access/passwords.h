@@ -7,6 +7,8 @@ namespace qarmo {
 /// Argon2id, with its salt and costs inside the text.
 std::string hashPassword(const std::string& password);
 bool matchesPassword(const std::string& hash, const std::string& password);
+/// For users as whom nobody is meant to sign in.
+std::string randomPassword();
 
 /// A new password, typed twice.
 class NewPassword {

@@ -81,6 +81,10 @@ void install(Connection& database, const fs::path& folder) {
 
 } // namespace
 
+void runScripts(Connection& database, const char* subfolder) {
+    run(database, scriptsOf(resource("database"), subfolder));
+}
+
 void installSchema(Connection& database, const fs::path& folder) {
     database.begin();
     try {

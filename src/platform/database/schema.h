@@ -12,4 +12,7 @@ inline constexpr int schemaVersion = 1;
 /// It is all or nothing, and several programs may call it at once. Throws DatabaseError.
 void installSchema(Connection& database, const std::filesystem::path& folder = resource("database"));
 
+/// Runs the SQL files of a subfolder of database/, in path order.
+void runScripts(Connection& database, const char* subfolder);
+
 } // namespace qarmo

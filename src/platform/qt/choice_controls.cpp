@@ -144,6 +144,8 @@ public:
             for (const std::string& choice : choices_)
                 own().addItem(toQt(choice));
         }
+        if (view.width > 0)
+            own().setFixedWidth(widthOf(own(), view.width));
         own().setCurrentIndex(view.chosen);
     }
 
