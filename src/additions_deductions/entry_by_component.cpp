@@ -16,8 +16,8 @@ namespace {
 ListDeclaration enteredComponents() {
     return {.table = ADL,
             .columns = {{"Profile ID", ADL.ProfileID},
-                        {"Description", ADP.Description},
-                        {"Payment ID", ADL.PmtID},
+                        {"Description", ADP.Description, "@s20"},
+                        {"Payment ID", ADL.PmtID, "@n-7"},
                         {"A/D", ADL.AD_},
                         {"A/D No", ADL.ADNo},
                         {"A/D Name", ADL.ADName},

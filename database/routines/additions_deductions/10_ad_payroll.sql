@@ -2,8 +2,8 @@
 
 ---- Creation
 
--- Gives unapproved A/D payrolls a line for each such component of the employee's profile. A reset also takes the
--- lines that they have back to their starting amounts, and drops those that the profile no longer has.
+-- Gives unapproved A/D payrolls a line for each such component of the employee's profile. A reset also sets the
+-- lines that they have to 0, and drops those that the profile no longer has.
 CREATE OR REPLACE PROCEDURE PY_FillADPayrolls(pmt integer, employees text[], reset boolean) LANGUAGE plpgsql AS $$
 DECLARE
     unapproved text[] := ARRAY(SELECT EmpID FROM PY_ADPayroll
@@ -18,15 +18,12 @@ BEGIN
                       WHERE (emp.EmpID, c.PmtID, c.AD_, c.ADNo) = (line.EmpID, pmt, line.AD_, line.ADNo)
                         AND c.ValueFormula IN (97, 99));
 
-    INSERT INTO PY_ADPayrollDtl AS line (EmpID, ProfileID, PmtID, AD_, ADNo, Amount_)
-    SELECT emp.EmpID, c.ProfileID, pmt, c.AD_, c.ADNo,
-           PY_HeldToLimit(coalesce(own.ADValue, c.Default_Value), emp.EmpID, c)
-    FROM PY_Employee emp
-    JOIN PY_ADProfileDtl c ON c.ProfileID = emp.ProfileID AND c.PmtID = pmt AND c.ValueFormula IN (97, 99)
-    LEFT JOIN PY_EmpDtl own ON (own.EmpID, own.AD_, own.ADNo, own.PmtID) = (emp.EmpID, c.AD_, c.ADNo, pmt)
-    WHERE emp.EmpID = ANY (unapproved)
+    INSERT INTO PY_ADPayrollDtl AS line (EmpID, ProfileID, PmtID, AD_, ADNo)
+    SELECT EmpID, ProfileID, pmt, AD_, ADNo
+    FROM PY_Employee JOIN PY_ADProfileDtl USING (ProfileID)
+    WHERE EmpID = ANY (unapproved) AND PmtID = pmt AND ValueFormula IN (97, 99)
     ON CONFLICT (EmpID, PmtID, AD_, ADNo) DO UPDATE
-    SET ProfileID = excluded.ProfileID, Amount_ = CASE WHEN reset THEN excluded.Amount_ ELSE line.Amount_ END
+    SET ProfileID = excluded.ProfileID, Amount_ = CASE WHEN reset THEN 0 ELSE line.Amount_ END
     WHERE reset OR line.ProfileID <> excluded.ProfileID;
 END $$;
 
