@@ -37,6 +37,17 @@ BEGIN
     END IF;
 END $$;
 
+-- The first step of a process over a range of payment dates: its open periods, the earliest first.
+CREATE OR REPLACE FUNCTION PY_LockOpenPeriods(firstDay date, lastDay date) RETURNS SETOF PY_PmtPeriod
+LANGUAGE plpgsql AS $$
+BEGIN
+    CALL PY_TakeTurn();
+    RETURN QUERY SELECT * FROM PY_PmtPeriod period
+                 WHERE PmtDate BETWEEN firstDay AND lastDay AND PY_IsOpen(period)
+                 ORDER BY PmtDate, PmtID
+                 FOR NO KEY UPDATE;
+END $$;
+
 -- The days for which a period pays each frequency: 1 monthly, 2 biweekly, 3 weekly, 4 daily.
 CREATE OR REPLACE FUNCTION PY_RangesOf(period PY_PmtPeriod) RETURNS daterange[] LANGUAGE sql IMMUTABLE AS $$
     SELECT ARRAY[CASE period.Monthly_ WHEN 1 THEN daterange(period.MDate1, period.MDate2, '[]') ELSE 'empty' END,

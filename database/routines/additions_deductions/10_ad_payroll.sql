@@ -57,11 +57,7 @@ DECLARE
     period PY_PmtPeriod;
     employees text[];
 BEGIN
-    CALL PY_TakeTurn();
-    FOR period IN SELECT * FROM PY_PmtPeriod p
-                  WHERE PmtDate BETWEEN firstDay AND lastDay AND PY_IsOpen(p)
-                  ORDER BY PmtDate, PmtID
-                  FOR NO KEY UPDATE LOOP
+    FOR period IN SELECT * FROM PY_LockOpenPeriods(firstDay, lastDay) LOOP
         employees := PY_EmployeesWithEntries(period, firstEmployee, lastEmployee, who);
         INSERT INTO PY_ADPayroll (EmpID, PmtID, Ccy)
         SELECT EmpID, period.PmtID, Ccy FROM PY_Employee WHERE EmpID = ANY (employees)

@@ -94,11 +94,7 @@ DECLARE
     period PY_PmtPeriod;
     employees text[] := ARRAY(SELECT EmpID FROM PY_Employee WHERE EmpID BETWEEN firstEmployee AND lastEmployee);
 BEGIN
-    CALL PY_TakeTurn();
-    FOR period IN SELECT * FROM PY_PmtPeriod p
-                  WHERE PmtDate BETWEEN firstDay AND lastDay AND PY_IsOpen(p)
-                  ORDER BY PmtDate, PmtID
-                  FOR NO KEY UPDATE LOOP
+    FOR period IN SELECT * FROM PY_LockOpenPeriods(firstDay, lastDay) LOOP
         IF mode = 0 THEN
             CALL PY_CreateIn(period, firstEmployee, lastEmployee);
         ELSE
