@@ -26,5 +26,14 @@ TEST_F(SampleCompany, AsksForItsPasswordOnceAndPaysEveryMonth) {
     EXPECT_EQ(textOf("select count(*) from GLTRDtl join KVEntity on COAID = SystemErrorAcc"), "0");
 }
 
+TEST_F(SampleCompany, ThisMonthCanBePaidFromItsAttendance) {
+    installSampleCompany("rotan 2026");
+    given("update PY_Setup set AttendanceCalc = 1");
+    createPayroll(Date::today().month());
+    EXPECT_EQ(textOf(R"(select min(Days_Present) >= 15, sum(Days_Absent) > 0, sum(OvertimeAmt) > 0, sum(LosttimeAmt) > 0
+                        from PY_Payroll)"),
+              "t|t|t|t");
+}
+
 } // namespace
 } // namespace qarmo
