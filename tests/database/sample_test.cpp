@@ -23,6 +23,9 @@ TEST_F(SampleCompany, AsksForItsPasswordOnceAndPaysEveryMonth) {
     }
     given("call PY_BatchPosting(1, 12, 'PAYROLL', 'HQ', 'MAIN')");
     EXPECT_EQ(textOf("select count(*) from PY_Payroll where Posted = 1 and NetPay > 0"), "300");
+    EXPECT_EQ(textOf("select sum(ADValue) from PY_PayrollDtl where AD_ = 'A' and ADNo = 6"), "1905000");
+    EXPECT_EQ(textOf("select PmtID, AnnualBonus from PY_Payroll where EmpID = 'E00004' and AnnualBonus > 0"),
+              "3|6500000");
     EXPECT_EQ(textOf("select count(*) from GLTRDtl join KVEntity on COAID = SystemErrorAcc"), "0");
 }
 
