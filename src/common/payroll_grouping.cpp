@@ -10,10 +10,6 @@
 
 namespace qarmo {
 
-Control describedCode(std::string prompt, Field& code, const Field& key, const Field& description) {
-    return entry(std::move(prompt), code).width(10).readOnly().beside(descriptionOf(code, key, description));
-}
-
 Control groupingOf(PayrollTable& payroll) {
     const std::array codes{&payroll.Group1_ID, &payroll.Group2_ID, &payroll.Group3_ID, &payroll.Group4_ID,
                            &payroll.Group5_ID};

@@ -77,4 +77,8 @@ Control descriptionOf(const Field& field, const Field& key, const Field& descrip
                                                    : shown.picture(description.picture(2));
 }
 
+Control describedCode(std::string prompt, Field& code, const Field& key, const Field& description) {
+    return entry(std::move(prompt), code).width(10).readOnly().beside(descriptionOf(code, key, description));
+}
+
 } // namespace qarmo

@@ -45,4 +45,7 @@ bool pickInto(Field& field, Field& key, const Handler& picker);
 /// Shows a column of the row whose `key` has the field's value, and follows that value. It touches no buffer.
 Control descriptionOf(const Field& field, const Field& key, const Field& description, std::function<Sql()> filter = {});
 
+/// A read-only code with its description beside it.
+Control describedCode(std::string prompt, Field& code, const Field& key, const Field& description);
+
 } // namespace qarmo

@@ -88,6 +88,8 @@ struct ListDeclaration {
     std::function<Sql()> liveFilter;
     /// The entries of "Sort By:"; when left out, the columns that are not ticks.
     std::vector<Sort> sorts;
+    /// Off for a list that is sorted by its headings only.
+    bool sortDrop = true;
     /// The first order; when left out, that of the first sort. The table's key breaks ties.
     std::vector<const Field*> order;
     bool descending = false;
