@@ -105,3 +105,11 @@ CREATE TYPE PY_Taxpayer AS (
     Months      integer, -- of the tax year
     MonthsLeft  integer  -- this one included; null when each month is taxed by itself
 );
+
+-- What a bulk process gives one employee. Only leave that is taken has the last two.
+CREATE TYPE PY_LeaveGrant AS (
+    EmpID         text COLLATE "C",
+    LeaveDays     numeric,
+    LeaveProposed numeric,
+    LostTimeHours numeric
+);

@@ -72,6 +72,9 @@ private:
         onError_ = &options_.followUpFails;
         if (kind_.documents.reread() && options_.followUp)
             options_.followUp();
+        onError_ = &options_.recalculateFails;
+        if (options_.recalculate)
+            options_.recalculate();
         transaction.commit();
     }
 

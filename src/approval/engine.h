@@ -27,7 +27,7 @@ struct ApprovalOptions {
     /// The window's own checks. It shows its own refusal.
     std::function<bool(Decision)> guard;
 
-    // From here to followUp all is one transaction, in which no message may be shown.
+    // From here to recalculate all is one transaction, in which no message may be shown.
     /// Writes what the user has changed in the document: before an approval, after an unapproval.
     Handler storeEdits;
     OnError setFails = abandon;
@@ -40,6 +40,9 @@ struct ApprovalOptions {
     /// Runs with the document read again, and so with its new approved flag.
     Handler followUp;
     OnError followUpFails = abandon;
+    /// A last step, for a window that reports its errors apart.
+    Handler recalculate;
+    OnError recalculateFails = abandon;
 
     /// After a press that went through, and the reload of the window's lists.
     Handler done;

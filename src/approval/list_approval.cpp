@@ -1,8 +1,17 @@
 #include "approval/list_approval.h"
 
 #include "platform/tenvi/session.h"
+#include "platform/window/window.h"
 
 namespace qarmo {
+
+Handler approvingForm(Handler form) {
+    return [form = std::move(form)] {
+        form();
+        Window& list = Window::current();
+        list.post([&list] { list.refresh(); });
+    };
+}
 
 Sql awaitsLogin(const ApproverTable& rows) {
     return Sql{"? = rtrim(?)", storedColumn(rows.ApproverID), Glo.CurrentLogin} &&

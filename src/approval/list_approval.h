@@ -23,6 +23,10 @@ private:
     int awaitedNo_ = 0;
 };
 
+/// For a list whose form has an approval tab. An approval given there stands even if the form is cancelled, so the
+/// list is read again whatever the answer.
+Handler approvingForm(Handler form);
+
 /// Selects the approver rows that are the user's own and still open.
 Sql awaitsLogin(const ApproverTable& rows);
 

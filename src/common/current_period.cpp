@@ -12,12 +12,17 @@ std::optional<PeriodDates> currentPeriodDates() {
     return PeriodDates{period.StartDate, period.EndDate};
 }
 
-bool keepWithinPeriod(DateField& date, const PeriodDates& period, Date before) {
+bool keepWithinPeriod(DateField& date, const PeriodDates& period, Date before, const std::string& name) {
     if (period.holds(date))
         return true;
     date = before;
-    return refuse(control(date), "Transaction Date must be between " + period.first.text() + " and " +
-                                     period.last.text() + " for this period");
+    return refuse(control(date),
+                  name + " must be between " + period.first.text() + " and " + period.last.text() + " for this period");
+}
+
+bool keepWithinCurrentPeriod(DateField& date, Date before, const std::string& name) {
+    const auto period = currentPeriodDates();
+    return !period || keepWithinPeriod(date, *period, before, name);
 }
 
 } // namespace qarmo

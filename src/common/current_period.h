@@ -19,6 +19,9 @@ std::optional<PeriodDates> currentPeriodDates();
 
 /// The rule of a transaction's date entry. A date outside the period is refused with a message and goes back to
 /// `before`; the answer is then false.
-bool keepWithinPeriod(DateField& date, const PeriodDates& period, Date before);
+bool keepWithinPeriod(DateField& date, const PeriodDates& period, Date before,
+                      const std::string& name = "Transaction Date");
+/// The same for the current period. Without one, any date passes.
+bool keepWithinCurrentPeriod(DateField& date, Date before, const std::string& name = "Transaction Date");
 
 } // namespace qarmo

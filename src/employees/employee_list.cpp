@@ -2,6 +2,7 @@
 #include "employees/pay_terms.h"
 #include "frame/list_window.h"
 #include "frame/row_security.h"
+#include "leave_loans/leave_loans.h"
 #include "tables/additions_deductions/PY_ADProfile.h"
 #include "tables/additions_deductions/PY_ADProfileDtl.h"
 #include "tables/employees/PY_EmpDtl.h"
@@ -60,7 +61,10 @@ public:
         setContent({.above = {label("Employee List").bold()},
                     .below = {detailsHeading, details_.panel()},
                     .buttons = {list.rowButton("Employee &Bank", TPYEmpBank).enabledWhen(hasBankPay),
-                                button("Payroll &History", [this] { showHistory(); })}});
+                                button("Payroll &History", [this] { showHistory(); }),
+                                list.rowButton("&Leave and Loan Balance", TPYLeaveBalance).enabledWhen([this] {
+                                    return list.hasRow();
+                                })}});
     }
 
 private:

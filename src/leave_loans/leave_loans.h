@@ -4,25 +4,36 @@
 
 namespace qarmo {
 
+// Leave documents
 void TPYLeave();
 void FPYLeave();
 void FChangeDocNo();
+
+// Leave types and accrual rules
 void TPYLeaveType();
 void FPYLeaveType();
+void TPYLeaveRule();
+void FPYLeaveRule();
+
+// Leave in bulk
 void PPYGroupLeave();
 void PPYMonthlyLeaveAccrual();
-void TPYLeaveBalance();
-void PPYTransferLeaveBalance();
-void PPYTransferLoanBalance();
+void PPYAdjLeaveAccrual();
+void PPYAdjLeaveTaken();
+
+// Loans. The last two show the invoice of the loan in PYL.
 void TPYLoan();
 void FPYLoan();
 void TPYScheduleLoan();
 void TPYPaymentLoan();
+
+// What waits for the user's approval
 void TPYApprovalLoanLeave();
-void TPYLeaveRule();
-void FPYLeaveRule();
-void PPYAdjLeaveAccrual();
-void PPYAdjLeaveTaken();
+
+// Balances. The list shows those of the employee in EMP.
+void TPYLeaveBalance();
+void PPYTransferLeaveBalance();
+void PPYTransferLoanBalance();
 
 Exports leaveLoansExports();
 

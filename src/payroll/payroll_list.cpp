@@ -9,13 +9,6 @@
 namespace qarmo {
 namespace {
 
-void openPayroll() {
-    FPYPayroll(payrollFromList);
-    // An approval given in the form stands even if the form is cancelled.
-    Window& list = Window::current();
-    list.post([&list] { list.refresh(); });
-}
-
 ListDeclaration currentPayrolls() {
     return {.table = PYR,
             .columns = {Column{"A", PYR.Approved}.tick(),
@@ -35,7 +28,7 @@ ListDeclaration currentPayrolls() {
                         Column{"Actual Base Pay", PYR.ActualBasePay}.needs("Base Pay")},
             .joins = {{EMP, PYR.EmpID}},
             .filter = equals(PYR.PmtID, Glo.CurrentPmt) && visibleEmployees(),
-            .form = openPayroll,
+            .form = approvingForm([] { FPYPayroll(payrollFromList); }),
             .insert = notOffered,
             .remove = notOffered};
 }

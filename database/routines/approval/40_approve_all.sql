@@ -128,6 +128,7 @@ BEGIN
         UPDATE PY_LoanApproval SET Approved = 1, ApprovedDate = current_date
         WHERE (EmpID, PmtID, ApproverNo) = (waiting.EmpID, pmt, waiting.ApproverNo);
         CALL PY_Create_ARSalesInv(waiting.EmpID, pmt, waiting.TrDate, who);
+        CALL PY_RemoveLoanInvoice(waiting.EmpID, pmt);
         CALL PY_Loan_ApproveUnapprove(waiting.EmpID, pmt);
         PERFORM PY_LoanAllowedapproved(waiting.EmpID, pmt, 0, 1);
     END LOOP;

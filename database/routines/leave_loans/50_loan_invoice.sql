@@ -44,6 +44,31 @@ BEGIN
     UPDATE PY_Loan SET LoanNo = invoice.TrNo WHERE EmpID = employee AND PmtID = pmt;
 END $$;
 
+CREATE OR REPLACE FUNCTION PY_IsInvoicePosted(invoiceNo text) RETURNS boolean LANGUAGE sql STABLE AS $$
+    SELECT EXISTS (SELECT FROM RPTransHdr WHERE TrNo = invoiceNo AND Posted = 1)
+$$;
+
+-- In part or in full.
+CREATE OR REPLACE FUNCTION PY_IsInvoicePaid(invoiceNo text) RETURNS boolean LANGUAGE sql STABLE AS $$
+    SELECT EXISTS (SELECT FROM RPTransHdr invoice
+                   JOIN RPPmtAllocation paid ON (paid.SchSiteID, paid.SchSys) = (invoice.SiteID, invoice.Sys)
+                   WHERE invoice.TrNo = invoiceNo)
+$$;
+
+-- Takes the invoice from a loan that is not approved, unless it is posted or paid. A voided one stays on record.
+CREATE OR REPLACE PROCEDURE PY_RemoveLoanInvoice(employee text, pmt integer) LANGUAGE plpgsql AS $$
+DECLARE
+    invoiceNo text;
+BEGIN
+    CALL PY_TakeTurn();
+    SELECT LoanNo INTO invoiceNo FROM PY_Loan WHERE EmpID = employee AND PmtID = pmt AND Approved = 0 AND LoanNo <> '';
+    IF NOT FOUND OR PY_IsInvoicePosted(invoiceNo) OR PY_IsInvoicePaid(invoiceNo) THEN
+        RETURN;
+    END IF;
+    DELETE FROM RPTransHdr WHERE TrNo = invoiceNo AND Void_ = 0;
+    UPDATE PY_Loan SET LoanNo = '' WHERE EmpID = employee AND PmtID = pmt;
+END $$;
+
 -- What is left of each instalment of the loans that were paid out by a date.
 CREATE OR REPLACE FUNCTION PY_UnpaidInstalments(employee text, paidOutBy date)
 RETURNS TABLE (LoanPmtID integer, SiteID text, Sys integer, No_ integer, DueDate date, Unpaid numeric,

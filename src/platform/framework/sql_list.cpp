@@ -87,7 +87,9 @@ Control ZunSql1::searchBar(const std::vector<ZunSql1*>& alsoSearched) {
     });
     return row({locator, clear.icon(Icon::Clear).tip("Clear Locator"), spring(),
                 drop("Sort By:", sortChoice_, std::move(choices)).harmless().show(list_.sortDrop),
-                sort.icon(Icon::Sort).tip("Click again for reverse sorting,\r\nwithout changing the sort by.").show(list_.sortDrop)});
+                sort.icon(Icon::Sort)
+                    .tip("Click again for reverse sorting,\r\nwithout changing the sort by.")
+                    .show(list_.sortDrop)});
 }
 
 Control ZunSql1::selectButton() {

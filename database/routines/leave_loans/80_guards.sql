@@ -1,0 +1,29 @@
+-- What an approver has approved stays as it is, even for a form that was opened before the approval.
+
+CREATE OR REPLACE FUNCTION PY_KeepApprovedLeave() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF EXISTS (SELECT FROM PY_LeaveApproval WHERE DocNo = OLD.DocNo AND Approved = 1) THEN
+        RAISE EXCEPTION 'Leave % has been approved: unapprove it first', OLD.DocNo;
+    END IF;
+    RETURN NEW;
+END $$;
+
+CREATE OR REPLACE FUNCTION PY_KeepApprovedLoan() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF EXISTS (SELECT FROM PY_LoanApproval WHERE EmpID = OLD.EmpID AND PmtID = OLD.PmtID AND Approved = 1) THEN
+        RAISE EXCEPTION 'The loan of employee % in payment period % has been approved: unapprove it first',
+            OLD.EmpID, OLD.PmtID;
+    END IF;
+    RETURN NEW;
+END $$;
+
+CREATE OR REPLACE TRIGGER keep_approved
+    BEFORE UPDATE OF ShiftID, LeaveDate, LeaveTime, ToLeaveDate, ToLeaveTime, LeaveDays, LeaveProposed, LostTimeHours
+    ON PY_Leave FOR EACH ROW EXECUTE FUNCTION PY_KeepApprovedLeave();
+
+CREATE OR REPLACE TRIGGER keep_approved
+    BEFORE UPDATE OF TrDate, XRPeriod, LoanAmt, InterestType_, InterestAmt, Inst_Type, Inst_Times, First_Inst_Date
+    ON PY_Loan FOR EACH ROW EXECUTE FUNCTION PY_KeepApprovedLoan();
+
+CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE ON PY_Leave EXECUTE FUNCTION PY_TakeTurnFirst();
+CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE ON PY_Loan EXECUTE FUNCTION PY_TakeTurnFirst();

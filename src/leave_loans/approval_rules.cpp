@@ -1,0 +1,111 @@
+#include "leave_loans/approval_rules.h"
+
+#include "approval/payroll_rules.h"
+#include "frame/procedure.h"
+#include "tables/leave_loans/PY_Leave.h"
+#include "tables/leave_loans/PY_Loan.h"
+#include "tables/leave_loans/codes.h"
+
+namespace qarmo {
+namespace {
+
+enum class LoanCall { CountApprovedPayrolls = 0, Recalculate = 1 };
+
+int loanPayrolls(LoanCall mode) {
+    return callFunction<int>("PY_LoanAllowedapproved", PYL.EmpID, PYL.PmtID, Glo.CurrentPeriod, mode);
+}
+
+/// Empty when nothing stands in the way.
+std::string reasonToKeepLoan(Decision decision) {
+    if (isPayrollApproved(PYL.EmpID, PYL.PmtID))
+        return "Payroll(s) have been approved";
+    if (loanPayrolls(LoanCall::CountApprovedPayrolls) > 0)
+        return "Several payroll(s) in duedate schedule payment have been approved";
+    if (decision == Decision::Approve)
+        return "";
+    // As stored: another approver may have had it invoiced since the window opened.
+    const std::string invoice = lookUp(PYL.LoanNo, equals(PYL.EmpID, PYL.EmpID) && equals(PYL.PmtID, PYL.PmtID)).text();
+    if (callFunction<bool>("PY_IsInvoicePosted", invoice))
+        return "Loan Sales Invoice already posted. Unpost " + invoice + " first!";
+    if (callFunction<bool>("PY_IsInvoicePaid", invoice))
+        return "Loan has been approved and paid. Check Payment Loan..";
+    return "";
+}
+
+bool mayDecideLoan(Decision decision) {
+    std::string reason;
+    if (!attemptOrFileError([&] { reason = reasonToKeepLoan(decision); }))
+        return false;
+    if (!reason.empty())
+        message("Access denied !|" + reason, "Warning", Icon::Stop);
+    return reason.empty();
+}
+
+/// Gives an approved loan its invoice, and takes it from one that is not approved.
+void settleLoanInvoice() {
+    if (PYL.Approved == 1)
+        callRoutine("PY_Create_ARSalesInv", PYL.EmpID, PYL.PmtID, PYL.TrDate, Glo.CurrentLogin);
+    else
+        callRoutine("PY_RemoveLoanInvoice", PYL.EmpID, PYL.PmtID);
+    callRoutine("PY_Loan_ApproveUnapprove", PYL.EmpID, PYL.PmtID);
+    PYL.reread();
+}
+
+/// Only leave that is taken has a span that can be in the way of anything.
+bool leaveIsFreeOf(const Condition& obstacle, std::string_view refusal, std::string_view errorPrefix) {
+    bool found = false;
+    if (!attempt(errorPrefix, [&] { found = isLeaveTaken() && obstacle(); }))
+        return false;
+    if (found)
+        message(refusal, "Warning", Icon::Stop);
+    return !found;
+}
+
+/// The span as stored, or as the form is about to store it.
+bool leaveIsInApprovedPayroll() {
+    return callFunction<int>("PY_AllowedRecalpayrollLeave", LEA.DocNo) > 0 ||
+           selectValue<bool>({"select bool_or(Approved = 1) from PY_PayrollsCovering(?, PY_DaysFromTo(?, ?))",
+                              LEA.EmpID, LEA.LeaveDate, LEA.ToLeaveDate});
+}
+
+} // namespace
+
+bool refuseToDeleteApproved(const IntegerField& approved) {
+    if (approved == 1)
+        message("Cannot delete Approved record.", "Warning", Icon::Exclamation);
+    return approved == 1;
+}
+
+bool isLeaveTaken() {
+    return LEA.Transcode == LeaveTranscode::Taken;
+}
+
+int attendanceDuringLeave() {
+    return callFunction<int>("PY_AllowedLeave", LEA.DocNo, LEA.EmpID, LEA.LeaveDate, LEA.LeaveTime, LEA.ToLeaveDate,
+                             LEA.ToLeaveTime);
+}
+
+bool leaveAvoidsAttendance(std::string_view errorPrefix) {
+    return leaveIsFreeOf([] { return attendanceDuringLeave() > 0; }, "Overlap with attendance.|Check Attendance List!",
+                         errorPrefix);
+}
+
+bool leaveIsNotPaidYet(std::string_view errorPrefix) {
+    return leaveIsFreeOf(leaveIsInApprovedPayroll, "Payroll of this leave have been approved.|Check Payroll!",
+                         errorPrefix);
+}
+
+void recalculateAfterLeave() {
+    if (isLeaveTaken())
+        callRoutine("PY_RecalpayrollLeave", LEA.DocNo);
+}
+
+ApprovalOptions loanApproval() {
+    return {.kind = ApprovalKind::loan(),
+            .guard = mayDecideLoan,
+            .writeFails = showFileError,
+            .followUp = settleLoanInvoice,
+            .recalculate = [] { loanPayrolls(LoanCall::Recalculate); }};
+}
+
+} // namespace qarmo
