@@ -11,13 +11,6 @@ namespace {
 
 constexpr const char* approvalFailed = "Error on TPYADPayroll - ";
 
-void openADPayroll() {
-    FPYChangeADPayroll1();
-    // The form never answers completed, but it may have approved.
-    Window& list = Window::current();
-    list.post([&list] { list.refresh(); });
-}
-
 ListDeclaration currentADPayrolls() {
     return {.table = PAPY,
             .columns = {Column{"A", PAPY.Approved}.tick(),
@@ -29,7 +22,7 @@ ListDeclaration currentADPayrolls() {
             .joins = {{EMP, PAPY.EmpID}},
             .liveFilter = [] { return equals(PAPY.PmtID, Glo.CurrentPmt) && visibleEmployees(); },
             .order = {&PAPY.EmpID},
-            .form = openADPayroll,
+            .form = approvingForm(FPYChangeADPayroll1),
             .insert = notOffered,
             .remove = notOffered};
 }

@@ -29,6 +29,17 @@ TEST_F(SampleCompany, AsksForItsPasswordOnceAndPaysEveryMonth) {
     EXPECT_EQ(textOf("select count(*) from GLTRDtl join KVEntity on COAID = SystemErrorAcc"), "0");
 }
 
+TEST_F(SampleCompany, HasLeaveAndLoansBothApprovedAndWaiting) {
+    installSampleCompany("rotan 2026");
+    EXPECT_EQ(textOf("select EmpID from PY_Leave where Approved = 0"), "E00010");
+    EXPECT_EQ(textOf("select EmpID, Approved, LoanNo <> '', OutstandingAmt from PY_Loan order by 1"),
+              "E00012|1|t|6060000\nE00016|0|f|1500000");
+    // A day a month, and four for more than ten years of service.
+    EXPECT_EQ(textOf("select Leave_Begin + Leave_Accrued, Loan_Begin + Loan_Add from PY_EmpBalance "
+                     "where EmpID = 'E00012' and PeriodID = PY_AccountingPeriodOf(current_date)"),
+              std::to_string(Date::today().month() + 4) + "|6000000");
+}
+
 TEST_F(SampleCompany, ThisMonthCanBePaidFromItsAttendance) {
     installSampleCompany("rotan 2026");
     given("update PY_Setup set AttendanceCalc = 1");

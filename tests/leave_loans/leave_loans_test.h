@@ -1,9 +1,9 @@
 #pragma once
 
+#include "employees/employees.h"
 #include "leave_loans/leave_loans.h"
 #include "support/company.h"
 #include "support/window_test.h"
-#include "tables/employees/PY_Employee.h"
 
 namespace qarmo {
 
@@ -31,7 +31,7 @@ protected:
         signInAs(login);
         for (const char* list : {"TPYLeave", "TPYLoan", "TPYLeaveRule"})
             grant(list, {"Insert", "Change", "Delete"});
-        for (const char* window : {"TPYApprovalLoanLeave", "PPYGroupLeave", "PPYMonthlyLeaveAccrual",
+        for (const char* window : {"TPYEmployee", "TPYApprovalLoanLeave", "PPYGroupLeave", "PPYMonthlyLeaveAccrual",
                                    "PPYAdjLeaveAccrual", "PPYAdjLeaveTaken", "PPYTransferLeaveBalance"})
             grant(window);
     }
@@ -79,10 +79,9 @@ protected:
     }
 
     static Lines balancesOf(const std::string& employee) {
-        const Clerk clerk{[&] {
-            EMP.fetch(employee);
-            TPYLeaveBalance();
-        }};
+        Clerk clerk{TPYEmployee};
+        clerk.selectRow(employee);
+        clerk.press("Leave and Loan Balance");
         return clerk.rows();
     }
 };

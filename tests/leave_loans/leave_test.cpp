@@ -212,6 +212,11 @@ TEST_F(Leave, ANewDocumentNeedsAFreeNumberAnEmployeeInSightAndAType) {
     EXPECT_EQ(clerk.answer(), "Leave taken has been pass the annualy Leave limit");
     EXPECT_EQ(clerk.rows().size(), 2);
 
+    givenSetting("PY_LvNextNo", "41");
+    clerk.press("Insert");
+    cancelForm(clerk);
+    EXPECT_EQ(getConfig("PY_LvNextNo"), "40");
+
     givenSetting("PY_LvNoPrefix", "");
     clerk.press("Insert");
     EXPECT_EQ(clerk.answer(), "Missing Leave Doc No Prefix");
