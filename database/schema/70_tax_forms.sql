@@ -96,6 +96,24 @@ CREATE TABLE PY_F1721_A1 (
     A03_KNPWP             varchar(100) NOT NULL DEFAULT '',
     Z01_TMP               varchar(100) NOT NULL DEFAULT '', -- place
     Z02_TGL               date, -- date
+    Entered               text[] NOT NULL DEFAULT '{}', -- the columns that the clerk has changed
     PRIMARY KEY (THNTAKWIM, EmpID)
 );
 CREATE INDEX ON PY_F1721_A1 (EmpID);
+
+-- What one employee's payrolls of a year add up to, in rupiah.
+CREATE TYPE PY_YearsIncome AS (
+    EmpID      text COLLATE "C",
+    FirstPaid  date,
+    LastPaid   date,
+    LastPmtID  integer,
+    BasePay    numeric, -- with arrears
+    TaxBenefit numeric,
+    Fees       numeric,
+    Premiums   numeric,
+    Bonus      numeric,
+    Gross      numeric,
+    Pension    numeric,
+    Tax        numeric, -- withheld
+    GovTax     numeric  -- borne by the government
+);

@@ -18,6 +18,11 @@ std::string modeText(Request request) {
                                       : "Record Will Be Changed";
 }
 
+/// A year or a row's number takes no thousands separator.
+std::string plainText(const Field& field) {
+    return field.type() == Field::Type::Date ? field.value().as<Date>().text() : field.value().text();
+}
+
 Response refuseRequest(const std::string& text) {
     currentErrors().throwMessage(text);
     return Response::Cancelled;
@@ -54,7 +59,7 @@ void Form::showMode() {
         if (form_.title == FormTitle::ModeAndRow && inserting())
             text += "  (New)";
         else if (form_.title == FormTitle::ModeAndRow && changing() && form_.identifiedBy)
-            text += "  (" + form_.identifiedBy->picture(amountPlaces()).format(form_.identifiedBy->value()) + ")";
+            text += "  (" + plainText(*form_.identifiedBy) + ")";
         setTitle(text);
     }
     if (!changing() || form_.keyEditable)

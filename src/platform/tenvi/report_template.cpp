@@ -142,6 +142,8 @@ private:
             return std::accumulate(values.begin(), values.end(), Decimal{},
                                    [](Decimal sum, const Value& value) { return sum + value.as<Decimal>(); });
         const Value value = values.empty() ? Value{} : values.front();
+        if (filter == "tick")
+            return value.text().empty() || Decimal::parse(value.text()) == Decimal{} ? "☐" : "☒";
         if (value.text().empty())
             return {};
         if (filter == "money")
