@@ -18,7 +18,8 @@ INSERT INTO PY_Leave (DocNo, EmpID, PeriodID, Transcode, LeaveTypeID, ShiftID, L
                       ToLeaveTime, LeaveDays, LeaveProposed, Remarks, CreatedBy)
 SELECT PY_GetDocNoLeave('HQ', PeriodID), employee, PeriodID, 1, 1, 1, monday + first, '08:00', monday + last, '17:00',
        LeaveDays, LeaveProposed, remark, 'CLERK'
-FROM (VALUES ('E00005', 0, 1, 'Family wedding'), ('E00010', 3, 3, 'Moving house')) asked (employee, first, last, remark),
+FROM (VALUES ('E00005', 0, 1, 'Family wedding'), ('E00010', 3, 3, 'Moving house'))
+         asked (employee, first, last, remark),
      KVPeriod,
      LATERAL (SELECT date_trunc('week', StartDate + 20)::date) week (monday),
      PY_LeaveFigures(employee, 1, 1, PY_LeaveSpan(monday + first, '08:00', monday + last, '17:00'))

@@ -6,8 +6,8 @@ CREATE OR REPLACE FUNCTION PY_ActiveEmployees(day date) RETURNS SETOF PY_Employe
 $$;
 
 -- The first step of each run: waits its turn, and gives what all its documents have in common.
-CREATE OR REPLACE FUNCTION PY_BeginLeaveRun(code integer, leaveType integer, day date, clock time, who text, remark text)
-RETURNS PY_Leave LANGUAGE plpgsql AS $$
+CREATE OR REPLACE FUNCTION PY_BeginLeaveRun(code integer, leaveType integer, day date, clock time, who text,
+                                            remark text) RETURNS PY_Leave LANGUAGE plpgsql AS $$
 DECLARE
     model PY_Leave;
 BEGIN
@@ -35,7 +35,8 @@ DECLARE
 BEGIN
     INSERT INTO PY_Leave (DocNo, EmpID, ShiftID, LeaveDays, LeaveProposed, LostTimeHours, PeriodID, Transcode,
                           LeaveTypeID, LeaveDate, LeaveTime, ToLeaveDate, ToLeaveTime, Remarks, CreatedBy)
-    SELECT numbered.DocNo, EmpID, emp.ShiftID, LeaveDays, coalesce(LeaveProposed, LeaveDays), coalesce(LostTimeHours, 0),
+    SELECT numbered.DocNo, EmpID, emp.ShiftID,
+           LeaveDays, coalesce(LeaveProposed, LeaveDays), coalesce(LostTimeHours, 0),
            model.PeriodID, model.Transcode, model.LeaveTypeID, model.LeaveDate, model.LeaveTime, model.ToLeaveDate,
            model.ToLeaveTime, model.Remarks, model.CreatedBy
     FROM (SELECT *, row_number() OVER (ORDER BY EmpID) AS place FROM unnest(grants) WHERE LeaveDays > 0) granted

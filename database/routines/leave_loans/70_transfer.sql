@@ -24,7 +24,8 @@ BEGIN
     IF recalculate = 1 THEN
         FOR employee IN SELECT EmpID FROM PY_EmpBalance WHERE PeriodID = accountingPeriod
                         UNION SELECT EmpID FROM PY_Leave WHERE PeriodID = accountingPeriod AND Approved = 1
-                        UNION SELECT EmpID FROM PY_Attendance worked JOIN KVPeriod ON DateID BETWEEN StartDate AND EndDate
+                        UNION SELECT EmpID FROM PY_Attendance worked
+                              JOIN KVPeriod ON DateID BETWEEN StartDate AND EndDate
                               WHERE KVPeriod.PeriodID = accountingPeriod AND PY_LeaveCompensation(worked) <> 0 LOOP
             CALL PY_RefreshLeaveBalance(employee, accountingPeriod);
         END LOOP;
