@@ -41,6 +41,11 @@ TEST_F(Slips, ShowEveryLineAndAddUp) {
                                                             "How it is paid\n"
                                                             "Transfer to Company bank 1001|10,530,100\n"
                                                             "Not part of the pay: Addition 3, 777"))));
+
+    given("update PY_ADProfileDtl set Calculate_ = 1");
+    clerk.press("Exit");
+    clerk.press("Print");
+    EXPECT_THAT(clerk.sheets().at(0), HasSubstr("Not yet recalculated|-777\nTotal earnings|11,030,001"));
 }
 
 TEST_F(Slips, ByGroupFollowTheRangesAndTheLogin) {
