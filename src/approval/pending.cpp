@@ -35,6 +35,7 @@ Control PendingList::panel() {
     };
     const Control buttons =
         row({list.rowButton("Approve", approve), button("Approve All", [this] { approveAll(); }), spring()});
+    list.control().width(48); // the names stay in sight beside the details
     return column({list.panel(), buttons.enabledWhen([this] { return list.hasRow(); })});
 }
 

@@ -15,13 +15,14 @@ namespace {
 
 template <class Documents>
 PendingDeclaration waiting(Documents& documents, const char* approveAllRoutine, ApprovalOptions approval) {
-    return {.approval = std::move(approval),
-            .columns = {{"Employee ID", documents.EmpID}, {"Payment ID", documents.PmtID}, {"Name", EMP.EmpName}},
-            .filter = equals(documents.PmtID, Glo.CurrentPmt),
-            .approveAll = [approveAllRoutine, period = Glo.CurrentPmt.get()](const PendingSearch& search) {
-                callRoutine(approveAllRoutine, Glo.SiteID1, Glo.SiteID2, Glo.Entity1, Glo.Entity2, period,
-                            Glo.CurrentLogin, search.pattern, search.sortColumn);
-            }};
+    return {
+        .approval = std::move(approval),
+        .columns = {{"Employee ID", documents.EmpID}, {"Payment ID", documents.PmtID, "@n_6"}, {"Name", EMP.EmpName}},
+        .filter = equals(documents.PmtID, Glo.CurrentPmt),
+        .approveAll = [approveAllRoutine, period = Glo.CurrentPmt.get()](const PendingSearch& search) {
+            callRoutine(approveAllRoutine, Glo.SiteID1, Glo.SiteID2, Glo.Entity1, Glo.Entity2, period, Glo.CurrentLogin,
+                        search.pattern, search.sortColumn);
+        }};
 }
 
 bool mayApproveADPayroll(Decision) {

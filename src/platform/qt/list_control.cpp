@@ -41,6 +41,8 @@ public:
     void show(const ControlView& view) override {
         if (!view.list)
             return;
+        if (view.width > 0)
+            grid_.setMinimumWidth(widthOf(grid_, view.width));
         const ListView& before = list();
         const auto columnsBefore = before.columns;
         const bool moved = before.current != view.list->current || before.editColumn != view.list->editColumn;
