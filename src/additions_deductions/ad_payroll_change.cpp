@@ -2,8 +2,8 @@
 #include "additions_deductions/ad_payroll_panel.h"
 #include "additions_deductions/additions_deductions.h"
 #include "additions_deductions/entered_amounts.h"
-#include "common/payroll_grouping.h"
 #include "frame/dialog.h"
+#include "frame/lookup.h"
 #include "tables/additions_deductions/PY_ADName.h"
 #include "tables/additions_deductions/PY_ADPayroll.h"
 #include "tables/employees/PY_Employee.h"
@@ -18,7 +18,8 @@ ListDeclaration allLines(Amounts amounts) {
     ListDeclaration lines{.table = PAPY2,
                           .columns = lineColumns(PAN.ADName),
                           .joins = {{PAN, PAPY2.AD_, PAPY2.ADNo}},
-                          .filter = linesOfADPayroll(PAPY.EmpID, PAPY.PmtID)};
+                          .filter = linesOfADPayroll(PAPY.EmpID, PAPY.PmtID),
+                          .stepLocator = true};
     if (amounts == Amounts::Shown)
         return lines;
     lines.columns.back().editable();

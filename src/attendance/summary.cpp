@@ -113,6 +113,7 @@ private:
                     .filter = linesOf(session_, employee_),
                     .order = {&PYSA.LeaveTypeID},
                     .fixedOrder = true,
+                    .stepLocator = true,
                     .prime = [this] { primeLine(); }}};
 };
 

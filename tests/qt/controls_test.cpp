@@ -5,6 +5,7 @@
 #include "keyboard.h"
 #include "platform/qt/offscreen.h"
 #include "support/database_test.h"
+#include "tables/organisation/PY_Grade.h"
 #include "tables/payroll/PY_PmtPeriod.h"
 
 #include <QCheckBox>
@@ -90,6 +91,19 @@ TEST_F(Widgets, EditAListInPlace) {
 
     type("F2 Tab text:Second Up");
     EXPECT_EQ(textOf("select Description from PY_PmtPeriod order by PmtID"), "First\nSecond");
+}
+
+TEST_F(Widgets, JumpToTheRowsThatBeginWithATypedCharacter) {
+    given("insert into PY_Grade (GradeID) values ('A1'), ('B1'), ('B2'), ('C1')");
+    open([] {
+        runList("Sample", "Grades",
+                {.table = GRD,
+                 .columns = {{"ID", GRD.GradeID}, Column{"Name", GRD.Description}.editable()},
+                 .stepLocator = true});
+    });
+    type("text:bb F2 text:second Return text:b F2 text:round Return text:z F2 text:stayed Return");
+    EXPECT_EQ(textOf("select GradeID, Description from PY_Grade where Description <> '' order by 1"),
+              "B1|stayed\nB2|second");
 }
 
 TEST_F(Widgets, AnswerWithTheChosenFile) {

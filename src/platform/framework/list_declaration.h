@@ -95,6 +95,8 @@ struct ListDeclaration {
     bool descending = false;
     /// A click on a heading does not sort.
     bool fixedOrder = false;
+    /// A typed character goes on to the next row whose sorted column begins with it.
+    bool stepLocator = false;
 
     /// Called for insert, change, delete and view with the request in GlobalRequest and the row in its buffers.
     /// A list with editable columns and no form changes its rows in place.

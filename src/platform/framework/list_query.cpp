@@ -57,10 +57,10 @@ int ListQuery::count() const {
     return selectValue<int>({"select count(*) ?", rows()});
 }
 
-int ListQuery::position(const Sql& condition) const {
-    return selectValue<int>({"select min(place) from (select row_number() over (order by ?) place, ? wanted ?) listed "
-                             "where wanted",
-                             ordering(), condition, rows()}) -
+int ListQuery::position(const Sql& condition, int from) const {
+    return selectValue<int>({"select place from (select row_number() over (order by ?) place, ? wanted ?) listed "
+                             "where wanted order by place <= ?, place limit 1",
+                             ordering(), condition, rows(), from}) -
            1;
 }
 
@@ -96,12 +96,16 @@ bool ListQuery::load(const Row& pageRow, const Table* spared) const {
     return true;
 }
 
+Sql ListQuery::beginningWith(const std::string& typed) const {
+    return {"starts_with(?, ?)", folded(order.expression), folded(Sql::piece(typed))};
+}
+
 Sql ListQuery::matching(const std::string& typed) const {
     if (typed.empty())
         return {};
     switch (order.field ? order.field->type() : Field::Type::Text) {
     case Field::Type::Text:
-        return {"starts_with(?, ?)", folded(order.expression), folded(Sql::piece(typed))};
+        return beginningWith(typed);
     case Field::Type::Date:
         return {"? = ?", order.expression, Picture{"@D10-"}.parse(typed)};
     case Field::Type::Time:

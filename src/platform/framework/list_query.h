@@ -26,14 +26,16 @@ public:
     /// Each row is the list's columns followed by the table's key.
     [[nodiscard]] std::vector<Row> page(int first, int count) const;
     [[nodiscard]] int count() const;
-    /// The place of the first row that meets the condition, or -1.
-    [[nodiscard]] int position(const Sql& condition) const;
+    /// The place of the first row that meets the condition, or -1. The search begins at `from` and wraps round.
+    [[nodiscard]] int position(const Sql& condition, int from = 0) const;
     /// The condition that names a row of a page.
     [[nodiscard]] Sql keyOf(const Row& pageRow) const;
     /// Loads the whole row of a page and its joined rows into their buffers; false when it is gone.
     bool load(const Row& pageRow, const Table* spared) const;
     /// A text matches by its beginning, in any case; anything else by its value. Throws InvalidEntry.
     [[nodiscard]] Sql matching(const std::string& typed) const;
+    /// The sorted column, read as a text, begins with this one in any case.
+    [[nodiscard]] Sql beginningWith(const std::string& typed) const;
 
 private:
     [[nodiscard]] Sql sources() const;

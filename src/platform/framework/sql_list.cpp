@@ -163,6 +163,8 @@ void ZunSql1::take(const Input& input) {
         return;
     case Input::Kind::Scroll:
         return readPageAround(input.index);
+    case Input::Kind::Character:
+        return stepTo(input.character);
     case Input::Kind::Toolbar:
         return takeAction(input.action);
     default:

@@ -92,6 +92,7 @@ private:
 
     void sortBy(const Sql& expression, const Field* field);
     void search();
+    void stepTo(const std::string& initial);
     void read(int position, const Sql& wanted = {});
     void readPageAround(int row);
     void moveTo(int row);

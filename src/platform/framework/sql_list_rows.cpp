@@ -156,6 +156,13 @@ void ZunSql1::search() {
     read(0);
 }
 
+void ZunSql1::stepTo(const std::string& initial) {
+    if (!list_.stepLocator || !hasRow())
+        return;
+    if (const int found = query_.position(query_.beginningWith(initial), current_ + 1); found >= 0)
+        moveTo(found);
+}
+
 bool ZunSql1::isCollapsed(const Column& column) const {
     return column.look.hidden || (!column.right.empty() && !window_.holds(column.right));
 }

@@ -135,8 +135,17 @@ private:
             showMenu(grid_.viewport()->mapToGlobal(QPoint{30, grid_.rowViewportPosition(list().current + 1)}));
             return true;
         default:
-            return false;
+            return takeCharacter(key);
         }
+    }
+
+    bool takeCharacter(const QKeyEvent& key) {
+        const QString typed = key.text();
+        if (typed.isEmpty() || !typed.front().isLetterOrNumber() ||
+            key.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        owner_.send({.kind = Input::Kind::Character, .control = number_, .character = typed.toStdString()});
+        return true;
     }
 
     bool moveTo(int row) {

@@ -32,6 +32,7 @@ struct Input {
         Header,      ///< a click on the heading of `column`
         Scroll,      ///< row `index` of a list has come into sight
         Key,         ///< `key`, in the control that has the focus
+        Character,   ///< `character` was typed on the list `control`, outside a cell's editor
         Toolbar,     ///< `action`, for the list `control` or else the one last used
         Close,       ///< the close box
         Refresh,     ///< the lists are read again; it waits while its window is covered
@@ -51,6 +52,7 @@ struct Input {
     int column = -1;
     Keystroke key = Keystroke::Tab;
     Action action = Action::First;
+    std::string character;
     std::optional<Edit> edit;
 };
 
