@@ -19,25 +19,42 @@ Control datedPeriod(std::string prompt, Field& period) {
     return entry(std::move(prompt), period).beside(descriptionOf(period, PMP.PmtID, PMP.PmtDate));
 }
 
-/// Shows what a run has recorded. To change that, back pay is run again.
-class BackPayForm : public Dialog {
+void storeAndPay() {
+    Transaction transaction;
+    BPH.updateOnly({&BPH.FromPmtID, &BPH.ToPmtID, &BPH.BasePay_, &BPH.BasePayAfter, &BPH.Component_});
+    if (BPH.BasePay_ == 1 || BPH.Component_ == 1) {
+        callRoutine("PY_BackPayEmp", BPH.EmpID, 0, BPH.PmtID, 0, 0);
+        callRoutine("PY_ReNewPayroll", BPH.EmpID, BPH.PmtID);
+    }
+    transaction.commit();
+}
+
+/// Shows what a run has recorded. OK, which would store a change and pay by it, is not offered: the clerk runs back
+/// pay again, which checks the earlier payrolls first.
+class BackPayForm : public Form {
 public:
-    BackPayForm(const std::string& employee, int period) : Dialog{"Back Pay"} {
+    BackPayForm(const std::string& employee, int period)
+        : Form{{.table = BPH,
+                .caption = "Back Pay",
+                .title = FormTitle::Caption,
+                .insertAllowed = false,
+                .deleteAllowed = false,
+                .confirmCancel = false}} {
         BPH.fetch(employee, period);
         const Control general =
             tab("General", {descriptionOf(BPH.EmpID, EMP.EmpID, EMP.EmpName).setPrompt("Employee:"),
                             descriptionOf(BPH.PmtID, PMP.PmtID, PMP.Description).setPrompt("Payment Period:"),
                             datedPeriod("From Pmt ID:", BPH.FromPmtID), datedPeriod("To Pmt ID:", BPH.ToPmtID),
-                            check("Base Pay", BPH.BasePay_), entry("New Base Pay :", BPH.BasePayAfter)});
+                            qarmo::check("Base Pay", BPH.BasePay_), entry("New Base Pay :", BPH.BasePayAfter)});
         // No run pays a component back.
         const Control components = tab(
-            "A/D Component", {check("A/D Component", BPH.Component_), lines_.panel(), entry("", BPH.BasePayBefore)});
+            "A/D Component", {qarmo::check("A/D Component", BPH.Component_), lines_.panel(), entry("", BPH.BasePayBefore)});
         setContent({sheet({general.readOnly(), components.hide()})});
         okButton().disable();
     }
 
 private:
-    bool takeOk() override { return true; }
+    bool takeOk() override { return viewing() || attempt(storeAndPay); }
 
     ZunSql1 lines_{
         onlyEdited({.table = BPD,

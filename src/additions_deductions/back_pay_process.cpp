@@ -5,6 +5,8 @@
 #include "frame/dialog.h"
 #include "frame/lookup.h"
 #include "pickers/pickers.h"
+#include "tables/additions_deductions/PY_ADName.h"
+#include "tables/additions_deductions/PY_ADProfile.h"
 #include "tables/additions_deductions/py_BP_payrollDtlTemp.h"
 #include "tables/employees/PY_Employee.h"
 #include "tables/payroll/PY_Payroll.h"
@@ -86,6 +88,37 @@ protected:
     EmployeeRange employees;
 };
 
+Control amountEntry(std::string prompt, Field& currency, Field& amount, std::string tip) {
+    return fileDrop(std::move(prompt), currency, KVC.CurrencyID, KVC.CurrencyID)
+        .beside(entry("", amount).tip(std::move(tip)));
+}
+
+/// The back pay of a component. The routine refuses it, so its tab stays hidden and its values as they start.
+struct ComponentBackPay {
+    Int16Field wanted;
+    TextField profile{ADP.ProfileID.size()};
+    TextField kind{PAN.AD_.size()};
+    Int16Field number;
+    TextField currency{KVC.CurrencyID.size()};
+    AmountField amount;
+    Int16Field byFactor;
+    DecimalField factor{7, 4};
+
+    Control hiddenTab() {
+        const auto ofKind = [this] { return equals(PAN.AD_, kind); };
+        return tab("A/D Component",
+                   {check(" A/D Component", wanted),
+                    entry("Profile ID:", profile).beside(descriptionOf(profile, ADP.ProfileID, ADP.Description)),
+                    drop("A/D:", kind, componentKinds),
+                    entry("A/D No:", number).beside(descriptionOf(number, PAN.ADNo, PAN.ADName, ofKind)),
+                    amountEntry("Amount:", currency, amount, "New amount"),
+                    check("Factor of BasePay", byFactor).beside(entry("", factor).picture("@n-9.4"))})
+            .hide();
+    }
+
+    [[nodiscard]] Decimal factorInUse() const { return byFactor == 1 ? factor.get() : Decimal{}; }
+};
+
 class BackPayRun : public BackPayDialog {
 public:
     BackPayRun() : BackPayDialog{"Back Pay Process", "Error on PY_BackPay - "} {
@@ -93,14 +126,13 @@ public:
         const auto dated = [](CheckedPeriod& period, const char* prompt) {
             return period.entry(prompt).beside(descriptionOf(period.id, PMP.PmtID, PMP.PmtDate));
         };
-        const Control amount = fileDrop("Amount :", currency_, KVC.CurrencyID, KVC.CurrencyID)
-                                   .beside(entry("", newBasePay_).tip("New base pay"))
+        const Control amount = amountEntry("Amount :", currency_, newBasePay_, "New base pay")
                                    .enabledWhen([this] { return forBasePay_ == 1; });
         setContent({entry("Date:", date_).onAccept([this] { PickerGlo.BPDate = date_; }), frequencyDrop(),
                     lookupEntry("From Employee:", employees.from, employee), lookupEntry("To", employees.to, employee),
                     dated(from_, "From Payment Period:"), dated(to_, "To"),
                     lookupEntry("Rate ID:", ratePeriod_, {KVX3.XRPeriod, SelectPYXRPeriodBP}),
-                    sheet({tab("Back Pay Base Pay", {check(" BasePay", forBasePay_), amount})})});
+                    sheet({tab("Back Pay Base Pay", {check(" BasePay", forBasePay_), amount}), component_.hiddenTab()})});
     }
 
 private:
@@ -109,8 +141,10 @@ private:
         to_.presetCurrent();
         date_ = PickerGlo.BPDate = Date::today();
         PickerGlo.ADAD = "A";
+        component_.kind = "A";
         forBasePay_ = 1;
         currency_ = selectValue<std::string>({"select mode() within group (order by Ccy) from PY_Employee"});
+        component_.currency = currency_;
         okButton().enable(attempt(errorPrefix, [this] {
             ratePeriod_.set(lookUp(KVX3.XRPeriod, {"? between KVX3.Date1 and KVX3.Date2", date_}));
         }));
@@ -126,9 +160,9 @@ private:
         }
         if (!earlierPayrollsAllowIt())
             return false;
-        // Components are not paid back: their flag, profile, number, amount and factor are none.
-        callRoutine("PY_PBackPay", forBasePay_, 0, 0, employees.from, employees.to, from_.id, to_.id, ratePeriod_,
-                    currency_, currency_, "", "A", 0, newBasePay_, 0, 0);
+        callRoutine("PY_PBackPay", forBasePay_, component_.wanted, 0, employees.from, employees.to, from_.id, to_.id,
+                    ratePeriod_, currency_, component_.currency, component_.profile, component_.kind,
+                    component_.number, newBasePay_, component_.amount, component_.factorInUse());
         const int processed = lastPayrolls(equals(PYR.Approved, 0) && equals(PYR.BackPay_, 1));
         message(fmt::format("Process {} Payroll(s)", processed), "Information!", Icon::Information);
         return true;
@@ -178,8 +212,9 @@ private:
     CheckedPeriod to_{frequency, errorPrefix};
     Int32Field ratePeriod_;
     Int16Field forBasePay_;
-    TextField currency_{3};
+    TextField currency_{KVC.CurrencyID.size()};
     AmountField newBasePay_;
+    ComponentBackPay component_;
 };
 
 class BackPayUndo : public BackPayDialog {

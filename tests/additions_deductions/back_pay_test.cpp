@@ -136,6 +136,25 @@ TEST_F(BackPay, TheRoutineRefusesComponentsAndLowerPay) {
     EXPECT_EQ(everything(), before);
 }
 
+TEST_F(BackPay, OneEmployeesRunFollowsItsChangedRecordUntilThePayrollIsApproved) {
+    run(3, 12'000'000);
+    const auto runAgain = [] {
+        callRoutine("PY_BackPayEmp", "E1", 0, 3, 0, 0);
+        callRoutine("PY_ReNewPayroll", "E1", 3);
+    };
+    given("update PY_BackPay set FromPmtID = 2, BasePayAfter = 11000000 where EmpID = 'E1'");
+    runAgain();
+    runAgain();
+    // Tax: 250,000 + 15 % of the raise + 15 % of the arrears.
+    EXPECT_EQ(payrollOf("E1", 3, "ActualBasePay, Arrears, TaxAmt, NetPay"), "11000000|1000000|550000|11450000");
+    EXPECT_EQ(memos("E1"), "0\n1000000\n0");
+    EXPECT_EQ(textOf({"select BasePayBefore from PY_BackPay where EmpID = 'E1'"}), "10000000");
+    EXPECT_EQ(payrollOf("E2", 3, "Arrears"), "1800000");
+
+    approvePayroll(3);
+    EXPECT_THROW(runAgain(), DatabaseError);
+}
+
 TEST_F(BackPay, ALineIsChangedByItsFactorOrByItsValue) {
     run(3, 12'000'000);
     givenComponent("A", 1, "ValueFormula = 1");

@@ -103,8 +103,40 @@ BEGIN
     WHERE PmtID = toPmt AND EmpID = ANY (employees);
 END $$;
 
+-- Raises these employees' payrolls of the last period, and pays them the arrears of their earlier ones on a monthly rate
+-- in the same currency. An earlier run in that period is replaced.
+CREATE OR REPLACE PROCEDURE PY_PayBack(fromPmt integer, toPmt integer, employees text[], newBasePay numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF fromPmt >= toPmt THEN
+        RAISE EXCEPTION 'Back pay must start before payment period %', toPmt;
+    END IF;
+    CALL PY_RequireOpen(PY_LockPeriod(toPmt));
+    CALL PY_TakeBackBackPay(toPmt, employees);
+
+    DELETE FROM py_BP_payrollDtlTemp;
+    INSERT INTO py_BP_payrollDtlTemp (EmpID, PmtID, Amount)
+    SELECT pay.EmpID, pay.PmtID, PY_ArrearsOf(pay, period, newBasePay)
+    FROM PY_Payroll pay
+    JOIN PY_PmtPeriod period USING (PmtID)
+    JOIN PY_Payroll raised ON (raised.EmpID, raised.PmtID, raised.Ccy) = (pay.EmpID, toPmt, pay.Ccy)
+    WHERE pay.PmtID >= fromPmt AND pay.PmtID < toPmt AND pay.EmpID = ANY (employees) AND pay.RateType = 1;
+    CALL PY_RefuseLowerPay(toPmt, employees, newBasePay);
+    CALL PY_GrantBackPay(fromPmt, toPmt, employees, newBasePay);
+    DELETE FROM py_BP_payrollDtlTemp;
+
+    CALL PY_Recalculate(toPmt, employees);
+END $$;
+
+CREATE OR REPLACE PROCEDURE PY_RefuseComponentBackPay(forComponent integer) LANGUAGE plpgsql AS $$
+BEGIN
+    IF forComponent <> 0 THEN
+        RAISE EXCEPTION 'Only base pay can be paid back, not a component';
+    END IF;
+END $$;
+
 -- Takes the unapproved payrolls of the last period that are on a monthly rate in the given currency, so it needs no
--- exchange rate. An earlier run in that period is replaced. Of the arguments for components, only the flag is read.
+-- exchange rate. Of the arguments for components, only the flag is read.
 CREATE OR REPLACE PROCEDURE PY_PBackPay(
     forBasePay integer, forComponent integer, unused integer, firstEmployee text, lastEmployee text, fromPmt integer,
     toPmt integer, ratePeriod integer, currency text, componentCurrency text, profile text, addOrDeduct text,
@@ -112,25 +144,39 @@ CREATE OR REPLACE PROCEDURE PY_PBackPay(
 DECLARE
     employees text[];
 BEGIN
-    IF forComponent <> 0 THEN
-        RAISE EXCEPTION 'Only base pay can be paid back, not a component';
-    ELSIF fromPmt >= toPmt THEN
-        RAISE EXCEPTION 'Back pay must start before payment period %', toPmt;
-    END IF;
-    CALL PY_RequireOpen(PY_LockPeriod(toPmt));
+    CALL PY_RefuseComponentBackPay(forComponent);
+    CALL PY_TakeTurn();
     employees := ARRAY(SELECT EmpID FROM PY_Payroll
                        WHERE forBasePay = 1 AND PmtID = toPmt AND EmpID BETWEEN firstEmployee AND lastEmployee
                          AND RateType = 1 AND Ccy = currency AND Approved = 0 AND Posted = 0);
-    CALL PY_TakeBackBackPay(toPmt, employees);
+    CALL PY_PayBack(fromPmt, toPmt, employees, newBasePay);
+END $$;
 
-    DELETE FROM py_BP_payrollDtlTemp;
-    INSERT INTO py_BP_payrollDtlTemp (EmpID, PmtID, Amount)
-    SELECT EmpID, PmtID, PY_ArrearsOf(pay, period, newBasePay)
-    FROM PY_Payroll pay JOIN PY_PmtPeriod period USING (PmtID)
-    WHERE PmtID >= fromPmt AND PmtID < toPmt AND EmpID = ANY (employees) AND RateType = 1 AND Ccy = currency;
-    CALL PY_RefuseLowerPay(toPmt, employees, newBasePay);
-    CALL PY_GrantBackPay(fromPmt, toPmt, employees, newBasePay);
-    DELETE FROM py_BP_payrollDtlTemp;
+---- One employee's run, after its record has been changed
 
-    CALL PY_Recalculate(toPmt, employees);
+-- Runs it again from the first period, and at the base pay, that its record now names.
+CREATE OR REPLACE PROCEDURE PY_BackPayEmp(employee text, unused1 integer, pmt integer, unused2 integer,
+                                          unused3 integer) LANGUAGE plpgsql AS $$
+DECLARE
+    run PY_BackPay;
+    pay PY_Payroll;
+BEGIN
+    CALL PY_TakeTurn();
+    SELECT * INTO run FROM PY_BackPay WHERE EmpID = employee AND PmtID = pmt;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Employee % has no back pay in payment period %', employee, pmt;
+    ELSIF run.FromPmtID IS NULL OR run.ToPmtID IS DISTINCT FROM pmt THEN
+        RAISE EXCEPTION 'The back pay needs a first period, and must end with payment period %', pmt;
+    END IF;
+    CALL PY_RefuseComponentBackPay(run.Component_);
+    SELECT * INTO pay FROM PY_Payroll WHERE EmpID = employee AND PmtID = pmt;
+    CALL PY_RefuseIfFinal(pay);
+    IF run.BasePay_ = 1 THEN
+        CALL PY_PayBack(run.FromPmtID, pmt, ARRAY[employee], run.BasePayAfter);
+    END IF;
+END $$;
+
+CREATE OR REPLACE PROCEDURE PY_ReNewPayroll(employee text, pmt integer) LANGUAGE plpgsql AS $$
+BEGIN
+    CALL PY_Recalculate(pmt, ARRAY[employee]);
 END $$;
