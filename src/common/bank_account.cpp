@@ -27,10 +27,9 @@ std::vector<std::pair<std::string, TextField*>> namedFields(BankAccountTable& ac
 } // namespace
 
 void acceptBank(BankAccountTable& account) {
-    const bool known = CAB.fetch(account.BankID);
-    account.BankName = CAB.Description.get();
-    if (!known && !account.BankID.empty() && !pickInto(account.BankID, CAB.BankID, SelectPYCABank))
+    if (!CAB.fetch(account.BankID) && !account.BankID.empty() && !pickInto(account.BankID, CAB.BankID, SelectPYCABank))
         control(account.BankID).focus();
+    account.BankName = CAB.Description.get();
 }
 
 Controls plainBankEntries(BankAccountTable& account) {

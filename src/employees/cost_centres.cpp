@@ -11,6 +11,10 @@
 namespace qarmo {
 namespace {
 
+Sql openCentresOf(int set) {
+    return equals(GLC8.CC_No, set) && equals(GLC8.Closed, 0);
+}
+
 class SplitList : public ListWindow {
 public:
     SplitList(const std::string& employee, const Dimension& dimension)
@@ -34,15 +38,16 @@ public:
             display(found ? dimension.caption() + ":" : "", dimension.codes.Description),
             display("Cost Center No.:", GLC5.Description),
             list.panel(),
-            row({spring(), exitButton()}),
+            row({spring(), exitButton().icon(Icon::Exit)}),
         }));
     }
 
 private:
     [[nodiscard]] Sql shares() const { return equals(ECC.EmpID, employee_) && equals(ECC.CCNo, set_); }
 
+    /// A clerk who has no cost centre to choose from is not held in the window.
     bool mayExit() override {
-        return set_ == 0 || isViewOnly() ||
+        return set_ == 0 || isViewOnly() || countRows(GLC8, openCentresOf(set_)) == 0 ||
                selectValue<Decimal>({"select sum(Pct) from ? where ?", ECC.source(), shares()}) == 100 ||
                refuse(list.control(), "Percentase Cost Center Detail must be 100 %");
     }
@@ -58,7 +63,7 @@ void TPYEmpCC(const std::string& employee, std::int16_t dimensionNumber) {
 }
 
 void FPYEmpCC(const std::string& employee, std::int32_t costCentreSet) {
-    const Sql openCentres = equals(GLC8.CC_No, costCentreSet) && equals(GLC8.Closed, 0);
+    const Sql openCentres = openCentresOf(costCentreSet);
     runForm("FPYEmpCC",
             {.table = ECC,
              .caption = "Update Cost Center",

@@ -42,7 +42,7 @@ public:
         component_.fetch(employee_.ProfileID, EMD.AD_, EMD.ADNo, EMD.PmtID);
         const bool open = countRows(PYR, equals(PYR.EmpID, EMD.EmpID) && equals(PYR.PmtID, EMD.PmtID) &&
                                              equals(PYR.Approved, 1)) == 0;
-        const bool cutOff = !component_.UseCOD_.empty();
+        const bool cutOff = !component_.isLoaded() || !component_.UseCOD_.empty();
         setContent({generalTab({
             entry("A/D No:", EMD.ADNo),
             option("Addition/Deduction", EMD.AD_, componentKinds),
@@ -52,11 +52,11 @@ public:
                 .show(formulaAmong({FromMaster, FactorOfBasePay, DailyRate})),
             flags(),
             entry("A/D Value:", EMD.ADValue)
-                .beside(label("/ year").show(formulaAmong({LengthOfService})))
-                .show(formulaAmong({FromMaster, LengthOfService, LoanInstalment}))
+                .beside(label("/ year").show(appliesTo({LengthOfService})))
+                .show(appliesTo({FromMaster, LengthOfService, LoanInstalment}))
                 .enable(open),
-            entry("Limit Value:", EMD.LimitValue).show(formulaAmong({UserEntry})).enable(open),
-            qarmo::check("Fixed Loan", EMD.LimitValue).show(formulaAmong({LoanInstalment})).enable(open),
+            entry("Limit Value:", EMD.LimitValue).show(appliesTo({UserEntry})).enable(open),
+            qarmo::check("Fixed Loan", EMD.LimitValue).show(appliesTo({LoanInstalment})).enable(open),
             qarmo::check("Use Cut Off Date", component_.UseCOD_).disable(),
             entry("From Date:", formulaAmong({LengthOfService}) ? employee_.HIREDATE : component_.FromDate)
                 .show(cutOff)
@@ -69,7 +69,7 @@ public:
 private:
     Control flags() {
         const bool mayRepayLoans =
-            EMD.AD_ != "D" && formulaAmong({FromMaster, FactorOfBasePay, LengthOfService, AnnualBonus, UserEntry});
+            component_.AD_ != "D" && appliesTo({FromMaster, FactorOfBasePay, LengthOfService, AnnualBonus, UserEntry});
         return row({qarmo::check("Print", component_.Print_), qarmo::check("Taxable", component_.Taxable),
                     qarmo::check("Calculate", component_.Calculate_),
                     qarmo::check("Tax Benefit", component_.TaxBenefit),
@@ -78,7 +78,12 @@ private:
     }
 
     [[nodiscard]] bool formulaAmong(std::initializer_list<ValueFormula> formulas) const {
-        return std::ranges::count(formulas, component_.ValueFormula.as<ValueFormula>()) > 0;
+        return component_.isLoaded() && std::ranges::count(formulas, component_.ValueFormula.as<ValueFormula>()) > 0;
+    }
+
+    /// Of a component that the employee's profile no longer has, nothing is hidden.
+    [[nodiscard]] bool appliesTo(std::initializer_list<ValueFormula> formulas) const {
+        return !component_.isLoaded() || formulaAmong(formulas);
     }
 
     [[nodiscard]] std::string formulaName() const {

@@ -8,7 +8,6 @@
 namespace qarmo {
 
 void TPYEmployeeHistory() {
-    constexpr int fromHistory = 2;
     const auto pay = [](const char* heading, Field& amount) -> Column {
         return Column{heading, amount}.needs("Base Pay").returnsWithRight();
     };
@@ -27,7 +26,7 @@ void TPYEmployeeHistory() {
                          pay("Net Pay", PYR.NetPay)},
              .joins = {{PMP, PYR.PmtID}},
              .filter = equals(PYR.EmpID, EMP.EmpID),
-             .form = [] { FPYPayroll(fromHistory); },
+             .form = [] { FPYPayroll(payrollFromHistory); },
              .insert = notOffered,
              .remove = notOffered});
 }

@@ -10,11 +10,19 @@
 #include "tables/employees/PY_EmpBank.h"
 #include "tables/suite/CABanks.h"
 
+#include <algorithm>
+
 namespace qarmo {
 namespace {
 
 bool isBankLine() {
     return EBK.CashBank_ == PaymentLineKind::Bank;
+}
+
+/// What a cash line does without.
+std::vector<Field*> bankDetails() {
+    return {&EBK.BankAddress, &EBK.BankPhoneNo,       &EBK.BankFaxNo,       &EBK.BankContact,
+            &EBK.BankEmail,   &EBK.BankAccountHolder, &EBK.BankAccountType, &EBK.BankAccountNo};
 }
 
 class PaymentLineForm : public Form {
@@ -27,16 +35,15 @@ public:
             entryWithButton("Bank ID:", EBK.BankID, [this] { pickBank(); }).onAccept([this] { lookUpBank(); }),
             entry("Description:", EBK.BankName),
         };
-        const Controls account = plainBankEntries(EBK);
-        for (auto detail = account.begin() + 2; detail != account.end(); ++detail)
-            content.push_back(detail->shownWhen(isBankLine));
+        for (const Control& detail : plainBankEntries(EBK))
+            if (std::ranges::count(bankDetails(), detail.state().field) > 0)
+                content.push_back(detail.shownWhen(isBankLine));
         content.push_back(qarmo::check("Fixed", EBK.Fixed_).onAccept([] {
             if (EBK.Fixed_.empty())
                 EBK.Amount.clear();
         }));
         content.push_back(entry("Amount:", EBK.Amount).enabledWhen([] { return EBK.Fixed_ == 1; }));
         setContent({generalTab(content)});
-        lookupButton(control(EBK.BankID)).shownWhen([this] { return refersToBanks(); });
     }
 
 private:
@@ -48,6 +55,7 @@ private:
 
     bool opening() override {
         control(EBK.CashBank_).enable(mayBeTheCashLine());
+        lookupButton(control(EBK.BankID)).show(refersToBanks());
         if (!isBankLine())
             control(EBK.BankID).setPrompt("Cash ID:");
         return true;
@@ -55,8 +63,7 @@ private:
 
     bool check() override {
         if (!isBankLine())
-            for (Field* detail : {&EBK.BankAddress, &EBK.BankPhoneNo, &EBK.BankFaxNo, &EBK.BankContact, &EBK.BankEmail,
-                                  &EBK.BankAccountHolder, &EBK.BankAccountType, &EBK.BankAccountNo})
+            for (Field* detail : bankDetails())
                 detail->clear();
         return EBK.Fixed_.empty() || EBK.Amount > 0 ||
                refuse(control(EBK.Amount), "Amount must be greater than 0", "Warning!");
@@ -70,7 +77,7 @@ private:
     [[nodiscard]] bool refersToBanks() const { return banksAreListed_ && isBankLine(); }
 
     void pickBank() {
-        if (pickInto(EBK.BankID, CAB.BankID, SelectPYCABank))
+        if (refersToBanks() && pickInto(EBK.BankID, CAB.BankID, SelectPYCABank))
             lookUpBank();
     }
 
@@ -88,19 +95,20 @@ public:
         : ListWindow{"Employee Bank",
                      {.table = EBK,
                       .columns = {{"Bank ID", EBK.BankID},
-                                  {"Name", EBK.BankName},
-                                  {"Address", EBK.BankAddress},
-                                  Column{"Phone No", EBK.BankPhoneNo}.sortedAs("PhoneNo"),
-                                  Column{"Fax No", EBK.BankFaxNo}.sortedAs("FaxNo"),
-                                  {"Contact", EBK.BankContact},
-                                  {"Email", EBK.BankEmail},
-                                  Column{"Account Holder", EBK.BankAccountHolder}.sortedAs("AccountHolder"),
-                                  Column{"Account Type", EBK.BankAccountType}.sortedAs("AccountType"),
-                                  Column{"Account No", EBK.BankAccountNo}.sortedAs("AccountNo"),
+                                  {"Name", EBK.BankName, "@s20"},
+                                  {"Address", EBK.BankAddress, "@s14"},
+                                  Column{"Phone No", EBK.BankPhoneNo, "@s12"}.sortedAs("PhoneNo"),
+                                  Column{"Fax No", EBK.BankFaxNo, "@s10"}.sortedAs("FaxNo"),
+                                  {"Contact", EBK.BankContact, "@s10"},
+                                  {"Email", EBK.BankEmail, "@s10"},
+                                  Column{"Account Holder", EBK.BankAccountHolder, "@s16"}.sortedAs("AccountHolder"),
+                                  Column{"Account Type", EBK.BankAccountType, "@s10"}.sortedAs("AccountType"),
+                                  Column{"Account No", EBK.BankAccountNo, "@s16"}.sortedAs("AccountNo"),
                                   Column{"Fixed", EBK.Fixed_}.tick(),
                                   {"Amount", EBK.Amount}},
                       .filter = hasBankPay() ? ownPaymentLines() : Sql{"false"},
-                      .form = FPYEmpBank}} {}
+                      .form = FPYEmpBank,
+                      .buttons = {"&Insert", "&Change", "&Delete"}}} {}
 
 private:
     /// A user who may not add the missing line is not held in the window for it.
@@ -123,14 +131,14 @@ ListDeclaration paymentLinesOnForm() {
                         Column{"Fixed", EBK.Fixed_}.tick(),
                         {"Cash/Bank ID", EBK.BankID},
                         Column{"Amount", EBK.Amount}.needs("Base Pay").returnsWithRight(),
-                        {"Address", EBK.BankAddress},
-                        {"Phone No", EBK.BankPhoneNo},
-                        {" Fax No", EBK.BankFaxNo},
-                        {"Contact", EBK.BankContact},
-                        {"Email", EBK.BankEmail},
-                        {"Account Holder", EBK.BankAccountHolder},
-                        {"Account Type", EBK.BankAccountType},
-                        {"Account No", EBK.BankAccountNo}},
+                        {"Address", EBK.BankAddress, "@s14"},
+                        {"Phone No", EBK.BankPhoneNo, "@s12"},
+                        {" Fax No", EBK.BankFaxNo, "@s10"},
+                        {"Contact", EBK.BankContact, "@s10"},
+                        {"Email", EBK.BankEmail, "@s10"},
+                        {"Account Holder", EBK.BankAccountHolder, "@s16"},
+                        {"Account Type", EBK.BankAccountType, "@s10"},
+                        {"Account No", EBK.BankAccountNo, "@s16"}},
             .liveFilter = ownPaymentLines,
             .form = FPYEmpBank,
             .buttons = {"ADD", "Edit", "Delete"}};

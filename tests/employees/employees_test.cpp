@@ -95,6 +95,32 @@ TEST_F(Employees, BankPayNeedsLinesThatTakeWhatIsLeft) {
               "2|UNLISTED|0|2");
 }
 
+TEST_F(Employees, ABankThatIsPickedForAnUnknownOneBringsItsName) {
+    setConfig("PY_RefCABanks", "1");
+    given("insert into CABanks (BankID, Description) values ('BPD', 'Bank Daerah')");
+    givenEmployee("E1", 1, "Pmt_Mtd = 2, Pmt_MtdOS = 2");
+    Clerk clerk{TPYEmployee};
+    clerk.press("Employee Bank");
+    clerk.press("Exit");
+    EXPECT_THAT(clerk.answer(), HasSubstr("needs at least one bank line"));
+    clerk.press("Insert");
+    clerk.type("Bank ID:", "NONE");
+    clerk.doubleClick("BPD");
+    clerk.press("OK");
+    EXPECT_EQ(textOf({"select BankID, BankName from PY_EmpBank"}), "BPD|Bank Daerah");
+}
+
+TEST_F(Employees, ASplitWithNoOpenCostCentreCanBeLeft) {
+    givenDepartments();
+    givenEmployee("E1", 1, "Group2_ID = 'QC'");
+    Clerk clerk{[] { TPYEmpCC("E1", 2); }};
+    clerk.press("Exit");
+    EXPECT_THAT(clerk.answer(), HasSubstr("must be 100 %"));
+    given("update GLCOSTCENTER set Closed = 1");
+    clerk.press("Exit");
+    EXPECT_TRUE(clerk.finished());
+}
+
 TEST_F(Employees, CancelOrAnErrorAfterTheEarlyInsertLeavesNoRow) {
     for (const bool byError : {false, true}) {
         Clerk clerk{FTPYEmployee, Request::Insert};
