@@ -47,8 +47,8 @@ public:
                             datedPeriod("From Pmt ID:", BPH.FromPmtID), datedPeriod("To Pmt ID:", BPH.ToPmtID),
                             qarmo::check("Base Pay", BPH.BasePay_), entry("New Base Pay :", BPH.BasePayAfter)});
         // No run pays a component back.
-        const Control components = tab(
-            "A/D Component", {qarmo::check("A/D Component", BPH.Component_), lines_.panel(), entry("", BPH.BasePayBefore)});
+        const Control components = tab("A/D Component", {qarmo::check("A/D Component", BPH.Component_), lines_.panel(),
+                                                         entry("", BPH.BasePayBefore)});
         setContent({sheet({general.readOnly(), components.hide()})});
         okButton().disable();
     }

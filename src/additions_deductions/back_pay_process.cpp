@@ -126,13 +126,15 @@ public:
         const auto dated = [](CheckedPeriod& period, const char* prompt) {
             return period.entry(prompt).beside(descriptionOf(period.id, PMP.PmtID, PMP.PmtDate));
         };
-        const Control amount = amountEntry("Amount :", currency_, newBasePay_, "New base pay")
-                                   .enabledWhen([this] { return forBasePay_ == 1; });
-        setContent({entry("Date:", date_).onAccept([this] { PickerGlo.BPDate = date_; }), frequencyDrop(),
-                    lookupEntry("From Employee:", employees.from, employee), lookupEntry("To", employees.to, employee),
-                    dated(from_, "From Payment Period:"), dated(to_, "To"),
-                    lookupEntry("Rate ID:", ratePeriod_, {KVX3.XRPeriod, SelectPYXRPeriodBP}),
-                    sheet({tab("Back Pay Base Pay", {check(" BasePay", forBasePay_), amount}), component_.hiddenTab()})});
+        const Control amount = amountEntry("Amount :", currency_, newBasePay_, "New base pay").enabledWhen([this] {
+            return forBasePay_ == 1;
+        });
+        setContent(
+            {entry("Date:", date_).onAccept([this] { PickerGlo.BPDate = date_; }), frequencyDrop(),
+             lookupEntry("From Employee:", employees.from, employee), lookupEntry("To", employees.to, employee),
+             dated(from_, "From Payment Period:"), dated(to_, "To"),
+             lookupEntry("Rate ID:", ratePeriod_, {KVX3.XRPeriod, SelectPYXRPeriodBP}),
+             sheet({tab("Back Pay Base Pay", {check(" BasePay", forBasePay_), amount}), component_.hiddenTab()})});
     }
 
 private:
@@ -161,8 +163,8 @@ private:
         if (!earlierPayrollsAllowIt())
             return false;
         callRoutine("PY_PBackPay", forBasePay_, component_.wanted, 0, employees.from, employees.to, from_.id, to_.id,
-                    ratePeriod_, currency_, component_.currency, component_.profile, component_.kind,
-                    component_.number, newBasePay_, component_.amount, component_.factorInUse());
+                    ratePeriod_, currency_, component_.currency, component_.profile, component_.kind, component_.number,
+                    newBasePay_, component_.amount, component_.factorInUse());
         const int processed = lastPayrolls(equals(PYR.Approved, 0) && equals(PYR.BackPay_, 1));
         message(fmt::format("Process {} Payroll(s)", processed), "Information!", Icon::Information);
         return true;

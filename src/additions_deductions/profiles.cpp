@@ -32,12 +32,11 @@ public:
             FPYCopyProfileDtl(period_, ADP.ProfileID);
             reloadComponents();
         });
+        const Control period = fileDrop("Payment Period ID :", period_, PMP.PmtID, PMP.PmtID).harmless();
+        period.onAccept([this] { reloadComponents(); });
         components_.insertButton().enabledWhen([this] { return !period_.empty(); });
         setContent(
-            {.below = {fileDrop("Payment Period ID :", period_, PMP.PmtID, PMP.PmtID).onAccept([this] {
-                           reloadComponents();
-                       }),
-                       components_.panel(), warning()},
+            {.below = {row({spring(), period}), components_.panel(), warning()},
              .buttons = {copyProfile, copyComponents, list.rowButton("Trial Change A/D Profile", TPYTrailADProfile)}});
     }
 

@@ -52,12 +52,13 @@ Control hoursTab() {
 
 Control overtimeTab() {
     const auto band = [](const std::string& number, Field& limit, Field& index) {
-        return entry("Limit " + number + ":", limit).beside(label("<="), entry("Index " + number + ":", index));
+        return entry("Limit " + number + ":", limit)
+            .beside(label("<=").width(2), entry("Index " + number + ":", index));
     };
     return tab("Overtime",
                {group("", {band("1", SCH.Limit1, SCH.Index1), band("2", SCH.Limit2, SCH.Index2),
                            band("3", SCH.Limit3, SCH.Index3),
-                           display("Limit 3:", SCH.Limit3).beside(label(">"), entry("Index 4:", SCH.Index4))}),
+                           display("Limit 3:", SCH.Limit3).beside(label(">").width(2), entry("Index 4:", SCH.Index4))}),
                 entry("Minimum Overtime:", SCH.Min_Ovt).beside(label("Minutes"))});
 }
 

@@ -17,7 +17,7 @@ namespace qarmo {
 namespace {
 
 std::vector<Column> scheduleColumns() {
-    return {{"Day Type ID", SCH.DayTypeID},    {"Description", DTY.Description},
+    return {{"Day Type ID", SCH.DayTypeID},    {"Description", DTY.Description, "@s12"},
             {"Start", vPYSCH.starts_},         {"Start Break", vPYSCH.break1_},
             {"End Break", vPYSCH.Break2_},     Column{"End", vPYSCH.ends_}.freeze(),
             {"Normal Time", SCH.NormalTime},   {"Min. Ovt.", SCH.Min_Ovt},
