@@ -27,9 +27,10 @@ std::vector<std::pair<std::string, TextField*>> namedFields(BankAccountTable& ac
 } // namespace
 
 void acceptBank(BankAccountTable& account) {
-    if (!CAB.fetch(account.BankID) && !account.BankID.empty() && !pickInto(account.BankID, CAB.BankID, SelectPYCABank))
-        control(account.BankID).focus();
+    const bool known = CAB.fetch(account.BankID);
     account.BankName = CAB.Description.get();
+    if (!known && !account.BankID.empty() && !pickInto(account.BankID, CAB.BankID, SelectPYCABank))
+        control(account.BankID).focus();
 }
 
 Controls plainBankEntries(BankAccountTable& account) {

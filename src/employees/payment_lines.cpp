@@ -82,8 +82,11 @@ private:
     }
 
     void lookUpBank() {
-        if (refersToBanks())
-            acceptBank(EBK);
+        if (!refersToBanks())
+            return;
+        acceptBank(EBK);
+        // A bank that was picked in place of an unknown one brings its name too.
+        EBK.BankName = CAB.Description.get();
     }
 
     const bool banksAreListed_ = getConfigNumber("PY_RefCABanks") == 1;
@@ -95,15 +98,15 @@ public:
         : ListWindow{"Employee Bank",
                      {.table = EBK,
                       .columns = {{"Bank ID", EBK.BankID},
-                                  {"Name", EBK.BankName, "@s20"},
-                                  {"Address", EBK.BankAddress, "@s14"},
-                                  Column{"Phone No", EBK.BankPhoneNo, "@s12"}.sortedAs("PhoneNo"),
-                                  Column{"Fax No", EBK.BankFaxNo, "@s10"}.sortedAs("FaxNo"),
-                                  {"Contact", EBK.BankContact, "@s10"},
-                                  {"Email", EBK.BankEmail, "@s10"},
-                                  Column{"Account Holder", EBK.BankAccountHolder, "@s16"}.sortedAs("AccountHolder"),
+                                  {"Name", EBK.BankName, "@s14"},
+                                  {"Address", EBK.BankAddress, "@s8"},
+                                  Column{"Phone No", EBK.BankPhoneNo, "@s8"}.sortedAs("PhoneNo"),
+                                  Column{"Fax No", EBK.BankFaxNo, "@s8"}.sortedAs("FaxNo"),
+                                  {"Contact", EBK.BankContact, "@s8"},
+                                  {"Email", EBK.BankEmail, "@s8"},
+                                  Column{"Account Holder", EBK.BankAccountHolder, "@s14"}.sortedAs("AccountHolder"),
                                   Column{"Account Type", EBK.BankAccountType, "@s10"}.sortedAs("AccountType"),
-                                  Column{"Account No", EBK.BankAccountNo, "@s16"}.sortedAs("AccountNo"),
+                                  Column{"Account No", EBK.BankAccountNo, "@s15"}.sortedAs("AccountNo"),
                                   Column{"Fixed", EBK.Fixed_}.tick(),
                                   {"Amount", EBK.Amount}},
                       .filter = hasBankPay() ? ownPaymentLines() : Sql{"false"},
@@ -131,14 +134,14 @@ ListDeclaration paymentLinesOnForm() {
                         Column{"Fixed", EBK.Fixed_}.tick(),
                         {"Cash/Bank ID", EBK.BankID},
                         Column{"Amount", EBK.Amount}.needs("Base Pay").returnsWithRight(),
-                        {"Address", EBK.BankAddress, "@s14"},
-                        {"Phone No", EBK.BankPhoneNo, "@s12"},
-                        {" Fax No", EBK.BankFaxNo, "@s10"},
-                        {"Contact", EBK.BankContact, "@s10"},
-                        {"Email", EBK.BankEmail, "@s10"},
-                        {"Account Holder", EBK.BankAccountHolder, "@s16"},
+                        {"Address", EBK.BankAddress, "@s8"},
+                        {"Phone No", EBK.BankPhoneNo, "@s8"},
+                        {" Fax No", EBK.BankFaxNo, "@s8"},
+                        {"Contact", EBK.BankContact, "@s8"},
+                        {"Email", EBK.BankEmail, "@s8"},
+                        {"Account Holder", EBK.BankAccountHolder, "@s14"},
                         {"Account Type", EBK.BankAccountType, "@s10"},
-                        {"Account No", EBK.BankAccountNo, "@s16"}},
+                        {"Account No", EBK.BankAccountNo, "@s15"}},
             .liveFilter = ownPaymentLines,
             .form = FPYEmpBank,
             .buttons = {"ADD", "Edit", "Delete"}};
