@@ -174,7 +174,7 @@ private:
                               "6. LAPORAN KEUANGAN KERJA SAMA OPERASI DALAM\nHAL PEMOTONG PAJAK ADALAH KERJASAMA OPERASI",
                               F21.C06),
                           check("7. FOTOKOPI IKTA KARYAWAN ASING", F21.C07),
-                          row({entry("8. LAINNYA : ", F21.C08).width(30), spring()})})}),
+                          row({label("8. LAINNYA : "), entry("", F21.C08).width(30), spring()})})}),
             });
     }
 

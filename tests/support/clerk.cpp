@@ -113,6 +113,8 @@ void Clerk::takePicture() {
     if (!folder || state_.windows.empty() || window().style != WindowStyle::Normal)
         return;
     std::string name = window().name;
+    if (std::ranges::any_of(window().controls, [](const ControlView& control) { return control.document != nullptr; }))
+ name += '-' + replaced(title(), " ", "");
     for (const ControlView& control : window().controls)
         if (control.kind == ControlKind::Sheet && control.children.size() > 1)
             name += "-tab" + std::to_string(control.chosen + 1);

@@ -133,6 +133,7 @@ public:
     explicit Drop(Place place) : ControlOf{place} {
         own().setSizeAdjustPolicy(QComboBox::AdjustToContents);
         own().setMinimumContentsLength(6);
+        own().setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         own().setMaximumWidth(widthOf(own(), 48));
         QObject::connect(&own(), &QComboBox::activated, [this](int index) { send(Input::Kind::Choose, index); });
     }

@@ -42,7 +42,7 @@ protected:
         heading.rect = area.adjusted(-widthBeside(column, -1), 0, widthBeside(column, +1), upper - area.height());
         // ... and its caption stands in the part that is in sight.
         heading.rect &= viewport()->rect();
-        heading.text = toQt(group);
+        heading.text = fontMetrics().elidedText(toQt(group), Qt::ElideRight, heading.rect.width() - 8);
         heading.textAlignment = Qt::AlignCenter;
         heading.position = QStyleOptionHeader::Middle;
         painter->save();
