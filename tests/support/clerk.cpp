@@ -114,7 +114,7 @@ void Clerk::takePicture() {
         return;
     std::string name = window().name;
     if (std::ranges::any_of(window().controls, [](const ControlView& control) { return control.document != nullptr; }))
- name += '-' + replaced(title(), " ", "");
+        name += '-' + replaced(title(), " ", "");
     for (const ControlView& control : window().controls)
         if (control.kind == ControlKind::Sheet && control.children.size() > 1)
             name += "-tab" + std::to_string(control.chosen + 1);

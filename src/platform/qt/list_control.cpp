@@ -224,7 +224,7 @@ private:
     [[nodiscard]] int shareOfGroupHeading(const ColumnView& column) const {
         const auto members = std::ranges::count(list().columns, column.group, &ColumnView::group);
         const int heading = grid_.fontMetrics().horizontalAdvance(toQt(column.group)) + 12;
- return std::min(heading / static_cast<int>(members), widthOf(grid_, 32));
+        return std::min(heading / static_cast<int>(members), widthOf(grid_, 32));
     }
 
     void showEditor(const ControlView& view) {

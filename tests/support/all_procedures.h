@@ -1,0 +1,37 @@
+#pragma once
+
+#include "support/window_test.h"
+
+#include <filesystem>
+
+// For the tests that go over every window procedure.
+namespace qarmo {
+
+/// A line of tests/library/procedures.tsv, the list of what hosts expect of the library.
+struct ListedProcedure {
+    std::string name;
+    std::string exportName;
+    std::string kind;
+    /// Empty for one without a gate.
+    std::string accessKey;
+
+    [[nodiscard]] bool hasWindow() const { return name != "TPYCHOOSE_PYGLGROUP" && name != "SelectARType"; }
+    /// Calls it as its usual caller does: with a row in every buffer, a fitting request and fitting arguments.
+    void call() const;
+};
+
+const std::vector<ListedProcedure>& listedProcedures();
+std::filesystem::path projectFolder();
+
+/// The sample company in the middle of its work: last month is posted, this month's payroll waits for approval,
+/// and the scratch tables and annual forms have rows. The first approver is signed in, as a supervisor.
+class BusyCompanyTest : public WindowTest {
+protected:
+    BusyCompanyTest();
+};
+
+/// What is wrong with the company's books, one finding a line: a payroll that does not add up, a journal that does
+/// not balance, a loan or leave balance that its documents do not explain.
+std::string faultsInTheBooks();
+
+} // namespace qarmo
