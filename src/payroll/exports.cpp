@@ -20,6 +20,7 @@ Exports payrollExports() {
         QARMO_EXPORT(TPYProcessDelPayroll),
         QARMO_EXPORT(TPYProcessDelADPayroll),
         QARMO_EXPORT(FCalculatorPayroll),
+        QARMO_EXPORT(FPYCalculator),
         QARMO_EXPORT(FPYCalculator).as("FPYCALCULATOR@Viroze"),
         QARMO_EXPORT(PY_Post),
         QARMO_EXPORT(TPY_BatchPost),

@@ -104,8 +104,7 @@ TEST_F(Posting, WritesNothingWhenItRefuses) {
     createPayroll(2);
     EXPECT_THAT(refusalOf("call PY_Posting(3, 'PAYROLL', 'HQ', 'MAIN')"), HasSubstr("has no payroll"));
     EXPECT_THAT(refusalOf("call PY_BatchPosting(1, 2, 'PAYROLL', 'HQ', 'MAIN')"), HasSubstr("2 is not approved"));
-    EXPECT_THAT(refusalOf("update PY_ADProfileDtl set Calculate_ = 0; call PY_Posting(1, 'PAYROLL', 'HQ', 'MAIN')"),
-                HasSubstr("no longer agrees"));
+    EXPECT_THAT(refusalOf("update PY_ADProfileDtl set Calculate_ = 0"), HasSubstr("approved or closed"));
     givenSetting("PY_RPSuppIDTax", "");
     EXPECT_THAT(refusalOf("call PY_Posting(1, 'PAYROLL', 'HQ', 'MAIN')"), HasSubstr("income tax payable"));
     EXPECT_EQ(textOf("select count(*) from GLTRHdr") + postedPeriods() + payables(), "0");

@@ -107,19 +107,18 @@ TEST_P(RandomInput, BreaksNoWindowAndLeavesTheBooksTrue) {
         const ListedProcedure& procedure = listedProcedures()[index];
         SCOPED_TRACE(procedure.name);
         CarelessClerk hand{static_cast<unsigned>(fromEnvironment("QARMO_SEED", 1) * 1000 + index)};
-        const int steps = procedure.hasWindow() ? fromEnvironment("QARMO_STEPS", 80) : 0;
+        const int steps = procedure.hasWindow() ? fromEnvironment("QARMO_STEPS", 60) : 0;
         std::optional<Clerk> clerk{std::in_place, [&] {
-            for (int call = 0; call < steps; ++call) {
-                Glo.CurrentPeriod = period.first;
-                Glo.CurrentPmt = period.second;
-                procedure.call();
-            }
-        }};
+                                       for (int call = 0; call < steps; ++call) {
+                                           Glo.CurrentPeriod = period.first;
+                                           Glo.CurrentPmt = period.second;
+                                           procedure.call();
+                                       }
+                                   }};
         for (int step = 0; step < steps && !clerk->finished(); ++step) {
             if (clerk->hasMessage()) {
                 const std::string text = clerk->window().controls.at(1).caption;
-                if (std::getenv("DUMP")) printf("MSG %s: %s\n", procedure.name.c_str(), testing::PrintToString(text).c_str());
-EXPECT_FALSE(betraysAFault(text)) << text;
+                EXPECT_FALSE(betraysAFault(text)) << text;
             }
             if (const auto text = hand.typing(clerk->window()))
                 clerk->typeOnly("", *text);

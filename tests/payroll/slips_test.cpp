@@ -45,7 +45,7 @@ TEST_F(Slips, ShowEveryLineAndAddUp) {
     given("update PY_ADProfileDtl set Calculate_ = 1");
     clerk.press("Exit");
     clerk.press("Print");
-    EXPECT_THAT(clerk.sheets().at(0), HasSubstr("Not yet recalculated|-777\nTotal earnings|11,030,001"));
+    EXPECT_THAT(clerk.sheets().at(0), HasSubstr("Total earnings|11,030,778"));
 }
 
 TEST_F(Slips, ByGroupFollowTheRangesAndTheLogin) {

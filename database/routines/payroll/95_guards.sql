@@ -109,3 +109,41 @@ BEGIN
                         WHEN (pg_trigger_depth() = 0 AND NOT PY_IsStoring()) EXECUTE FUNCTION PY_FollowEdit()', lines);
     END LOOP;
 END $$;
+
+---- Components
+
+-- The payrolls of a profile and period whose net pay is not what their calculated lines give.
+CREATE OR REPLACE FUNCTION PY_PayrollsNotAddingUp(profile text, pmt integer) RETURNS text[] LANGUAGE sql STABLE AS $$
+    SELECT ARRAY(
+        SELECT EmpID::text
+        FROM (SELECT EmpID, ActualBasePay + Arrears + BonusPaidAlone + TaxBenefit + Loan + RoundOff - TaxAmt - NetPay
+              FROM PY_Payroll WHERE PmtID = pmt AND ProfileID = profile
+              UNION ALL
+              SELECT EmpID, CASE AD_ WHEN 'A' THEN ADValue ELSE -ADValue END
+              FROM PY_PayrollDtl JOIN PY_ADProfileDtl USING (ProfileID, AD_, ADNo, PmtID)
+              WHERE PmtID = pmt AND ProfileID = profile AND Calculate_ = 1) amounts (EmpID, amount)
+        GROUP BY EmpID HAVING sum(amount) <> 0 ORDER BY EmpID)
+$$;
+
+-- A component that is switched on or off, or taken away, changes which stored lines count.
+CREATE OR REPLACE FUNCTION PY_FollowComponent() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+    employees text[];
+BEGIN
+    CALL PY_TakeTurn();
+    employees := PY_PayrollsNotAddingUp(OLD.ProfileID, OLD.PmtID);
+    IF cardinality(employees) > 0 THEN
+        CALL PY_Recalculate(OLD.PmtID, employees);
+        employees := PY_PayrollsNotAddingUp(OLD.ProfileID, OLD.PmtID);
+    END IF;
+    IF cardinality(employees) > 0 THEN
+        RAISE EXCEPTION 'This would change the payroll of employee % in payment period %, which is approved or closed',
+            employees[1], OLD.PmtID;
+    END IF;
+    RETURN NULL;
+END $$;
+
+-- At the end of the transaction, when components that are being replaced are all there again.
+DROP TRIGGER IF EXISTS follow_component ON PY_ADProfileDtl;
+CREATE CONSTRAINT TRIGGER follow_component AFTER UPDATE OF Calculate_, ProfileID, AD_, ADNo, PmtID OR DELETE
+    ON PY_ADProfileDtl INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION PY_FollowComponent();

@@ -14,19 +14,6 @@ BEGIN
     IF FOUND THEN
         RAISE EXCEPTION 'The payroll of employee % in payment period % is not approved', employee, period.PmtID;
     END IF;
-
-    -- A component that was switched on or off after the calculation would end up in the rounding.
-    SELECT EmpID INTO employee
-    FROM (SELECT EmpID, Amount FROM PY_ComponentsToBook(period.PmtID)
-          UNION ALL
-          SELECT EmpID, ActualBasePay + Arrears + BonusPaidAlone + TaxBenefit + Loan + RoundOff
-                        - LoanInstalment - TaxAmt - NetPay
-          FROM PY_Payroll WHERE PmtID = period.PmtID) amounts
-    GROUP BY EmpID HAVING sum(Amount) <> 0 ORDER BY EmpID LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION 'The payroll of employee % in payment period % no longer agrees with its profile: %',
-            employee, period.PmtID, 'unapprove and recalculate it';
-    END IF;
 END $$;
 
 -- The journal type and a counter. A number that a period still names is not given again, even if its journal is gone.

@@ -18,14 +18,24 @@ std::string firstLine(std::string_view text) {
     return std::string{text.substr(0, text.find('\n'))};
 }
 
-/// The server words broken keys for programmers; a clerk gets a plain sentence and the server's detail.
-std::string plainText(const std::string& state, const std::string& text, const std::string& detail) {
+/// "Key (empid, dateid)=(E1, 2026-01-05) already exists." gives "E1, 2026-01-05".
+std::string keyValues(const std::string& detail) {
+    const auto first = detail.find(")=(");
+    return first == std::string::npos ? "" : detail.substr(first + 3, detail.rfind(')') - first - 3);
+}
+
+/// The server words broken keys and ranges for programmers; a clerk gets a plain sentence.
+std::string plainText(const PGresult* failure, const std::string& state, const std::string& text) {
+    const std::string key = keyValues(errorField(failure, PG_DIAG_MESSAGE_DETAIL));
     if (state == "23505")
-        return "A record with this key already exists.\n" + detail;
+        return "A record with this key already exists.\nKey: " + key;
     if (state == "23503" && text.starts_with("insert"))
-        return "This record refers to one that does not exist.\n" + detail;
+        return "This record refers to one that does not exist.\nKey: " + key;
     if (state == "23503" || state == "23001")
-        return "This record is in use, so it cannot be deleted or renumbered.\n" + detail;
+        return "This record is in use, so it cannot be deleted or renumbered.\nUsed by: " +
+               errorField(failure, PG_DIAG_TABLE_NAME);
+    if (state == "22003")
+        return "A number is too large to be stored.";
     return text;
 }
 
@@ -38,9 +48,7 @@ Answer checked(PGconn* connection, PGresult* result) {
         throw DatabaseError{"The connection to the database was lost: " + firstLine(PQerrorMessage(connection))};
     const std::string state = errorField(result, PG_DIAG_SQLSTATE);
     const std::string text = errorField(result, PG_DIAG_MESSAGE_PRIMARY);
-    throw DatabaseError{text.empty() ? firstLine(PQerrorMessage(connection))
-                                     : plainText(state, text, errorField(result, PG_DIAG_MESSAGE_DETAIL)),
-                        state};
+    throw DatabaseError{text.empty() ? firstLine(PQerrorMessage(connection)) : plainText(result, state, text), state};
 }
 
 Result read(PGresult* answer) {
