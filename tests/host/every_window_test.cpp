@@ -62,9 +62,10 @@ protected:
 };
 
 TEST_F(EveryWindow, OpensFitsTheSmallestScreenAndCloses) {
+    const auto rows = typicalRows();
     for (const ListedProcedure& procedure : listedProcedures())
         if (procedure.hasWindow())
-            visit(procedure.name, [&] { procedure.call(); });
+            visit(procedure.name, [&] { procedure.call(rows); });
 }
 
 TEST_F(EveryWindow, OfTheMenusOpensFromThere) {

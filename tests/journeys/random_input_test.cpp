@@ -112,7 +112,7 @@ TEST_P(RandomInput, BreaksNoWindowAndLeavesTheBooksTrue) {
                                        for (int call = 0; call < steps; ++call) {
                                            Glo.CurrentPeriod = period.first;
                                            Glo.CurrentPmt = period.second;
-                                           procedure.call();
+                                           procedure.call(typicalRows());
                                        }
                                    }};
         for (int step = 0; step < steps && !clerk->finished(); ++step) {

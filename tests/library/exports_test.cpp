@@ -31,13 +31,14 @@ TEST(Exports, TheEntryPointsIgnoreASecondCall) {
 
 TEST_F(Library, EveryGateRefusesAUserWithoutAccess) {
     signInAs("nobody");
+    const auto rows = typicalRows();
     for (const ListedProcedure& procedure : listedProcedures()) {
         SCOPED_TRACE(procedure.name);
         const Gate* gate = Gate::of(procedure.name);
         EXPECT_EQ(gate ? gate->key() : "", procedure.accessKey);
         if (!gate)
             continue;
-        Clerk clerk{[&] { procedure.call(); }};
+        Clerk clerk{[&] { procedure.call(rows); }};
         EXPECT_THAT(clerk.answer(), HasSubstr("no access"));
         EXPECT_EQ(clerk.response(), Response::Cancelled);
     }

@@ -11,18 +11,6 @@
 namespace qarmo {
 namespace {
 
-void loadARowIntoEveryBuffer() {
-    for (Table* table : allTables())
-        table->fetchWhere({});
-    PMP.fetch(Glo.CurrentPmt);
-    PYR.fetchWhere(equals(PYR.PmtID, PMP.PmtID));
-    PYD.fetchWhere(equals(PYD.PmtID, PMP.PmtID));
-    PBD.fetchWhere(equals(PBD.PmtID, PMP.PmtID));
-    ADL.fetchWhere(equals(ADL.PmtID, PMP.PmtID));
-    EMP.fetch(PYR.EmpID);
-    PickerGlo = {.ADPro = "A", .ADAD = "D", .BPDate = PMP.PmtDate};
-}
-
 std::vector<Value> argumentsOf(const std::string& name) {
     const auto all = [](const auto&... arguments) {
         return std::vector<Value>{static_cast<const Value&>(arguments)...};
@@ -56,10 +44,28 @@ std::vector<Value> argumentsOf(const std::string& name) {
 
 } // namespace
 
-void ListedProcedure::call() const {
+std::vector<Table::Snapshot> typicalRows() {
+    for (Table* table : allTables())
+        table->fetchWhere({});
+    PMP.fetch(Glo.CurrentPmt);
+    PYR.fetchWhere(equals(PYR.PmtID, PMP.PmtID));
+    PYD.fetchWhere(equals(PYD.PmtID, PMP.PmtID));
+    PBD.fetchWhere(equals(PBD.PmtID, PMP.PmtID));
+    ADL.fetchWhere(equals(ADL.PmtID, PMP.PmtID));
+    EMP.fetch(PYR.EmpID);
+    std::vector<Table::Snapshot> rows;
+    for (const Table* table : allTables())
+        rows.push_back(table->snapshot());
+    return rows;
+}
+
+void ListedProcedure::call(const std::vector<Table::Snapshot>& rows) const {
     const Export* procedure = QARMO::find(exportName);
     ASSERT_TRUE(procedure) << exportName;
-    loadARowIntoEveryBuffer();
+    auto row = rows.begin();
+    for (Table* table : allTables())
+        table->restore(*row++);
+    PickerGlo = {.ADPro = "A", .ADAD = "D", .BPDate = PMP.PmtDate};
     const Request request = kind == "form" ? Request::Change : kind == "picker" ? Request::Select : Request::None;
     callWith(request, procedure->call, procedure->parameterCount == 0 ? std::vector<Value>{} : argumentsOf(name));
 }

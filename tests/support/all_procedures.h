@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/framework/table.h"
 #include "support/window_test.h"
 
 #include <filesystem>
 
 // For the tests that go over every window procedure.
 namespace qarmo {
+
+/// A row for each table's buffer: where it matters, one of the current payment period.
+std::vector<Table::Snapshot> typicalRows();
 
 /// A line of tests/library/procedures.tsv, the list of what hosts expect of the library.
 struct ListedProcedure {
@@ -16,8 +20,8 @@ struct ListedProcedure {
     std::string accessKey;
 
     [[nodiscard]] bool hasWindow() const { return name != "TPYCHOOSE_PYGLGROUP" && name != "SelectARType"; }
-    /// Calls it as its usual caller does: with a row in every buffer, a fitting request and fitting arguments.
-    void call() const;
+    /// Calls it as its usual caller does: with these rows in the buffers, a fitting request and fitting arguments.
+    void call(const std::vector<Table::Snapshot>& rows) const;
 };
 
 const std::vector<ListedProcedure>& listedProcedures();
