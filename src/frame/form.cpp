@@ -109,7 +109,11 @@ bool Form::writeRow(const Handler& write) {
 }
 
 bool Form::trySave() {
-    return writeRow([this] { save(); });
+    const bool stored = writeRow([this] { save(); });
+    // Another user may have approved or deleted the row. If OK is the only way out, the clerk would be locked in.
+    if (!stored)
+        cancelButton().enable();
+    return stored;
 }
 
 bool Form::requiredFilled() {

@@ -67,7 +67,7 @@ protected:
     /// For a detail list, before its action: stores the form's row, so that details can refer to it. A new row
     /// turns the form into a change that can no longer be cancelled. False when the row was refused.
     bool saveHeader();
-    /// save(), in its transaction and with its error reported.
+    /// save(), in its transaction and with its error reported. After an error Cancel works again.
     bool trySave();
     bool requiredFilled();
 

@@ -72,10 +72,11 @@ private:
     [[nodiscard]] Sql ownShares() const { return equals(dimension_.split.Code, code_.loadedValue(code_.Code)); }
 
     /// From the first share on, only OK leads out, so that the shares are left totalling 100 %.
+    /// Without an open cost centre they never could, and Cancel stays.
     bool storeBeforeShares() {
         if (!saveHeader())
             return false;
-        cancelButton().disable();
+        cancelButton().enable(openCostCentres(code_.CCNo).empty());
         return true;
     }
 

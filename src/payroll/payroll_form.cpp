@@ -72,14 +72,6 @@ private:
             callRoutine("PY_CreatePayrollApproval", PYR.EmpID, PYR.PmtID);
     }
 
-    bool takeOk() override {
-        const bool stored = Form::takeOk();
-        // A payroll that another user has approved meanwhile takes no entries, and the clerk must be able to leave.
-        if (!stored)
-            cancelButton().enable();
-        return stored;
-    }
-
     [[nodiscard]] bool isOpen() const { return !posted_ && tabs_.period().Closed_ != 1; }
     [[nodiscard]] bool isLocked() const { return approval_.anyApproved() || !isOpen(); }
     [[nodiscard]] bool uses(PayMethod method) const { return std::ranges::count(tabs_.methodsInUse(), method) > 0; }

@@ -149,6 +149,16 @@ TEST_F(GroupingCodes, AreSavedOnlyWhenTheirSharesTotalAHundred) {
     EXPECT_EQ(textOf({"select py_checkcc(70000, 3), py_checkcc(70000, 1), py_checkcc(0, 1)"}), "0|1|0");
 }
 
+TEST_F(GroupingCodes, CanBeLeftWhenNoCostCentreIsOpen) {
+    given("update GLCOSTCENTER set Closed = 1");
+    Clerk clerk{TPYEmployeeGroup3};
+    clerk.key(Keystroke::Insert);
+    clerk.type("ID:", "NEW");
+    clerk.press("ADD");
+    clerk.press("Cancel");
+    EXPECT_TRUE(clerk.canUse("Cancel"));
+}
+
 TEST_F(GroupingCodes, NeverOverwriteACodeThatExists) {
     for (const auto& [list, button] : {std::pair{&TPYEmployeeGroup3, "ADD"}, {&TPYEmployeeGroup1, "OK"}}) {
         Clerk clerk{list};

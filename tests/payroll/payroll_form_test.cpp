@@ -133,6 +133,17 @@ TEST_F(PayrollForm, AFormLeftOpenUndoesNoApproval) {
     EXPECT_EQ(payrollOf("E1", 1, "Approved"), "1");
 }
 
+TEST_F(PayrollForm, CanBeLeftWhenAnApprovalHasOvertakenItsEntries) {
+    createPayroll(1);
+    Clerk clerk{formOfE1(), Request::Change};
+    clerk.type("Days Present:", "18");
+    clerk.type("Late Count:", "3");
+    approvePayroll(1);
+    clerk.press("OK");
+    EXPECT_THAT(clerk.answer(), HasSubstr("is approved and cannot be changed"));
+    EXPECT_TRUE(clerk.canUse("Cancel"));
+}
+
 TEST_F(PayrollForm, NothingIsUnapprovedInViewModeOrInAClosedOrPostedPeriod) {
     createPayroll(1);
     approveE1As("ANI");
