@@ -30,9 +30,8 @@ bool refuseInPostedPeriod(const ApprovalKind& kind) {
 class Press {
 public:
     Press(const ApprovalOptions& options, int approverNo, Decision decision)
-        : options_{options}, kind_{options.kind}, row_{kind_.approvers}, number_{approverNo}, approving_{
-                                                                                                  decision ==
-                                                                                                  Decision::Approve} {}
+        : options_(options), kind_(options.kind), row_(kind_.approvers), number_(approverNo),
+          approving_(decision == Decision::Approve) {}
 
     bool run() {
         const Table::Snapshot typed = kind_.documents.snapshot();

@@ -19,8 +19,8 @@ Sql awaitsLogin(const ApproverTable& rows) {
 }
 
 ListApproval::ListApproval(ZunSql1& list, ApprovalOptions options)
-    : options_{std::move(options)}, button_{list.rowButton(
-                                        "Approve", [this] { decide(options_, awaitedNo_, Decision::Approve); })} {
+    : options_(std::move(options)),
+      button_(list.rowButton("Approve", [this] { decide(options_, awaitedNo_, Decision::Approve); })) {
     button_.enabledWhen([this] { return isAwaited(); });
     list.onRow([this] {
         const ApprovalKind& kind = options_.kind;

@@ -22,7 +22,7 @@ void allocatePaymentIfApproved() {
 }
 
 bool adPayrollHasLines() {
-    if (countRows(PAPY2, equals(PAPY2.EmpID, PAPY.EmpID) && equals(PAPY2.PmtID, PAPY.PmtID)) > 0)
+    if (countRows(PAPY2, belongsTo(PAPY2, PAPY)) > 0)
         return true;
     message("Access denied !|Transaction detail is empty.", "Warning", Icon::Stop);
     return false;

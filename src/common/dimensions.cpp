@@ -2,6 +2,7 @@
 
 #include "organisation/organisation.h"
 #include "pickers/pickers.h"
+#include "platform/values/text.h"
 #include "tables/organisation/PY_EmpGroup1.h"
 #include "tables/organisation/PY_EmpGroup1Dtl.h"
 #include "tables/organisation/PY_EmpGroup2.h"
@@ -18,6 +19,11 @@ namespace qarmo {
 
 std::string Dimension::caption() const {
     return lookUp(captionColumn, {}).text();
+}
+
+std::string Dimension::prompt() const {
+    const std::string name = trimmedRight(caption());
+    return name.empty() ? "" : replaced(name, "&", "&&") + ":";
 }
 
 int Dimension::costCentreSet() const {

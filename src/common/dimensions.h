@@ -22,6 +22,8 @@ struct Dimension {
 
     /// What the company calls it, as stored.
     [[nodiscard]] std::string caption() const;
+    /// The caption and a colon; empty for a dimension that is not in use.
+    [[nodiscard]] std::string prompt() const;
     /// The set of cost centres over which its codes are split, as stored; 0 for none.
     [[nodiscard]] int costCentreSet() const;
 };

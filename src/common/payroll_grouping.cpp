@@ -3,7 +3,6 @@
 #include "common/dimensions.h"
 #include "frame/lookup.h"
 #include "frame/settings.h"
-#include "platform/values/text.h"
 #include "tables/organisation/PY_GLGroup.h"
 
 #include <array>
@@ -17,8 +16,8 @@ Control groupingOf(PayrollTable& payroll) {
     if (!isStandAlone())
         lines.push_back(describedCode("GL Group ID:", payroll.GLGroupID, GLG.ID, GLG.Description));
     for (const Dimension& dimension : dimensions())
-        if (const std::string caption = trimmedRight(dimension.caption()); !caption.empty())
-            lines.push_back(describedCode(replaced(caption, "&", "&&") + ":", *codes.at(dimension.number - 1),
+        if (const std::string prompt = dimension.prompt(); !prompt.empty())
+            lines.push_back(describedCode(prompt, *codes.at(dimension.number - 1),
                                           dimension.codes.Code, dimension.codes.Description));
     return group("Grouping", lines).show(!lines.empty());
 }

@@ -12,18 +12,24 @@ inline Sql paidInCurrentYear() {
     return {"extract(year from PMP.PmtDate) = (select YearID from KVPeriod where PeriodID = ?)", Glo.CurrentPeriod};
 }
 
-inline Sql periodServes(PayFrequency frequency) {
+/// The period's tick for that frequency; null for a code that is none.
+inline const Int16Field* frequencyFlag(const PY_PmtPeriod& period, PayFrequency frequency) {
     switch (frequency) {
     case PayFrequency::Monthly:
-        return equals(PMP.Monthly_, 1);
+        return &period.Monthly_;
     case PayFrequency::Biweekly:
-        return equals(PMP.BiWeekly_, 1);
+        return &period.BiWeekly_;
     case PayFrequency::Weekly:
-        return equals(PMP.Weekly_, 1);
+        return &period.Weekly_;
     case PayFrequency::Daily:
-        return equals(PMP.Daily_, 1);
+        return &period.Daily_;
     }
-    return {"false"};
+    return nullptr;
+}
+
+inline Sql periodServes(PayFrequency frequency) {
+    const Int16Field* flag = frequencyFlag(PMP, frequency);
+    return flag ? equals(*flag, 1) : Sql{"false"};
 }
 
 } // namespace qarmo

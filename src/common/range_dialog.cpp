@@ -5,8 +5,8 @@
 namespace qarmo {
 
 RangeDialog::RangeDialog(std::string caption, std::string heading, std::string errorPrefix, const Controls& options)
-    : Dialog{std::move(caption)}, employeeEntries{employees.entries(PYSelectEmployee)}, errorPrefix_{
-                                                                                            std::move(errorPrefix)} {
+    : Dialog(std::move(caption)), employeeEntries(employees.entries(PYSelectEmployee)),
+      errorPrefix_(std::move(errorPrefix)) {
     Controls content{label(std::move(heading)).bold(), employeeEntries, dates.entries()};
     content.insert(content.end(), options.begin(), options.end());
     setContent(content);

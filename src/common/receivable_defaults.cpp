@@ -7,6 +7,11 @@
 
 namespace qarmo {
 
+bool customerGroupInUse(const TextField& captionColumn) {
+    constexpr int namesRow = 1;
+    return countRows(ART, equals(ART.ID, namesRow) && equals(captionColumn, "")) == 0;
+}
+
 bool receivableDefaultsComplete() {
     if (getConfigNumber("PY_StandAlone") != 0)
         return true;
@@ -14,14 +19,11 @@ bool receivableDefaultsComplete() {
                                        "PY_ForwarderID",  "PY_SalesRepID",   "PY_CollectorID",   "PY_LocationID",
                                        "PY_GLGroupID",    "PY_AreaID",       "PY_ARTRType",      "PY_LoanItem",
                                        "PY_InterestItem", "PY_PaymentTrType"};
-    // A customer grouping without a caption is not in use.
-    ARTABLENAMES names;
-    const bool named = names.fetch(1);
-    for (const auto& [caption, key] : {std::pair{&names.GroupA, "PY_GroupA_ID"},
-                                       {&names.GroupB, "PY_GroupB_ID"},
-                                       {&names.GroupC, "PY_GroupC_ID"},
-                                       {&names.GroupD, "PY_GroupD_ID"}})
-        if (!named || !caption->empty())
+    for (const auto& [caption, key] : {std::pair{&ART.GroupA, "PY_GroupA_ID"},
+                                       {&ART.GroupB, "PY_GroupB_ID"},
+                                       {&ART.GroupC, "PY_GroupC_ID"},
+                                       {&ART.GroupD, "PY_GroupD_ID"}})
+        if (customerGroupInUse(*caption))
             keys.emplace_back(key);
     return !getConfig("PY_CreditStatus", "1").empty() &&
            std::ranges::none_of(keys, [](std::string_view key) { return getConfig(key).empty(); });

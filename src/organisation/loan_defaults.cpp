@@ -1,4 +1,5 @@
 // What an employee is entered with as a customer of the receivables, and what a loan is invoiced with.
+#include "common/receivable_defaults.h"
 #include "frame/dialog.h"
 #include "frame/lookup.h"
 #include "frame/settings.h"
@@ -32,23 +33,30 @@ const Choices weekdays{{"EveryDay", 0}, {"Monday", 1}, {"Tuesday", 2}, {"Wednesd
                        {"Thursday", 4}, {"Friday", 5}, {"Saturday", 6}};
 const Choices creditStatuses{{"Normal", 1}, {"DoubtFul", 2}, {"Account Closed", 3}, {"Need Higher Approval", 4}};
 
-/// A customer group is out of use when the receivables give it no caption.
-bool isInUse(const TextField& groupCaption) {
-    return !ART.isLoaded() || !groupCaption.empty();
+Control customerGroupDrop(std::string prompt, Field& group, const Field& description, const Field& key,
+                          const TextField& captionColumn) {
+    return fileDrop(std::move(prompt), group, description, key).enable(customerGroupInUse(captionColumn));
+}
+
+/// Drop lists of one width.
+Control evenColumn(const Controls& drops) {
+    constexpr int characters = 22;
+    for (const Control& each : drops)
+        each.width(characters);
+    return column(drops);
 }
 
 /// The transaction types of this site and entity that number their documents by themselves.
 Sql ownTypes(TransactionCode code) {
     return equals(RPT1.SiteID, Glo.CurrentSiteID) && equals(RPT1.EntityID, Glo.CurrentEntityID) &&
-           equals(RPT1.Transcode, code) && differs(RPT1.Numbering, 1);
+           equals(RPT1.Transcode, code) && differs(RPT1.Numbering, manualNumbering);
 }
 
 class LoanDefaults : public Dialog {
 public:
     LoanDefaults() : Dialog{"Set Loan Default"} {
-        ART.fetch(1);
         const Lookup item{INI26.ItemID, PY_SelectServiceItem_ap, &INI26.Description};
-        setContent({sheet({tab("Set Employee", {row({column(customerCodes()), column(collectionCodes())})}),
+        setContent({sheet({tab("Set Employee", {row({evenColumn(customerCodes()), evenColumn(collectionCodes())})}),
                            tab("Set Item Service", {lookupEntry("Loan Item:", loanItem_, item),
                                                     lookupEntry("Interest Item:", interestItem_, item)}),
                            invoiceTab()})});
@@ -57,10 +65,10 @@ public:
 private:
     Controls customerCodes() {
         return {fileDrop("Country ID:", country_, KVCO.NAME_, KVCO.COUNTRYID),
-                fileDrop("Group A ID:", groupA_, ARGA.DESCRIPTION, ARGA.GROUPA_ID).enable(isInUse(ART.GroupA)),
-                fileDrop("Group B ID:", groupB_, ARGB.DESCRIPTION, ARGB.GROUPB_ID).enable(isInUse(ART.GroupB)),
-                fileDrop("Group C ID:", groupC_, ARGC.DESCRIPTION, ARGC.GROUPC_ID).enable(isInUse(ART.GroupC)),
-                fileDrop("Group D ID:", groupD_, ARGD.DESCRIPTION, ARGD.GROUPD_ID).enable(isInUse(ART.GroupD)),
+                customerGroupDrop("Group A ID:", groupA_, ARGA.DESCRIPTION, ARGA.GROUPA_ID, ART.GroupA),
+                customerGroupDrop("Group B ID:", groupB_, ARGB.DESCRIPTION, ARGB.GROUPB_ID, ART.GroupB),
+                customerGroupDrop("Group C ID:", groupC_, ARGC.DESCRIPTION, ARGC.GROUPC_ID, ART.GroupC),
+                customerGroupDrop("Group D ID:", groupD_, ARGD.DESCRIPTION, ARGD.GROUPD_ID, ART.GroupD),
                 fileDrop("Price ID:", priceList_, INP.DESCRIPTION, INP.PRICEID, equals(INP.SP, "S")),
                 fileDrop("Delivery Mtd ID:", delivery_, KVDM.DESCRIPTION, KVDM.DELIVERYMTDID),
                 fileDrop("Dispatch:", dispatch_, KVDI.DESCRIPTION, KVDI.DISPATCHID)};

@@ -10,7 +10,6 @@
 #include "tables/suite/GLCOSTCENTERNAMES.h"
 #include "tables/suite/GLJournalType.h"
 #include "tables/suite/RPTrType.h"
-#include "tables/suite/codes.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -51,53 +50,40 @@ Control costCentreSetEntry(const Dimension& dimension) {
 
 // Posting
 
-/// The counter of a type with this numbering is kept by hand, so no posting can number its documents.
-constexpr const char* manualNumbering = "1";
-
-/// A code that no row has opens the picker. Then `take` looks at the row in the buffer; false keeps the focus there.
-Control checkedLookup(std::string prompt, TextField& code, Field& key, const Handler& picker,
-                      std::function<bool()> take) {
-    return lookupEntry(std::move(prompt), code, {.key = key, .picker = picker, .unknown = Unknown::Keep})
-        .onAccept([&code, &key, picker, take = std::move(take)] {
-            if (!code.empty() && !tableOf(key).isLoaded())
-                pickInto(code, key, picker);
-            if (!take())
+/// A code that no row has opens the picker. A row that the lookup's filter refuses keeps the focus in the entry.
+/// `take` finds the row in its buffer, which is empty for a refused one.
+Control checkedLookup(std::string prompt, TextField& code, const Lookup& lookup, Handler take) {
+    return lookupEntry(std::move(prompt), code, {.key = lookup.key, .picker = lookup.picker, .unknown = Unknown::Keep})
+        .onAccept([&code, lookup, take = std::move(take)] {
+            Table& table = tableOf(lookup.key);
+            if (!code.empty() && !table.isLoaded())
+                pickInto(code, lookup.key, lookup.picker);
+            if (!table.fetchWhere(equals(lookup.key, code) && lookup.filter()))
                 control(code).focus();
+            take();
         });
 }
 
-bool takeJournalType() {
-    const bool fits = GLJ.System_ == 1 && GLJ.SystemType == "PY" && GLJ.Numbering != manualNumbering;
-    if (!fits)
-        GLJ.clear();
-    SET.PYTRTYPEDESC = firstCharacters(GLJ.Description.get(), SET.PYTRTYPEDESC.size());
-    SET.PYNUMBERING.set(GLJ.Numbering);
-    SET.PYCL = static_cast<std::int16_t>(GLJ.CL.get());
-    SET.PYXRTYPE.set(GLJ.XRType);
-    return fits;
+Control journalTypeEntry() {
+    const auto copyType = [] {
+        SET.PYTRTYPEDESC = firstCharacters(GLJ.Description.get(), SET.PYTRTYPEDESC.size());
+        SET.PYNUMBERING.set(GLJ.Numbering);
+        SET.PYCL = static_cast<std::int16_t>(GLJ.CL.get());
+        SET.PYXRTYPE.set(GLJ.XRType);
+    };
+    const Lookup type{.key = GLJ.JournalType, .picker = SelectPYGLJournalType, .filter = payrollJournalTypes};
+    return checkedLookup("Transaction Type:", SET.PYTRTYPE, type, copyType).beside(display("", SET.PYTRTYPEDESC));
 }
 
-bool isOwnCreditAdjustment() {
-    return RPT1.SiteID == Glo.CurrentSiteID.get() && RPT1.EntityID == Glo.CurrentEntityID.get() && RPT1.System_ == 1 &&
-           RPT1.Transcode == TransactionCode::PayablesCreditAdjustment && RPT1.Numbering != manualNumbering;
-}
-
-bool isOpenSupplier() {
-    return APS4.isLoaded() && APS4.BlockAP_ != 1;
-}
-
-/// Shows the row's description beside the code, unless the row was found unfit.
-Control payablesEntry(std::string prompt, TextField& code, const Lookup& lookup, bool (*fits)()) {
+/// A stored code only has to exist; one that is entered must pass the filter to show its description.
+Control payablesEntry(std::string prompt, TextField& code, const Lookup& lookup) {
     if (!tableOf(lookup.key).fetch(code))
         code.clear();
-    const auto shown = std::make_shared<Value>(lookup.description->value());
-    const auto take = [shown, fits, description = lookup.description] {
-        *shown = fits() ? description->value() : Value{};
-        return fits();
-    };
-    return checkedLookup(std::move(prompt), code, lookup.key, lookup.picker, take).beside(display("", [shown] {
-                                                                                              return *shown;
-                                                                                          }).width(30));
+    const Field& description = *lookup.description;
+    const auto shown = std::make_shared<Value>(description.value());
+    const Control text = display("", [shown] { return *shown; }).width(30);
+    const auto takeDescription = [shown, &description] { *shown = description.value(); };
+    return checkedLookup(std::move(prompt), code, lookup, takeDescription).beside(text);
 }
 
 // Jamsostek
@@ -171,16 +157,12 @@ Control groupingTab(const Condition& integrated) {
 }
 
 Control postingTab(const PayablesKeys& payables) {
-    const Lookup supplier{APS4.SuppID, PYSelectAPSupp, &APS4.SuppName};
-    return tab("GL / AP",
-               {group("GL", {checkedLookup("Transaction Type:", SET.PYTRTYPE, GLJ.JournalType, SelectPYGLJournalType,
-                                           takeJournalType)
-                                 .beside(display("", SET.PYTRTYPEDESC))}),
-                group("AP Credit Adjusment",
-                      {payablesEntry("Transaction Type:", payables.transactionType,
-                                     {RPT1.TrType, PYSelectTRTypeCrdAP, &RPT1.Description}, isOwnCreditAdjustment),
-                       payablesEntry("Supplier ID:", payables.salarySupplier, supplier, isOpenSupplier),
-                       payablesEntry("Supp ID Tax Payable:", payables.taxSupplier, supplier, isOpenSupplier)})});
+    const Lookup type{RPT1.TrType, PYSelectTRTypeCrdAP, &RPT1.Description, creditAdjustmentTypes};
+    const Lookup supplier{APS4.SuppID, PYSelectAPSupp, &APS4.SuppName, [] { return differs(APS4.BlockAP_, 1); }};
+    const Controls adjustment{payablesEntry("Transaction Type:", payables.transactionType, type),
+                              payablesEntry("Supplier ID:", payables.salarySupplier, supplier),
+                              payablesEntry("Supp ID Tax Payable:", payables.taxSupplier, supplier)};
+    return tab("GL / AP", {group("GL", {journalTypeEntry()}), group("AP Credit Adjusment", adjustment)});
 }
 
 Control jamsostekTab(const JamsostekKeys& jamsostek) {

@@ -26,11 +26,9 @@ Control postingTab(const PayablesKeys& payables);
 
 struct JamsostekKeys {
     explicit JamsostekKeys(SettingKeys& keys)
-        : registration{keys.text("PY_JamsostekNPP", 100, "0")}, deductions{&keys.number("PY_JamJKK"),
-                                                                           &keys.number("PY_JamJHT"),
-                                                                           &keys.number("PY_JamJKM"),
-                                                                           &keys.number("PY_JamJPKJ1"),
-                                                                           &keys.number("PY_JamJPKJ2")} {}
+        : registration(keys.text("PY_JamsostekNPP", 100, "0")),
+          deductions({&keys.number("PY_JamJKK"), &keys.number("PY_JamJHT"), &keys.number("PY_JamJKM"),
+                      &keys.number("PY_JamJPKJ1"), &keys.number("PY_JamJPKJ2")}) {}
 
     TextField& registration;
     /// The number of the deduction that takes each programme's contribution.

@@ -83,8 +83,8 @@ Control rangeDates(const PayRange& range) {
 Control rangeGroup(const std::vector<PayRange>& ranges) {
     Controls rows;
     for (const PayRange& range : ranges) {
-        rows.push_back(row({check(range.caption, range.paid).onAccept([&range] { runsForward(range); })}));
-        rows.push_back(rangeDates(range));
+        const Control paid = check(range.caption, range.paid).width(10).onAccept([&range] { runsForward(range); });
+        rows.push_back(row({paid, rangeDates(range), spring()}));
     }
     return group("Payment Period Type", rows);
 }

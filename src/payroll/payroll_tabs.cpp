@@ -1,8 +1,8 @@
 #include "payroll/payroll_tabs.h"
 
 #include "common/pay_codes.h"
+#include "common/period_filters.h"
 #include "frame/lookup.h"
-#include "frame/settings.h"
 #include "platform/framework/file_drop.h"
 #include "platform/window/window.h"
 #include "tables/additions_deductions/PY_ADProfile.h"
@@ -18,17 +18,8 @@ namespace qarmo {
 namespace {
 
 bool pays(const PY_PmtPeriod& period, PayFrequency frequency) {
-    switch (frequency) {
-    case PayFrequency::Monthly:
-        return period.Monthly_ == 1;
-    case PayFrequency::Biweekly:
-        return period.BiWeekly_ == 1;
-    case PayFrequency::Weekly:
-        return period.Weekly_ == 1;
-    case PayFrequency::Daily:
-        return period.Daily_ == 1;
-    }
-    return false;
+    const Int16Field* flag = frequencyFlag(period, frequency);
+    return flag && *flag == 1;
 }
 
 Control counted(std::string prompt, Field& field, std::string unit) {
@@ -52,9 +43,9 @@ void reword(const std::vector<std::pair<const Field*, std::string>>& prompts) {
 }
 
 PayrollTabs::PayrollTabs(PayrollTable& payroll, PayrollLineTable& lines, Codes codes, const LineOptions& lineOptions)
-    : summary{payroll, lines}, payroll_{payroll}, lines_{lines}, codes_{codes},
-      additions_{linesOfKind("A", lineOptions)}, deductions_{linesOfKind("D", lineOptions)}, attendance_{
-                                                                                                 attendanceFigures()} {}
+    : summary(payroll, lines), payroll_(payroll), lines_(lines), codes_(codes),
+      additions_(linesOfKind("A", lineOptions)), deductions_(linesOfKind("D", lineOptions)),
+      attendance_(attendanceFigures()) {}
 
 ListDeclaration PayrollTabs::linesOfKind(const char* kind, const LineOptions& options) const {
     ListDeclaration list{.table = lines_,
@@ -115,7 +106,6 @@ Control PayrollTabs::identity() const {
                        });
 }
 
-/// Only the dimensions that the company has named, and the GL group unless the payroll stands alone.
 Control PayrollTabs::payTerms() const {
     return column({
         describedCode("Work Type ID:", payroll_.WorkTypeID, WRT.WorktypeID, WRT.Description),

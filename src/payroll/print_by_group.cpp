@@ -3,7 +3,6 @@
 #include "frame/settings.h"
 #include "payroll/payroll.h"
 #include "platform/tenvi/report.h"
-#include "platform/values/text.h"
 #include "tables/organisation/PY_GLGroup.h"
 #include "tables/organisation/PY_Grade.h"
 #include "tables/organisation/PY_WorkType.h"
@@ -36,10 +35,9 @@ public:
             rangeRow("GL Group:", std::string{glGroupParameter}, GLG.ID, GLG.Description).show(!isStandAlone()),
         };
         for (const Dimension& each : dimensions()) {
-            const std::string caption = trimmedRight(each.caption());
-            content.push_back(rangeRow(replaced(caption, "&", "&&") + ":", "Group" + std::to_string(each.number) + "ID",
-                                       *each.codes.keyFields().front(), each.codes.Description)
-                                  .show(!caption.empty()));
+            const std::string prompt = each.prompt();
+            const std::string parameter = "Group" + std::to_string(each.number) + "ID";
+            content.push_back(rangeRow(prompt, parameter, each.codes.Code, each.codes.Description).show(!prompt.empty()));
         }
         setContent(content);
     }

@@ -57,13 +57,6 @@ Control amountEntry(std::string prompt, Field& amount) {
     return entry(std::move(prompt), amount).width(characters);
 }
 
-Sql belongsTo(const Table& details, const Table& header) {
-    Sql condition;
-    for (const Field* key : header.keyFields())
-        condition = condition && Sql{"?.? = ?", Sql::name(details.prefix()), Sql::name(key->name()), key->value()};
-    return condition;
-}
-
 Control SummaryPanel::Totals::controls() {
     return column({figure("Total Taxable:", taxable), figure("Total Non Taxable:", nonTaxable),
                    figure("Grand Total:", all).bold()});

@@ -6,9 +6,6 @@
 
 namespace qarmo {
 
-/// Selects the rows of `details` that carry the key of the row in the header's buffer.
-Sql belongsTo(const Table& details, const Table& header);
-
 /// How a real or a trial payroll's taxable income and net pay come about. Most figures are the row's own; the panel
 /// adds up the lines. "Paid:", "Cash Payment:" and "Tax Paid to Government:" are left editable.
 class SummaryPanel {

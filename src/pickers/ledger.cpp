@@ -5,6 +5,7 @@
 #include "tables/suite/GLCOA.h"
 #include "tables/suite/GLCOSTCENTERNAMES.h"
 #include "tables/suite/GLJournalType.h"
+#include "tables/suite/codes.h"
 
 namespace qarmo {
 namespace {
@@ -59,7 +60,7 @@ void SelectPYGLGroup() {
 }
 
 Sql payrollJournalTypes() {
-    return equals(GLJ.System_, 1) && equals(GLJ.SystemType, "PY") && differs(GLJ.Numbering, 1);
+    return equals(GLJ.System_, 1) && equals(GLJ.SystemType, "PY") && differs(GLJ.Numbering, manualNumbering);
 }
 
 void SelectPYGLJournalType() {

@@ -28,7 +28,7 @@ void SelectPYCABank() {
 Sql creditAdjustmentTypes() {
     return equals(RPT1.SiteID, Glo.CurrentSiteID) && equals(RPT1.EntityID, Glo.CurrentEntityID) &&
            equals(RPT1.System_, 1) && equals(RPT1.Transcode, TransactionCode::PayablesCreditAdjustment) &&
-           differs(RPT1.Numbering, 1);
+           differs(RPT1.Numbering, manualNumbering);
 }
 
 void PYSelectTRTypeCrdAP() {

@@ -196,6 +196,13 @@ Sql sameColumns(const Field& left, const Field& right) {
     return {"? = ?", storedColumn(left), storedColumn(right)};
 }
 
+Sql belongsTo(const Table& details, const Table& header) {
+    Sql condition;
+    for (const Field* key : header.keyFields())
+        condition = condition && Sql{"?.? = ?", Sql::name(details.prefix()), Sql::name(key->name()), key->value()};
+    return condition;
+}
+
 int countRows(const Table& table, const Sql& condition) {
     return selectValue<int>({"select count(*) from ??", table.source(), whereClause(condition)});
 }

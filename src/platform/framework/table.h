@@ -79,6 +79,8 @@ Sql differs(const Field& column, const Value& value);
 Sql between(const Field& column, const Value& first, const Value& last);
 /// Compares two columns, where equals() would take the second one's present value.
 Sql sameColumns(const Field& left, const Field& right);
+/// Selects the rows of `details` that carry, in columns of the same names, the key in the header's buffer.
+Sql belongsTo(const Table& details, const Table& header);
 
 int countRows(const Table& table, const Sql& condition = {});
 /// Returns how many rows went.
