@@ -22,8 +22,8 @@ Decimal employeesRate(const Field& rate) {
 }
 
 /// Without a message, the last accepted amount comes back. That is the stored one: each is stored as it is accepted.
-void refuseAbove(AmountField& amount, Decimal limit) {
-    if (amount.get() <= limit)
+void keepWithin(AmountField& amount, Decimal limit) {
+    if (std::min(limit, Decimal{}) <= amount.get() && amount.get() <= limit)
         return;
     amount.set(PYR.loadedValue(amount));
     control(amount).focus();
@@ -88,8 +88,8 @@ private:
 
     void recalculateAfterCorrections() {
         const Handler recalculation = [this] { recalculate(); };
-        control(PYR.Paid).onAccept([] { refuseAbove(PYR.Paid, PYR.NetPay); }).onAccept(recalculation);
-        control(PYR.CASH_PMT).onAccept([] { refuseAbove(PYR.CASH_PMT, PYR.Paid); }).onAccept(recalculation);
+        control(PYR.Paid).onAccept([] { keepWithin(PYR.Paid, PYR.NetPay); }).onAccept(recalculation);
+        control(PYR.CASH_PMT).onAccept([] { keepWithin(PYR.CASH_PMT, PYR.Paid); }).onAccept(recalculation);
         control(PYR.Days_Present).onAccept(recalculation);
         control(PYR.OVERTIME_ST)
             .onAccept([] { PYR.OvertimeAmt = employeesRate(EMP.OVERTIMERATE) * PYR.OVERTIME_ST; })

@@ -83,8 +83,10 @@ TEST_F(PayrollForm, ARefusedAmountGivesWayToThatOfTheLastRecalculation) {
     createPayroll(1);
     Clerk clerk{formOfE1(), Request::Change};
     clerk.type("Days Present:", "18");
-    clerk.type("Paid:", "10500000");
-    EXPECT_EQ(clerk.focus() + clerk.text("Paid:"), "Paid:10,415,000.00");
+    for (const char* refused : {"10500000", "-1"}) {
+        clerk.type("Paid:", refused);
+        EXPECT_EQ(clerk.focus() + clerk.text("Paid:"), "Paid:10,415,000.00");
+    }
     clerk.type("Paid:", "9000000");
     clerk.type("Cash Payment:", "1000000");
     clerk.type("Cash Payment:", "9000001");
