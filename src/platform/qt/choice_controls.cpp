@@ -57,6 +57,7 @@ public:
     void show(const ControlView& view) override {
         own().setText(toQt(view.caption));
         own().setChecked(view.chosen == 1);
+        own().setMinimumWidth(std::max(own().sizeHint().width(), widthOf(own(), view.width)));
     }
 };
 
