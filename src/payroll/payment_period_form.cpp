@@ -83,7 +83,7 @@ Control rangeDates(const PayRange& range) {
 Control rangeGroup(const std::vector<PayRange>& ranges) {
     Controls rows;
     for (const PayRange& range : ranges) {
-        const Control paid = check(range.caption, range.paid).width(10).onAccept([&range] { runsForward(range); });
+        const Control paid = check(range.caption, range.paid).width(12).onAccept([&range] { runsForward(range); });
         rows.push_back(row({paid, rangeDates(range), spring()}));
     }
     return group("Payment Period Type", rows);
@@ -171,7 +171,8 @@ public:
 private:
     bool opening() override {
         dateResolved_ = !PMP.PmtDate.empty();
-        if (changing() && hasPayroll())
+        datesFixed_ = changing() && hasPayroll();
+        if (datesFixed_)
             for (const Field* fixed :
                  std::initializer_list<const Field*>{&PMP.PmtDate, &PMP.PeriodID, &PMP.JOURNALDATE, &PMP.XRPERIOD})
                 control(*fixed).disable();
@@ -220,8 +221,14 @@ private:
             pickInto(PMP.XRPERIOD, KVX3.XRPeriod, SelectPYXRPeriod);
     }
 
+    /// A period that was paid while the payroll stood alone has no journal date, and can no longer be given one.
+    [[nodiscard]] bool hasDatesAndRate() const {
+        return datesFixed_ ||
+               ((!integrated_ || allFilled({&PMP.PeriodID, &PMP.JOURNALDATE})) && allFilled({&PMP.XRPERIOD}));
+    }
+
     [[nodiscard]] bool isComplete() const {
-        if ((integrated_ && !allFilled({&PMP.PeriodID, &PMP.JOURNALDATE})) || !allFilled({&PMP.XRPERIOD}))
+        if (!hasDatesAndRate())
             return false;
         for (const PayRange& range : ranges_)
             if (range.isEntered() && !(runsForward(range) && overlapsNoOther(range) && endsAsMeant(range)))
@@ -256,6 +263,8 @@ private:
     const std::vector<PayRange> ranges_ = payRanges();
     /// The payment date has led to an accounting period.
     bool dateResolved_ = false;
+    /// The period has payroll, which was worked out with its dates and rate.
+    bool datesFixed_ = false;
 };
 
 } // namespace

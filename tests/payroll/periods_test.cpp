@@ -73,6 +73,7 @@ TEST_F(PaymentPeriods, AreCheckedOnAChangeToo) {
 TEST_F(PaymentPeriods, AreHeldByTheirPayroll) {
     givenEmployee("E1", 5'000'000);
     createPayroll(1);
+    given("update PY_PmtPeriod set JournalDate = null"); // as when it was paid stand-alone
     Clerk clerk{TPYPaymentPeriod};
     clerk.press("Delete");
     EXPECT_EQ(clerk.answer("Yes"), "This Payment Period have(s) one or more Payroll!");
