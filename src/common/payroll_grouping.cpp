@@ -17,8 +17,8 @@ Control groupingOf(PayrollTable& payroll) {
         lines.push_back(describedCode("GL Group ID:", payroll.GLGroupID, GLG.ID, GLG.Description));
     for (const Dimension& dimension : dimensions())
         if (const std::string prompt = dimension.prompt(); !prompt.empty())
-            lines.push_back(describedCode(prompt, *codes.at(dimension.number - 1),
-                                          dimension.codes.Code, dimension.codes.Description));
+            lines.push_back(describedCode(prompt, *codes.at(dimension.number - 1), dimension.codes.Code,
+                                          dimension.codes.Description));
     return group("Grouping", lines).show(!lines.empty());
 }
 

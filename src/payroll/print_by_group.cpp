@@ -37,7 +37,8 @@ public:
         for (const Dimension& each : dimensions()) {
             const std::string prompt = each.prompt();
             const std::string parameter = "Group" + std::to_string(each.number) + "ID";
-            content.push_back(rangeRow(prompt, parameter, each.codes.Code, each.codes.Description).show(!prompt.empty()));
+            content.push_back(
+                rangeRow(prompt, parameter, each.codes.Code, each.codes.Description).show(!prompt.empty()));
         }
         setContent(content);
     }
