@@ -45,7 +45,7 @@ void create(const Folder& folder) {
     clerk.press("OK");
     clerk.open("TPYPayroll");
     clerk.savePicture(folder / "2-payroll.png");
-    clerk.changeRow();
+    clerk.toolbar(Action::Change);
     clerk.savePicture(folder / "3-payroll-form.png");
 }
 

@@ -93,8 +93,25 @@ void Player::selectRow(std::string_view cell) {
     send({.kind = Input::Kind::Choose, .control = list, .index = rows.pageStart + index});
 }
 
-void Player::changeRow() {
-    send({.kind = Input::Kind::Toolbar, .control = find(ControlKind::List, ""), .action = Action::Change});
+void Player::clickHeader(std::string_view heading) {
+    const int list = find(ControlKind::List, "");
+    const int column = placeOf(window().controls[list].list->columns, heading,
+                               [&](const ColumnView& each) { return each.heading == heading; });
+    send({.kind = Input::Kind::Header, .control = list, .column = column});
+}
+
+void Player::search(const std::string& text) {
+    const int entry = find(ControlKind::Entry, "Search:");
+    send({.kind = Input::Kind::Focus, .control = entry});
+    send({.kind = Input::Kind::Key, .key = Keystroke::Tab, .edit = Input::Edit{entry, text}});
+}
+
+void Player::toolbar(Action action) {
+    send({.kind = Input::Kind::Toolbar, .control = find(ControlKind::List, ""), .action = action});
+}
+
+int Player::rowCount() const {
+    return window().controls[find(ControlKind::List, "")].list->rowCount;
 }
 
 std::shared_ptr<const Document> Player::document() const {

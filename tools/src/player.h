@@ -19,7 +19,10 @@ public:
     void openTab(std::string_view caption);
     /// In the window's first list.
     void selectRow(std::string_view cell);
-    void changeRow();
+    void clickHeader(std::string_view heading);
+    void search(const std::string& text);
+    void toolbar(Action action);
+    [[nodiscard]] int rowCount() const;
 
     /// Of the preview in front.
     [[nodiscard]] std::shared_ptr<const Document> document() const;
