@@ -238,8 +238,13 @@ void Clerk::typeCell(std::string text) {
     type("", std::move(text));
 }
 
+void Clerk::pressAhead(std::string_view button) {
+    sendAhead({.kind = Kind::Press, .control = reach(find(button))});
+}
+
 void Clerk::press(std::string_view button) {
-    send({.kind = Kind::Press, .control = reach(find(button))});
+    pressAhead(button);
+    wait();
 }
 
 void Clerk::lookUp(std::string_view entry) {

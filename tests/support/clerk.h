@@ -81,6 +81,7 @@ public:
     void send(Input input);
     /// The same, without waiting for the procedure.
     void sendAhead(Input input);
+    void pressAhead(std::string_view button);
     void wait();
 
 private:

@@ -125,7 +125,8 @@ double measureSteps() {
     constexpr int runs = 3;
     const Step empty = script("truncate PY_Payroll cascade");
     prepare(1);
-    const double creation = bestOf(runs, [] { create(1); }, empty);
+    const double creation = bestOf(
+        runs, [] { create(1); }, empty);
     const double floor = timeOfFloor(runs, empty);
     const auto measure = [floor](std::string_view what, const Step& step) {
         report(what, timeOf(step), floor, "floor");
@@ -171,22 +172,28 @@ void measureYear(double floor) {
 }
 
 /// From the input until the real frame has the answer.
-void measureList(Player& user, const std::string& procedure, const std::string& name, const char* id, const char* amount) {
+void measureList(Player& user, const std::string& procedure, const std::string& name, const char* id,
+                 const char* amount) {
     constexpr int runs = 5;
-    const auto measure = [&](const char* what, const Step& step, const Step& before = [] {}) {
+    const auto measure = [&](
+                             const char* what, const Step& step, const Step& before = [] {}) {
         const double time = bestOf(runs, step, before);
         report(name + ", " + what, time, fmt::format("{:>8} rows", user.rowCount()));
     };
     const Step clearSearch = [&] { user.search(""); };
     user.open(procedure);
-    measure("first page", [&] { user.open(procedure); }, [&] { user.press("Exit"); });
+    measure(
+        "first page", [&] { user.open(procedure); }, [&] { user.press("Exit"); });
     measure("sort by ID", [&] { user.clickHeader(id); });
-    measure("search by ID", [&] { user.search("e00001"); }, clearSearch);
+    measure(
+        "search by ID", [&] { user.search("e00001"); }, clearSearch);
     clearSearch();
     measure("sort by amount", [&] { user.clickHeader(amount); });
     measure("sort by name", [&] { user.clickHeader("Name"); });
-    measure("last page", [&] { user.toolbar(Action::Last); }, [&] { user.toolbar(Action::First); });
-    measure("search by name", [&] { user.search("sa"); }, clearSearch);
+    measure(
+        "last page", [&] { user.toolbar(Action::Last); }, [&] { user.toolbar(Action::First); });
+    measure(
+        "search by name", [&] { user.search("sa"); }, clearSearch);
     user.press("Exit");
 }
 

@@ -73,9 +73,10 @@ DECLARE
     missed numeric := 0;
 BEGIN
     IF isWorkday THEN
-        SELECT share, paidShare, lostHours INTO f.OnLeave, f.OnPaidLeave, f.LostTime
-        FROM PY_LeaveOn(documents, day, schedule)
-        WHERE cardinality(documents) > 0;
+        IF cardinality(documents) > 0 THEN
+            SELECT share, paidShare, lostHours INTO f.OnLeave, f.OnPaidLeave, f.LostTime
+            FROM PY_LeaveOn(documents, day, schedule);
+        END IF;
         f.Workdays := 1;
         f.WorkHours := normalHours;
         f.OnLeave := coalesce(f.OnLeave, 0);
@@ -138,7 +139,8 @@ BEGIN
     PY_DayPlan(shift.id, day) plan,
     PY_FiguresOfDay(emp, day, plan.IsWorkday OR shift.id IS NULL,
                     coalesce((plan.Schedule).NormalTime, profile.Hours_in_a_day, 0), plan.Schedule, worked,
-                    documents) f;
+                    documents) f
+    WHERE plan.IsWorkday OR shift.id IS NULL OR worked.DateID IS NOT NULL;
 
     IF emp.ShiftID IS NULL THEN
         total.Workdays := PY_WorkdaysByProfile(profile, days, employed);

@@ -14,6 +14,12 @@ BEGIN
     sheets := PY_ArrangePayment(sheets, areNew);
 END $$;
 
+-- A large company is worked out a part at a time, so that the sheets stay in memory.
+CREATE OR REPLACE FUNCTION PY_InParts(pays PY_Payroll[]) RETURNS SETOF PY_Payroll[] LANGUAGE sql IMMUTABLE AS $$
+    SELECT pays[first : first + size - 1]
+    FROM (VALUES (2000)) part (size), generate_series(1, cardinality(pays), size) first
+$$;
+
 ---- Creation
 
 -- Replaces the unapproved payroll of a range of employees in a locked period. A null bound leaves that end open.
@@ -22,6 +28,7 @@ LANGUAGE plpgsql SET work_mem = '64MB' AS $$
 DECLARE
     run PY_Run := PY_RunOf(period);
     pays PY_Payroll[];
+    part PY_Payroll[];
 BEGIN
     CALL PY_RequireOpen(period);
 
@@ -35,8 +42,10 @@ BEGIN
                     AND PY_IsPaidIn(run, emp)
                     AND EmpID NOT IN (SELECT EmpID FROM PY_Payroll WHERE PmtID = run.PmtID)
                   ORDER BY EmpID);
+    FOR part IN SELECT PY_InParts(pays) LOOP
+        CALL PY_StoreNew(PY_Calculate(part, run, true));
+    END LOOP;
     IF cardinality(pays) > 0 THEN
-        CALL PY_StoreNew(PY_Calculate(pays, run, true));
         CALL PY_CreateApprovers('PY', run.PmtID, PY_EmployeesOf(pays));
     END IF;
 END $$;
@@ -69,10 +78,11 @@ DECLARE
                                FROM PY_Payroll pay JOIN PY_Employee emp USING (EmpID)
                                WHERE pay.PmtID = pmt AND EmpID = ANY (employees)
                                  AND pay.Approved = 0 AND pay.Posted = 0);
+    part PY_Payroll[];
 BEGIN
-    IF PY_IsOpen(period) AND cardinality(pays) > 0 THEN
-        CALL PY_StoreAgain(pmt, PY_Calculate(pays, PY_RunOf(period), false));
-    END IF;
+    FOR part IN SELECT PY_InParts(pays) WHERE PY_IsOpen(period) LOOP
+        CALL PY_StoreAgain(pmt, PY_Calculate(part, PY_RunOf(period), false));
+    END LOOP;
 END $$;
 
 -- Mode 1 recalculates one employee's payroll, if there is one; mode 0 creates it.
