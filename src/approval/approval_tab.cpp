@@ -25,7 +25,8 @@ ListDeclaration ApprovalTab::approverList() const {
                         {"Approver ID", rows.ApproverID},
                         {"Approved Date", rows.ApprovedDate}},
             .liveFilter = [this] { return options_.kind.approverRows(); },
-            .order = {&rows.ApproverNo}};
+            .order = {&rows.ApproverNo},
+            .status = secondListStatus};
 }
 
 void ApprovalTab::showRow() {

@@ -14,10 +14,10 @@ void ListWindow::setContent(const Extras& extras) {
     const Control buttons = row({list.selectButton()});
     for (const Control& control : extras.buttons)
         buttons.add(control);
-    setLayout(content.add(buttons.add(spring()).add(exitButton().icon(Icon::Exit))));
+    setLayout(content.add(buttons.add(spring()).add(exitButton(extras.exitCaption).icon(Icon::Exit))));
 }
 
-Response ListWindow::work() {
+Response ListWindow::run() {
     if (controls().empty())
         setContent({});
     std::vector<std::pair<Table*, Table::Snapshot>> callers;
@@ -26,7 +26,7 @@ Response ListWindow::work() {
         for (const Join& join : list.declaration().joins)
             callers.emplace_back(join.table, join.table->snapshot());
     }
-    const Response response = Procedure::work();
+    const Response response = Procedure::run();
     if (response != Response::Completed)
         for (const auto& [table, snapshot] : callers)
             table->restore(snapshot);

@@ -17,14 +17,15 @@ public:
         Controls below;
         /// Between Select and Exit.
         Controls buttons;
+        std::string exitCaption = "Exit";
     };
 
     /// For a class that adds to the plain layout; or it calls setLayout() with one of its own.
     void setContent(const Extras& extras);
 
-protected:
-    Response work() override;
+    Response run() override;
 
+protected:
     ZunSql1 list;
 };
 

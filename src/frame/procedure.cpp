@@ -77,10 +77,7 @@ Procedure::Procedure(std::string caption)
 Response Procedure::run() {
     Response response = Response::Cancelled;
     try {
-        response = work();
-    } catch (const std::exception& error) {
-        withdraw();
-        showAbandoned(error);
+        response = workUnlessAbandoned();
     } catch (const HungUp&) {
         // The program is going down. What the window reserved is still released, if the database is there.
         try {
@@ -92,6 +89,16 @@ Response Procedure::run() {
     if (response != Response::Completed)
         cancelled();
     return response;
+}
+
+Response Procedure::workUnlessAbandoned() {
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        withdraw();
+        showAbandoned(error);
+        return Response::Cancelled;
+    }
 }
 
 Response Procedure::work() {

@@ -56,6 +56,8 @@ protected:
     virtual Response work();
 
 private:
+    Response workUnlessAbandoned();
+
     const Gate* gate_;
     Rights rights_;
     int amountPlaces_;

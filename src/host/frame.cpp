@@ -20,7 +20,7 @@ namespace qarmo::host {
 
 using qt::toQt;
 
-Frame::Frame() : desktop_{new qt::Desktop} {
+Frame::Frame() : desktop_{new qt::Desktop}, focusStatus_{qt::plainLabel()} {
     setWindowTitle("QARMO Payroll");
     setWindowIcon(qt::programIcon());
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -37,6 +37,7 @@ Frame::Frame() : desktop_{new qt::Desktop} {
         label->setContentsMargins(8, 0, 16, 0);
         statusBar()->addWidget(label);
     }
+    statusBar()->addPermanentWidget(focusStatus_);
     desktop_->changed = [this] { followDesktop(); };
     followDesktop();
 }
@@ -135,6 +136,8 @@ void Frame::followDesktop() {
     const bool usable = window && !desktop_->presenters().back()->looksBusy();
     for (const auto& [action, button] : toolbar_)
         button->setEnabled(usable && window->view().toolbar.contains(action));
+    const int focus = window ? window->view().focus : -1;
+    focusStatus_->setText(focus < 0 ? QString{} : toQt(window->view().controls[focus].status));
     for (QAction* action : needSession_)
         action->setEnabled(signedIn_);
     if (signedIn_)

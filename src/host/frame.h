@@ -42,6 +42,7 @@ private:
     std::vector<QAction*> needSession_;
     std::map<Action, QAction*> toolbar_;
     std::array<QLabel*, 5> status_{};
+    QLabel* focusStatus_;
     std::optional<std::pair<int, int>> periodsShown_;
     bool signedIn_ = false;
     const qt::Presenter* asking_ = nullptr; ///< runs the question that stands before the exit

@@ -20,8 +20,12 @@ namespace {
 std::atomic<bool> initDone;
 std::atomic<bool> killDone;
 
-/// Loading the library tells the suite which module is at work.
-const bool named = (Glo.AppNameDesc = "dorlu", true);
+/// Loading the library tells the suite which module is at work, and the kit how its windows look.
+[[maybe_unused]] const bool loaded = [] {
+    Glo.AppNameDesc = "dorlu";
+    ds_SetDefaultFont({.family = "Ms Sans Serif", .points = 8, .weight = 400});
+    return true;
+}();
 
 void Main() {
     runProcedure("Main", [] {

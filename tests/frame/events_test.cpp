@@ -107,6 +107,31 @@ TEST_F(Events, EscapeAndTheCloseBoxObeyADisabledCancel) {
     EXPECT_FALSE(clerk.finished());
 }
 
+TEST_F(Events, AnAbandonedPickerLeavesItsCallersBufferAsItWas) {
+    struct FailingPicker : ListWindow {
+        FailingPicker() : ListWindow{"Failing", {.table = WRT, .columns = {{"ID", WRT.WorktypeID}}}} {
+            setContent({.buttons = {button("Fail", [] { execute({"select 1 / 0"}); })}});
+        }
+    };
+    Clerk clerk{[&] {
+        WRT.fetch("P");
+        callWith(Request::Select, [] { runWindow<FailingPicker>("Test"); });
+        note(WRT.Description);
+    }};
+    clerk.selectRow("F");
+    clerk.press("Fail");
+    clerk.answer();
+    EXPECT_EQ(seen, Lines{"Part time"});
+}
+
+TEST_F(Events, ARefreshLeavesTheHighlightOnItsRow) {
+    Clerk clerk{SelectPYWorkType};
+    clerk.selectRow("P");
+    given("insert into PY_WorkType values ('C', 'Casual')");
+    clerk.send({.kind = Input::Kind::Refresh});
+    EXPECT_EQ(clerk.currentRow(), "P|Part time");
+}
+
 TEST_F(Events, RowsAreEditedInPlace) {
     Clerk clerk{[] {
         runList("Test", "In place",

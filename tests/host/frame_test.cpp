@@ -129,7 +129,9 @@ TEST_F(RealFrame, KeepsGradesByMouse) {
     type("Alt+O G");
     QWidget* const coveredExit = buttonIn(window(), "Exit");
 
+    EXPECT_THAT(labelsOf(*frame->statusBar()), HasSubstr("Browsing Records"));
     click(tool("Insert"));
+    EXPECT_THAT(labelsOf(*frame->statusBar()), testing::Not(HasSubstr("Browsing Records")));
     type("text:B");
     click(coveredExit);
     click(entry("GRD:Description"));

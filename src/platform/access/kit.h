@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/window/view.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@ using Rights = std::uint32_t;
 Rights ds_Allowed(std::string_view accessKey);
 /// Makes a key and its rights ("Access|Insert|...") known, so that they can be granted. It drops no slot or grant.
 void ds_SetAccess(std::string_view accessKey, std::string_view rightsList);
+/// For the windows in which users sign in and are kept.
+void ds_SetDefaultFont(Font font);
 void ds_KitMessage(std::string_view name);
 std::string ds_CurrentName();
 UserLevel ds_CurrentLevel();

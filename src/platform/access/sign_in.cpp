@@ -30,9 +30,9 @@ bool createFirstSupervisor() {
     return true;
 }
 
-class SignInDialog : public WindowManager {
+class SignInDialog : public KitWindow {
 public:
-    SignInDialog() : WindowManager{"SignIn", "Sign In", Request::None} {
+    SignInDialog() : KitWindow{"SignIn", "Sign In"} {
         const Control ok = button("OK", [this] { takeOk(); });
         setLayout(column({
             entry("&Login:", login_).width(24),

@@ -2,6 +2,7 @@
 
 #include "platform/framework/table.h"
 
+// The kit's store is DBA.SEC: the tables of the schema DBA whose names begin with SEC.
 namespace qarmo {
 
 struct SEC_User : Table {

@@ -8,7 +8,7 @@
 namespace qarmo {
 
 UserDialog::UserDialog(std::string caption, std::string explanation, SEC_User& user, Handler store)
-    : WindowManager{"User", std::move(caption), Request::None}, user_{user}, store_{std::move(store)} {
+    : KitWindow{"User", std::move(caption)}, user_{user}, store_{std::move(store)} {
     const Control ok = button("OK", [this] { takeOk(); });
     setLayout(column({
         label(std::move(explanation)),

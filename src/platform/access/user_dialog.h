@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/access/kit_window.h"
 #include "platform/access/passwords.h"
 #include "platform/access/store.h"
-#include "platform/framework/window_manager.h"
 
 namespace qarmo {
 
 /// Adds or changes the user in the buffer. A change keeps the password unless a new one is typed.
-class UserDialog : public WindowManager {
+class UserDialog : public KitWindow {
 public:
     /// `store` writes the buffer.
     UserDialog(std::string caption, std::string explanation, SEC_User& user, Handler store);

@@ -6,9 +6,9 @@
 namespace qarmo {
 namespace {
 
-class UsersAndRights : public WindowManager {
+class UsersAndRights : public KitWindow {
 public:
-    UsersAndRights() : WindowManager{"UsersAndRights", "Users and Rights", Request::None} {
+    UsersAndRights() : KitWindow{"UsersAndRights", "Users and Rights"} {
         rights_.onActivate([this] { grant(right_.Held == 0); });
         const Control grants = row({
             rights_.rowButton("&Grant", [this] { grant(true); }),

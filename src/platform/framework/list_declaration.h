@@ -97,6 +97,8 @@ struct ListDeclaration {
     bool fixedOrder = false;
     /// A typed character goes on to the next row whose sorted column begins with it.
     bool stepLocator = false;
+    /// In the host's status bar, while the list has the focus.
+    std::string status = "Browsing Records";
 
     /// Called for insert, change, delete and view with the request in GlobalRequest and the row in its buffers.
     /// A list with editable columns and no form changes its rows in place.
@@ -115,6 +117,9 @@ struct ListDeclaration {
     /// The captions of the three buttons. When left out, the toolbar and the keys alone reach the actions.
     std::vector<std::string> buttons;
 };
+
+/// The status text of a list that accompanies another, or a form.
+inline constexpr const char* secondListStatus = "ZUN SQL Browse in action...";
 
 /// For a declaration: `.insert = notOffered`.
 inline const ListAction notOffered{.offered = false};

@@ -22,6 +22,7 @@ ZunSql1::ZunSql1(ListDeclaration declaration)
       delete_{actionButton(Request::Delete, list_.remove, "&Delete", "Delete current record.")},
       panel_{qarmo::column({control_, row({insert_, change_, delete_, spring()}).show(!list_.buttons.empty())})} {
     control_.state().list = this;
+    control_.state().look.status = list_.status;
     if (!list_.form && std::ranges::any_of(list_.columns, &Column::isEditable))
         editor_ = std::make_unique<EipManager>(*this);
     if (list_.sorts.empty())
@@ -36,7 +37,7 @@ ZunSql1::ZunSql1(ListDeclaration declaration)
     if (!list_.order.empty())
         query_.order.then.assign(list_.order.begin() + 1, list_.order.end());
     if (list_.parent)
-        list_.parent->onRow([this] { read(0); });
+        list_.parent->onRow([this] { read(0, currentKey()); });
 }
 
 ZunSql1::~ZunSql1() = default;
@@ -63,13 +64,8 @@ Control ZunSql1::searchEntry(std::string prompt) {
         .onAccept([this] { search(); });
 }
 
-Control ZunSql1::searchBar(const std::vector<ZunSql1*>& alsoSearched) {
-    const Control locator = searchEntry("&Search:").onAccept([this, alsoSearched] {
-        for (ZunSql1* other : alsoSearched) {
-            other->search_ = search_;
-            other->read(0);
-        }
-    });
+Control ZunSql1::searchBar() {
+    const Control locator = searchEntry("&Search:");
     const Control clear = button("", [this, locator] {
         search_.clear();
         locator.postAccepted();
@@ -148,7 +144,9 @@ std::set<Action> ZunSql1::actions() const {
 void ZunSql1::take(const Input& input) {
     switch (input.kind) {
     case Input::Kind::Choose:
-        return moveTo(input.index);
+        moveTo(input.index);
+        window_.accept(control_.state());
+        return;
     case Input::Kind::DoubleClick:
         moveTo(input.index);
         return selecting_ ? select() : activate(input.column);

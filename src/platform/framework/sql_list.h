@@ -23,8 +23,8 @@ public:
     // Pieces for the window's layout.
     /// The list with its buttons below it.
     [[nodiscard]] Control panel() const { return panel_; }
-    /// "Search:" and "Sort By:". Other lists named here follow the same search text.
-    [[nodiscard]] Control searchBar(const std::vector<ZunSql1*>& alsoSearched = {});
+    /// "Search:" and "Sort By:".
+    [[nodiscard]] Control searchBar();
     /// The search entry alone, for a list that is sorted by its headings only.
     [[nodiscard]] Control searchEntry(std::string prompt);
     /// Makes this the list to choose from when the window is called with the select request; hidden otherwise.
@@ -36,6 +36,7 @@ public:
     [[nodiscard]] Control insertButton() const { return insert_; }
     [[nodiscard]] Control changeButton() const { return change_; }
     [[nodiscard]] Control deleteButton() const { return delete_; }
+    /// It is accepted when the user chooses a row, or clicks on it while it has none.
     [[nodiscard]] Control control() const { return control_; }
 
     /// Runs whenever another row, or none, has become current, and after every reload.
@@ -51,7 +52,7 @@ public:
     [[nodiscard]] int rowCount() const { return rowCount_; }
     /// Loads the current row into its buffers again; false when there is none.
     bool update();
-    /// Reads the rows again and keeps the position.
+    /// Reads the rows again and stays on the current one; if that is gone, on its position.
     void reload() override;
     /// Reloads and goes to the first row that meets the condition, if there is one.
     void locate(const Sql& condition);
@@ -97,6 +98,7 @@ private:
     void readPageAround(int row);
     void moveTo(int row);
     void rowChanged();
+    [[nodiscard]] Sql currentKey() const;
     [[nodiscard]] Sql bufferKey() const;
     [[nodiscard]] Sql presetRow() const;
     [[nodiscard]] Picture pictureOf(const Column& column) const;

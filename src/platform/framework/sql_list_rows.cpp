@@ -23,6 +23,10 @@ void ZunSql1::open() {
     read(0, selecting_ ? presetRow() : Sql{});
 }
 
+Sql ZunSql1::currentKey() const {
+    return hasRow() ? query_.keyOf(currentRow_) : Sql{};
+}
+
 Sql ZunSql1::bufferKey() const {
     Sql key;
     for (const Field* field : list_.table.keyFields())
@@ -42,7 +46,7 @@ Sql ZunSql1::presetRow() const {
 void ZunSql1::reload() {
     // Until it opens, the list has nothing to read again.
     if (opened_)
-        read(current_);
+        read(current_, currentKey());
 }
 
 void ZunSql1::locate(const Sql& condition) {

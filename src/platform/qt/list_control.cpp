@@ -161,7 +161,7 @@ private:
         if (kind == Input::Kind::RightClick && !onTick)
             menuPlace_ = QCursor::pos();
         const bool needsRow = kind == Input::Kind::Choose || kind == Input::Kind::DoubleClick;
-        if (row >= 0)
+        if (row >= 0 || (kind == Input::Kind::Choose && list().rowCount == 0))
             send(kind, row, column);
         else if (kind == Input::Kind::RightClick)
             send(kind, list().current);

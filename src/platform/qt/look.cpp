@@ -21,6 +21,14 @@ void applyLook() {
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor{0x707680});
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor{0x8a9099});
     QApplication::setPalette(palette);
+    // A drop list draws its value as a button does its caption.
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, palette.color(QPalette::Disabled, QPalette::Text));
+    QApplication::setPalette(palette, "QComboBox");
+}
+
+void applyFont(QWidget& widget, const Font& font) {
+    if (!font.family.empty())
+        widget.setFont(QFont{{toQt(font.family), QApplication::font().family()}, font.points, font.weight});
 }
 
 QLabel* plainLabel(const QString& text) {

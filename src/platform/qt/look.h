@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/window/view.h"
+
 #include <QSize>
 #include <QString>
 #include <string>
@@ -14,6 +16,9 @@ inline constexpr QSize smallestScreen{1366, 768};
 
 /// Sets the style, colours and font of the application.
 void applyLook();
+
+/// A family that is not installed gives way to that of the application.
+void applyFont(QWidget& widget, const Font& font);
 
 inline QString toQt(const std::string& text) {
     return QString::fromStdString(text);

@@ -58,6 +58,7 @@ ProcedureWindow::ProcedureWindow(QMdiArea& area, std::shared_ptr<const WindowVie
     body->setSpacing(0);
     body->addWidget(scroller_, 1);
     body->addWidget(footer_);
+    applyFont(*widget(), view_->font);
     busyBar_->setRange(0, 0);
     busyBar_->setTextVisible(false);
     busyBar_->hide();

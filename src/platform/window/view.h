@@ -81,6 +81,7 @@ struct ControlView {
     std::string caption; ///< of a label, button, check box, group or tab
     std::string text;    ///< the value as shown
     std::string tip;
+    std::string status; ///< for the host's status bar, while the control has the focus
     std::string field; ///< the bound field, as in "GRD:GradeID"
     Icon icon = Icon::None;
     std::vector<std::string> choices;
@@ -115,6 +116,13 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
+/// Without a family, it is the toolkit's choice.
+struct Font {
+    std::string family;
+    int points = 0;
+    int weight = 0; ///< 400 is regular
+};
+
 enum class WindowStyle {
     Normal,
     Message,    ///< a small box with `icon`, centred; its place is not kept
@@ -127,6 +135,7 @@ struct WindowView {
     std::string title;
     WindowStyle style = WindowStyle::Normal;
     Icon icon = Icon::None;
+    Font font;
     Placement placement; ///< where it opens
     /// The first is the whole content; a control's number is its index. Their number and kinds never change.
     std::vector<ControlView> controls;

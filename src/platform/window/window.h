@@ -30,6 +30,8 @@ public:
     void setLayout(const Control& content);
     void setTitle(std::string title) { frame_.title = std::move(title); }
     [[nodiscard]] const std::string& title() const { return frame_.title; }
+    /// Before the window opens.
+    void setFont(Font font) { frame_.font = std::move(font); }
     /// Enter presses it.
     void setDefaultButton(const Control& button);
     void setCancelButton(const Control& button);
