@@ -196,6 +196,17 @@ TEST_F(Loans, AnApprovalThatDoesNotSufficeLeavesAPostedInvoice) {
     EXPECT_EQ(invoices(), "E1|900000");
 }
 
+TEST_F(Loans, OneApprovedWhileItsDeletionIsConfirmedStays) {
+    givenLoan("E1");
+    Clerk clerk{TPYLoan};
+    clerk.press("Delete");
+    approveFromList("ANI");
+    approveFromList("BUDI");
+    clerk.answer("Yes");
+    EXPECT_EQ(clerk.answer(), "Cannot delete Approved record.");
+    EXPECT_EQ(invoices(), "E1|900000");
+}
+
 TEST_F(Loans, AFormOpenedBeforeAnApprovalCannotChangeTheTerms) {
     givenLoan("E1");
     Clerk clerk{TPYLoan};

@@ -25,5 +25,16 @@ CREATE OR REPLACE TRIGGER keep_approved
     BEFORE UPDATE OF TrDate, XRPeriod, LoanAmt, InterestType_, InterestAmt, Inst_Type, Inst_Times, First_Inst_Date
     ON PY_Loan FOR EACH ROW EXECUTE FUNCTION PY_KeepApprovedLoan();
 
-CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE ON PY_Leave EXECUTE FUNCTION PY_TakeTurnFirst();
-CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE ON PY_Loan EXECUTE FUNCTION PY_TakeTurnFirst();
+-- The last approval may come in while the clerk is asked to confirm the deletion.
+CREATE OR REPLACE FUNCTION PY_RefuseToDeleteApproved() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    RAISE EXCEPTION 'Cannot delete Approved record.';
+END $$;
+
+CREATE OR REPLACE TRIGGER keep_approved_row BEFORE DELETE ON PY_Leave
+    FOR EACH ROW WHEN (OLD.Approved = 1) EXECUTE FUNCTION PY_RefuseToDeleteApproved();
+CREATE OR REPLACE TRIGGER keep_approved_row BEFORE DELETE ON PY_Loan
+    FOR EACH ROW WHEN (OLD.Approved = 1) EXECUTE FUNCTION PY_RefuseToDeleteApproved();
+
+CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE OR DELETE ON PY_Leave EXECUTE FUNCTION PY_TakeTurnFirst();
+CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE OR DELETE ON PY_Loan EXECUTE FUNCTION PY_TakeTurnFirst();
