@@ -33,12 +33,6 @@ ListDeclaration onlyEdited(ListDeclaration lines) {
     return lines;
 }
 
-ListDeclaration sortedByEveryColumn(ListDeclaration list) {
-    for (const Column& column : list.columns)
-        list.sorts.emplace_back(column.sortCaption, *column.field);
-    return list;
-}
-
 bool holdToLimit(const Sql& limited) {
     const Sql line =
         linesOfADPayroll(PAPY2.EmpID, PAPY2.PmtID) && equals(PAPY2.AD_, PAPY2.AD_) && equals(PAPY2.ADNo, PAPY2.ADNo);

@@ -17,8 +17,6 @@ Sql componentIs(ValueFormula formula);
 std::vector<Column> lineColumns(Field& name, Column amount = {"Amount", PAPY2.Amount_});
 /// Lines are neither added nor deleted: their list has only an Edit button.
 ListDeclaration onlyEdited(ListDeclaration lines);
-/// Offers the approval tick under "Sort By:" too.
-ListDeclaration sortedByEveryColumn(ListDeclaration list);
 
 /// Cuts the amount of the line in its buffer to the employee's limit, and says so, if its component meets the
 /// condition on ADL. Always true, so that it can be a cell's rule.

@@ -84,6 +84,7 @@ private:
                       .joins = {{EMP, EMD.EmpID}, {ADL, EMP.ProfileID, EMD.AD_, EMD.ADNo, EMD.PmtID}},
                       .parent = &list,
                       .liveFilter = [this] { return equals(EMD.EmpID, EMP.EmpID) && equals(EMD.PmtID, period_); },
+                      .status = secondListStatus,
                       .form = FPYEmpDtl,
                       .insert = notOffered,
                       .change = {.right = "Change Detail"},

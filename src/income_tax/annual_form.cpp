@@ -46,6 +46,14 @@ Control line(int number, const std::string& caption, Field& amount) {
         .beside(label(fmt::format("{}.", number)));
 }
 
+void offerWhileRowsExist(const Control& print, ZunSql1& list) {
+    list.control().onAccept([print, &list] { print.enable(list.hasRow()); });
+    list.onRow([print, &list] {
+        if (list.hasRow())
+            print.enable();
+    });
+}
+
 Sql inCurrentYear(const Field& taxYear) {
     return {"? = (select YearID from KVPeriod where PeriodID = ?)", storedColumn(taxYear), Glo.CurrentPeriod};
 }

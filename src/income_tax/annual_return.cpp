@@ -49,11 +49,11 @@ public:
 
 private:
     Control printButton(const char* caption, const char* report, const char* title) {
-        return list.rowButton(caption,
-                              [=] {
-                                  printReport(report, title, {{"THNTAKWIM", F21.THNTAKWIM}});
-                              })
-            .needs("Change", Denied::Hide);
+        const Control print = list.rowButton(caption, [=] {
+            printReport(report, title, {{"THNTAKWIM", F21.THNTAKWIM}});
+        });
+        offerWhileRowsExist(print, list);
+        return print.needs("Change", Denied::Hide);
     }
 };
 

@@ -12,31 +12,52 @@ namespace {
 constexpr int recalculate = 1;
 constexpr int livesApart = 3;
 
+ListDeclaration statements(Sql filter, Handler form) {
+    return {.table = FA1,
+            .columns = {{"TAHUN TAKWIM", FA1.THNTAKWIM, yearPicture},
+                        {"KODE KARYAWAN", FA1.EmpID},
+                        {"NO. URUT", FA1.NOURUT, "@n-7"},
+                        {"NAMA", FA1.NMPGW, "@s22"},
+                        {"NPWP", FA1.NPWPPGW, "@s20"},
+                        {"JABATAN", FA1.JBTPGW, "@s18"},
+                        {"JML PENGHASILAN BRUTO", FA1.A01_9JMLPB, "@n-25.4"},
+                        {"JML PENGURANGAN", FA1.A02_13JMLP, "@n-25.4"},
+                        {"JML PENGHASILAN NETO", FA1.A03_14JMLPN, "@n-25.4"}},
+            .filter = std::move(filter),
+            .form = std::move(form),
+            .insert = notOffered,
+            .remove = notOffered};
+}
+
+Control printButton(ZunSql1& list) {
+    const auto print = [] {
+        printReport("PY_FORMULIR-1721-A1.rpt", "FORMULIR 1721 - A1",
+                    {{"THNTAKWIM", FA1.THNTAKWIM}, {"EMPID", FA1.EmpID}});
+    };
+    return list.rowButton("&Print", print).needs("Print", Denied::Hide);
+}
+
 class StatementList : public ListWindow {
 public:
-    StatementList(std::string caption, Sql filter, Handler form, bool sortable)
-        : ListWindow{std::move(caption),
-                     {.table = FA1,
-                      .columns = {{"TAHUN TAKWIM", FA1.THNTAKWIM, yearPicture},
-                                  {"KODE KARYAWAN", FA1.EmpID},
-                                  {"NO. URUT", FA1.NOURUT, "@n-7"},
-                                  {"NAMA", FA1.NMPGW, "@s22"},
-                                  {"NPWP", FA1.NPWPPGW, "@s20"},
-                                  {"JABATAN", FA1.JBTPGW, "@s18"},
-                                  {"JML PENGHASILAN BRUTO", FA1.A01_9JMLPB, "@n-25.4"},
-                                  {"JML PENGURANGAN", FA1.A02_13JMLP, "@n-25.4"},
-                                  {"JML PENGHASILAN NETO", FA1.A03_14JMLPN, "@n-25.4"}},
-                      .filter = std::move(filter),
-                      .form = std::move(form),
-                      .insert = notOffered,
-                      .remove = notOffered}} {
-        const Control print = list.rowButton("&Print", [] {
-            printReport("PY_FORMULIR-1721-A1.rpt", "FORMULIR 1721 - A1",
-                        {{"THNTAKWIM", FA1.THNTAKWIM}, {"EMPID", FA1.EmpID}});
-        });
-        setLayout(column(
-            {sortable ? list.searchBar() : row({list.searchEntry("&Search:"), spring()}), list.panel(),
-             row({list.selectButton(), print.needs("Print", Denied::Hide), spring(), exitButton().icon(Icon::Exit)})}));
+    StatementList()
+        : ListWindow{"FORMULIR 1721 A1",
+                     statements(equals(FA1.TaxGroupID, 0) && inCurrentYear(FA1.THNTAKWIM), FPYF1721_A1)} {
+        const Control print = printButton(list);
+        offerWhileRowsExist(print, list);
+        setContent({.buttons = {print}});
+    }
+};
+
+ListDeclaration groupRowsOfEveryYear() {
+    ListDeclaration rows = statements(differs(FA1.TaxGroupID, 0), FPYF1721_B);
+    rows.sortDrop = false;
+    return rows;
+}
+
+class GroupRowList : public ListWindow {
+public:
+    GroupRowList() : ListWindow{"FORMULIR 1721 B", groupRowsOfEveryYear()} {
+        setContent({.buttons = {printButton(list)}});
     }
 };
 
@@ -99,7 +120,7 @@ private:
         return tab(
             "Sub Halaman 1",
             {
-                row({employer, recipient}),
+                row({employer, recipient, spring()}),
                 row({label("A. RINCIAN PENGHASILAN DAN PENGHITUNGAN PPh PASAL 21 SEBAGAI BERIKUT :").bold(),
                      label("(Rupiah)"), spring()}),
                 group(
@@ -205,8 +226,7 @@ public:
 } // namespace
 
 void TPYF1721_A1() {
-    runWindow<StatementList>("TPYF1721_A1", "FORMULIR 1721 A1",
-                             equals(FA1.TaxGroupID, 0) && inCurrentYear(FA1.THNTAKWIM), FPYF1721_A1, true);
+    runWindow<StatementList>("TPYF1721_A1");
 }
 
 void FPYF1721_A1() {
@@ -214,7 +234,7 @@ void FPYF1721_A1() {
 }
 
 void TPYF1721_B() {
-    runWindow<StatementList>("TPYF1721_B", "FORMULIR 1721 B", differs(FA1.TaxGroupID, 0), FPYF1721_B, false);
+    runWindow<GroupRowList>("TPYF1721_B");
 }
 
 void FPYF1721_B() {

@@ -14,34 +14,27 @@ bool mayApprove(Decision) {
     return leaveAvoidsAttendance("Error on TPYLeave1 - ") && leaveIsNotPaidYet("Error on TPYLeave2 - ");
 }
 
+ListDeclaration leaveOfCurrentPeriod() {
+    return {.table = LEA,
+            .columns = {Column{"A", LEA.Approved}.tick(),
+                        {"Document No", LEA.DocNo},
+                        {"Employee Name", EMP.EmpName, "@s25"},
+                        {"From Leave Date", LEA.LeaveDate},
+                        {"To Leave Date", LEA.ToLeaveDate},
+                        {"Period ID", LEA.PeriodID, "@n-7"},
+                        {"Leave Type", LET.Description, "@s18"},
+                        {"Leave Days", LEA.LeaveDays},
+                        {"Remarks", LEA.Remarks, "@s25"}},
+            .joins = {{EMP, LEA.EmpID}, {LET, LEA.LeaveTypeID}},
+            .filter = equals(LEA.PeriodID, Glo.CurrentPeriod) && visibleEmployees(),
+            .order = {&LEA.DocNo},
+            .form = approvingForm(FPYLeave),
+            .buttons = {"&Insert", "&Change", "&Delete"}};
+}
+
 class LeaveList : public ListWindow {
 public:
-    LeaveList()
-        : ListWindow{"Leave",
-                     {.table = LEA,
-                      .columns = {Column{"A", LEA.Approved}.tick(),
-                                  {"Document No", LEA.DocNo},
-                                  {"Employee Name", EMP.EmpName, "@s25"},
-                                  {"From Leave Date", LEA.LeaveDate},
-                                  {"To Leave Date", LEA.ToLeaveDate},
-                                  {"Period ID", LEA.PeriodID, "@n-7"},
-                                  {"Leave Type", LET.Description, "@s18"},
-                                  {"Leave Days", LEA.LeaveDays},
-                                  {"Remarks", LEA.Remarks, "@s25"}},
-                      .joins = {{EMP, LEA.EmpID}, {LET, LEA.LeaveTypeID}},
-                      .filter = equals(LEA.PeriodID, Glo.CurrentPeriod) && visibleEmployees(),
-                      .sorts = {{"A", LEA.Approved},
-                                {"Document No", LEA.DocNo},
-                                {"Employee Name", EMP.EmpName},
-                                {"From Leave Date", LEA.LeaveDate},
-                                {"To Leave Date", LEA.ToLeaveDate},
-                                {"Period ID", LEA.PeriodID},
-                                {"Leave Type", LET.Description},
-                                {"Leave Days", LEA.LeaveDays},
-                                {"Remarks", LEA.Remarks}},
-                      .order = {&LEA.DocNo},
-                      .form = approvingForm(FPYLeave),
-                      .buttons = {"&Insert", "&Change", "&Delete"}}} {
+    LeaveList() : ListWindow{"Leave", sortedByEveryColumn(leaveOfCurrentPeriod())} {
         const Control renumber = list.rowButton("Change Doc No", [this] {
             FChangeDocNo();
             list.locate(equals(LEA.DocNo, LEA.DocNo));

@@ -17,10 +17,21 @@ void pickName(const char* name, const std::string& kind, const std::string& sort
              .filter = equals(PAN.AD_, kind)});
 }
 
+ListDeclaration profilesToPick() {
+    ListDeclaration profiles = profileList();
+    profiles.sorts = {{"Profile ID", ADP.ProfileID},
+                      {"Description", ADP.Description},
+                      {"Hours in a month", ADP.Hours_in_a_month},
+                      {"Hours in a day", ADP.Hours_in_a_day},
+                      {"Hours in a week", ADP.Hours_in_a_week},
+                      {"Days in a month", ADP.Days_in_a_month}};
+    return profiles;
+}
+
 /// The profiles, and below them what the highlighted one holds in a payment period.
 class ProfilePicker : public ListWindow {
 public:
-    ProfilePicker() : ListWindow{"Addition / Deduction Profile", profileList()} {
+    ProfilePicker() : ListWindow{"Addition / Deduction Profile", profilesToPick()} {
         period_ = Glo.CurrentPmt.get();
         setContent({.below = {fileDrop("Payment Period ID :", period_, PMP.PmtID, PMP.PmtID).onAccept([this] {
                                   components_.reload();
@@ -33,9 +44,12 @@ private:
     /// Its own buffer: the caller may be working on a component.
     PY_ADProfileDtl component_;
     ZunSql1 components_{
-        {.table = component_, .columns = componentColumns(component_), .parent = &list, .liveFilter = [this] {
-             return equals(component_.ProfileID, ADP.ProfileID) && equals(component_.PmtID, period_);
-         }}};
+        {.table = component_,
+         .columns = componentColumns(component_),
+         .parent = &list,
+         .liveFilter =
+             [this] { return equals(component_.ProfileID, ADP.ProfileID) && equals(component_.PmtID, period_); },
+         .status = secondListStatus}};
 };
 
 } // namespace

@@ -18,7 +18,6 @@ Exports pickersExports() {
         QARMO_EXPORT(SelectPYXRPeriod),      QARMO_EXPORT(SelectPYXRPeriodBP),  QARMO_EXPORT(SelectPYXRPeriodLoan),
         QARMO_EXPORT(SelectPYADNamePro),     QARMO_EXPORT(SelectPYADNameBP),    QARMO_EXPORT(SelectPYADNameJam),
         QARMO_EXPORT(SelectPYADProfile),
-
     };
 }
 

@@ -10,14 +10,21 @@
 namespace qarmo {
 namespace {
 
+class AccountPicker : public ListWindow {
+public:
+    explicit AccountPicker(ListDeclaration accounts) : ListWindow{"Select Account Code", std::move(accounts)} {
+        setContent({.exitCaption = "E&xit"});
+    }
+};
+
 /// The open accounts of the entity whose group accounts the calling form is editing.
 void pickAccountOfEntity(const char* name, GLCOA& chart) {
-    runList(name, "Select Account Code",
-            {.table = chart,
-             .columns = {{"Account Code", chart.Code, "@s20"},
-                         {"Entity ID", chart.EntityID},
-                         {"Description", chart.LongDesc}},
-             .filter = differs(chart.Blocked, 1) && equals(chart.EntityID, GLD.EntityID)});
+    runWindow<AccountPicker>(
+        name, ListDeclaration{.table = chart,
+                              .columns = {{"Account Code", chart.Code, "@s20"},
+                                          {"Entity ID", chart.EntityID},
+                                          {"Description", chart.LongDesc}},
+                              .filter = differs(chart.Blocked, 1) && equals(chart.EntityID, GLD.EntityID)});
 }
 
 } // namespace
@@ -39,13 +46,12 @@ void SelectPYGLCOA4() {
 }
 
 void SelectPYGLAccount() {
-    runList("SelectPYGLAccount", "Select Account Code",
-            {.table = GLC7,
-             .columns = {{"COAID", GLC7.COAID, "@n-7"},
-                         {"Code", GLC7.Code, "@s20"},
-                         {"Description", GLC7.LongDesc},
-                         {"Entity ID", GLC7.EntityID}},
-             .filter = differs(GLC7.Blocked, 1)});
+    runWindow<AccountPicker>("SelectPYGLAccount", ListDeclaration{.table = GLC7,
+                                                                  .columns = {{"COAID", GLC7.COAID, "@n-7"},
+                                                                              {"Code", GLC7.Code, "@s20"},
+                                                                              {"Description", GLC7.LongDesc},
+                                                                              {"Entity ID", GLC7.EntityID}},
+                                                                  .filter = differs(GLC7.Blocked, 1)});
 }
 
 void PYSelectCostCenter() {

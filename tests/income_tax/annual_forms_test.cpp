@@ -133,6 +133,11 @@ TEST_F(AnnualForms, AFailedRecomputationKeepsTheEntriesOnTheForm) {
     Clerk empty{TPYF1721_B};
     empty.press("Print");
     EXPECT_EQ(empty.title(), "FORMULIR 1721 B");
+
+    Clerk returns{TPYF1721};
+    EXPECT_TRUE(returns.canUse("Print"));
+    returns.send({.kind = Input::Kind::Choose, .control = returns.window().focus});
+    EXPECT_FALSE(returns.canUse("Print"));
 }
 
 TEST_F(AnnualForms, TheReturnIsCompletedAndAllFiveArePrinted) {

@@ -60,6 +60,12 @@ Column& Column::lookup(Handler pick) {
     return *this;
 }
 
+ListDeclaration sortedByEveryColumn(ListDeclaration list) {
+    for (const Column& column : list.columns)
+        list.sorts.emplace_back(column.sortCaption, *column.field);
+    return list;
+}
+
 Sql Join::keyEquals(const Table& joined, const std::vector<const Field*>& columns) {
     const auto key = joined.keyFields();
     if (key.size() != columns.size())

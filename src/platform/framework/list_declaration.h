@@ -118,6 +118,9 @@ struct ListDeclaration {
     std::vector<std::string> buttons;
 };
 
+/// Offers the ticks under "Sort By:" too.
+ListDeclaration sortedByEveryColumn(ListDeclaration list);
+
 /// The status text of a list that accompanies another, or a form.
 inline constexpr const char* secondListStatus = "ZUN SQL Browse in action...";
 

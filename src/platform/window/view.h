@@ -82,7 +82,7 @@ struct ControlView {
     std::string text;    ///< the value as shown
     std::string tip;
     std::string status; ///< for the host's status bar, while the control has the focus
-    std::string field; ///< the bound field, as in "GRD:GradeID"
+    std::string field;  ///< the bound field, as in "GRD:GradeID"
     Icon icon = Icon::None;
     std::vector<std::string> choices;
     int chosen = -1;
