@@ -6,6 +6,9 @@
 #include "tables/employees/codes.h"
 #include "tables/income_tax/PY_F1721_A1.h"
 
+#include <algorithm>
+#include <array>
+
 namespace qarmo {
 namespace {
 
@@ -93,13 +96,16 @@ struct Settlement {
     }
 };
 
+void recalculateStatement() {
+    callRoutine("PY_1721A1", FA1.EmpID, FA1.THNTAKWIM, recalculate);
+}
+
 class StatementForm : public AnnualForm {
 public:
     StatementForm() : AnnualForm{FA1, FA1.ID, FA1.NMPGW, "Update Form 1721 A1"} {
         setContent({sheet({firstPage(), secondPage(), thirdPage()})});
-        for (const Field* earlier : {&FA1.A03_15PNMS, &FA1.A03_20PPH21YTDMS})
-            control(*earlier).readOnly(false).onAccept(
-                [this] { recompute([] { callRoutine("PY_1721A1", FA1.EmpID, FA1.THNTAKWIM, recalculate); }); });
+        for (const Field* earlier : earlierPeriods_)
+            control(*earlier).readOnly(false).onAccept([this] { recompute(recalculateStatement); });
     }
 
 private:
@@ -197,6 +203,16 @@ private:
                refuse(control(FA1.MPPAKHIR), "The income period cannot end before it begins.");
     }
 
+    /// After a recomputation that failed, the lines still wait for what was entered.
+    void save() override {
+        const bool unworked = std::ranges::any_of(
+            earlierPeriods_, [](const Field* earlier) { return earlier->value() != FA1.loadedValue(*earlier); });
+        Form::save();
+        if (unworked)
+            recalculateStatement();
+    }
+
+    std::array<const Field*, 2> earlierPeriods_{&FA1.A03_15PNMS, &FA1.A03_20PPH21YTDMS};
     Settlement deducted_{FA1.A03_26JMLTPA25TA, FA1.A03_26JMLTPA25TABLN, FA1.A03_26JMLTPA25TATHN};
     Settlement setOff_{FA1.A03_26JMLTPA25TB, FA1.A03_26JMLTPA25TBBLN, FA1.A03_26JMLTPA25TBTHN};
 };

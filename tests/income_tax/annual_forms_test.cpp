@@ -125,6 +125,14 @@ TEST_F(AnnualForms, AFailedRecomputationKeepsTheEntriesOnTheForm) {
     process(TPYProcessF1721A1);
     Clerk clerk{TPYF1721_A1};
     clerk.doubleClick("BONUS");
+    clerk.type("FA1:MPPAKHIR", "31-12-2025");
+    clerk.type("FA1:A03_15PNMS", "7");
+    EXPECT_THAT(clerk.answer(), HasSubstr("income period"));
+    clerk.type("FA1:MPPAKHIR", "31-12-2026");
+    clerk.press("OK");
+    EXPECT_EQ(lines("A03_16JmlPNUPPPh21 - A03_14JmlPN", "BONUS"), "7");
+
+    clerk.doubleClick("BONUS");
     process(TPYProcessDelForm);
     clerk.type("FA1:A03_15PNMS", "5");
     EXPECT_THAT(clerk.answer(), StartsWith("Error on FPYF1721_A1 - "));
