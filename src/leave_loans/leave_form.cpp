@@ -98,13 +98,15 @@ private:
                               .description = &EMP.EmpName,
                               .filter = levelListsLogin,
                               .unknown = Unknown::ClearAndStay};
+        const Lookup shift{
+            .key = SHF.ShiftID, .picker = SelectPYShiftLeave, .description = &SHF.ShiftName, .inAcceptAll = true};
         return tab("General",
                    {
                        entry("Document No:", LEA.DocNo).onAccept([this] { acceptNumber(); }),
                        lookupEntry("Employee ID:", LEA.EmpID, employee)
                            .onAccept([this] { acceptEmployee(); })
                            .enable(inserting()),
-                       lookupEntry("Shift ID:", LEA.ShiftID, {SHF.ShiftID, SelectPYShiftLeave, &SHF.ShiftName})
+                       lookupEntry("Shift ID:", LEA.ShiftID, shift)
                            .width(10)
                            .onAccept([this] { acceptShift(); })
                            .enabledWhen(unlocked),

@@ -138,13 +138,14 @@ public:
 
 private:
     Control generalTerms() {
+        const Lookup employee{
+            .key = EMP.EmpID, .picker = PYSelectEmployee, .description = &EMP.EmpName, .inAcceptAll = true};
         return tab("General", {
                                   entry("Date:", PYL.TrDate)
                                       .onSelected([this] { acceptPresetDate(); })
                                       .onAccept([this] { acceptDate(); })
                                       .enabledWhen(unlocked()),
-                                  lookupEntry("Employee ID:", PYL.EmpID, {EMP.EmpID, PYSelectEmployee, &EMP.EmpName})
-                                      .onAccept(acceptEmployee),
+                                  lookupEntry("Employee ID:", PYL.EmpID, employee).onAccept(acceptEmployee),
                                   entryWithButton("Payment Period ID:", PYL.PmtID, pickPaymentPeriod)
                                       .width(10)
                                       .beside(descriptionOf(PYL.PmtID, PMP.PmtID, PMP.Description))

@@ -144,6 +144,17 @@ TEST_F(Leave, LostTimeCanBeLoweredButNotRaised) {
     EXPECT_EQ(clerk.text("Lost Time Leave:"), "4.00");
 }
 
+TEST_F(Leave, OkAsksAgainForAShiftThatDoesNotExist) {
+    givenLeave("A", "E1", "2026-01-05");
+    Clerk clerk{TPYLeave};
+    clerk.press("Change");
+    clerk.type("Shift ID:", "99");
+    clerk.press("Exit");
+    clerk.press("OK");
+    clerk.press("Select");
+    EXPECT_EQ(textOf({"select ShiftID, LeaveDays, ChangedBy from PY_Leave"}), "1|1|ANI");
+}
+
 TEST_F(Leave, ApproveChecksTheEditsAndThenLocksThem) {
     givenLeave("A", "E1", "2026-01-05");
     Clerk clerk{TPYLeave};
