@@ -75,8 +75,11 @@ CREATE TABLE PY_Employee (
 -- A new employee can be stored before the number is typed.
 CREATE UNIQUE INDEX PY_Employee_EmpNo_Unique ON PY_Employee (EmpNo) WHERE EmpNo <> '';
 CREATE INDEX ON PY_Employee (EmpNo, EmpID);
-CREATE INDEX ON PY_Employee (EmpName, EmpID);
+-- As the lists sort and search by name.
+CREATE INDEX ON PY_Employee ((lower(EmpName::text COLLATE "default") COLLATE "C") NULLS FIRST, EmpID);
 CREATE INDEX ON PY_Employee (ProfileID);
+-- A list counts the rows that its user may see from this alone.
+CREATE INDEX ON PY_Employee (EmpID) INCLUDE (SiteID, EntityID, SecurityLvlID);
 
 -- A payment line: a bank account, or the cash, that takes a share of an employee's pay.
 CREATE TABLE PY_EmpBank (

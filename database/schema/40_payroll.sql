@@ -90,6 +90,8 @@ CREATE TABLE PY_Payroll (
     PRIMARY KEY (EmpID, PmtID)
 );
 CREATE INDEX ON PY_Payroll (PmtID, EmpID);
+-- The order in which the payroll list opens.
+CREATE INDEX ON PY_Payroll (PmtID, EntityID NULLS FIRST, EmpID);
 
 -- An addition or deduction of a payroll.
 CREATE TABLE PY_PayrollDtl (

@@ -95,7 +95,9 @@ pg_conn* Connection::open() {
     handle_ = PQconnectdbParams(keys.data(), values.data(), 1);
     if (PQstatus(handle_) != CONNECTION_OK)
         throw DatabaseError{"The database cannot be reached: " + firstLine(PQerrorMessage(handle_))};
+    // A list's statement is done sooner than it could be compiled, or than parallel workers could be started.
     checked(handle_, PQexec(handle_, "set search_path = dba, public; set datestyle = iso; set jit = off;"
+                                     "set max_parallel_workers_per_gather = 0; set work_mem = '32MB';"
                                      "set client_min_messages = error"));
     return handle_;
 }

@@ -97,7 +97,7 @@ bool ListQuery::load(const Row& pageRow, const Table* spared) const {
 }
 
 Sql ListQuery::beginningWith(const std::string& typed) const {
-    return {"starts_with(?, ?)", folded(order.expression), folded(Sql::piece(typed))};
+    return {"starts_with(? collate \"C\", ? collate \"C\")", folded(order.expression), folded(Sql::piece(typed))};
 }
 
 Sql ListQuery::matching(const std::string& typed) const {

@@ -94,7 +94,7 @@ private:
     void sortBy(const Sql& expression, const Field* field);
     void search();
     void stepTo(const std::string& initial);
-    void read(int position, const Sql& wanted = {});
+    void read(int position, const Sql& wanted = {}, int countedBefore = 0);
     void readPageAround(int row);
     void moveTo(int row);
     void rowChanged();

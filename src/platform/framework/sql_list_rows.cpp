@@ -59,7 +59,7 @@ void ZunSql1::forceGlobalFilter(Sql filter) {
         read(0);
 }
 
-void ZunSql1::read(int position, const Sql& wanted) {
+void ZunSql1::read(int position, const Sql& wanted, int countedBefore) {
     opened_ = true;
     page_.clear();
     pageStart_ = rowCount_ = 0;
@@ -72,7 +72,9 @@ void ZunSql1::read(int position, const Sql& wanted) {
         }
         try {
             page_ = query_.page(0, pageSize);
-            rowCount_ = std::ssize(page_) < pageSize ? static_cast<int>(page_.size()) : query_.count();
+            rowCount_ = static_cast<int>(page_.size());
+            if (rowCount_ == pageSize)
+                rowCount_ = countedBefore >= pageSize ? countedBefore : query_.count();
             if (const int found = wanted.empty() ? -1 : query_.position(wanted); found >= 0)
                 position = found;
         } catch (const DatabaseError& error) {
@@ -139,8 +141,9 @@ void ZunSql1::sortBy(const Sql& expression, const Field* field) {
     query_.order = {.expression = expression, .field = field, .descending = again && !query_.order.descending};
     if (const auto sort = std::ranges::find(list_.sorts, field, &Sort::field); sort != list_.sorts.end())
         sortChoice_ = static_cast<int>(sort - list_.sorts.begin()) + 1;
+    // They are the same rows in another order, unless a search now applies to another column.
     if (opened_)
-        read(0);
+        read(0, {}, search_.empty() ? rowCount_ : 0);
     if (onSort_)
         onSort_();
 }

@@ -25,6 +25,11 @@ DatabaseError vanished() {
     return DatabaseError{"This record is no longer there. Another user may have deleted it."};
 }
 
+/// What a null in a referring column stands for.
+Sql noneOf(const Field& field) {
+    return field.type() == Field::Type::Text ? Sql{"''"} : Sql{"0"};
+}
+
 } // namespace
 
 std::vector<Field*> Table::keyFields() const {
@@ -168,10 +173,7 @@ Sql storedColumn(const Field& field) {
 }
 
 Sql sqlColumn(const Field& field) {
-    if (!field.is(Refers))
-        return storedColumn(field);
-    return field.type() == Field::Type::Text ? Sql{"coalesce(?, '')", storedColumn(field)}
-                                             : Sql{"coalesce(?, 0)", storedColumn(field)};
+    return field.is(Refers) ? Sql{"coalesce(?, ?)", storedColumn(field), noneOf(field)} : storedColumn(field);
 }
 
 Sql equals(const Field& column, const Value& value) {
@@ -189,7 +191,11 @@ Sql differs(const Field& column, const Value& value) {
 }
 
 Sql between(const Field& column, const Value& first, const Value& last) {
-    return {"? between ? and ?", sqlColumn(column), column.converted(first), column.converted(last)};
+    const Sql inRange{"between ? and ?", column.converted(first), column.converted(last)};
+    if (!column.is(Refers))
+        return {"? ?", storedColumn(column), inRange};
+    // Not sqlColumn(): the server has no statistics of that expression, and would plan for a single row.
+    return {"(? ? or ? is null and ? ?)", storedColumn(column), inRange, storedColumn(column), noneOf(column), inRange};
 }
 
 Sql sameColumns(const Field& left, const Field& right) {
