@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace qarmo {
 namespace {
@@ -43,6 +44,30 @@ TEST_F(PrivateServers, KeepWhatWasSavedWhenTheProgramOrTheServerIsKilled) {
     const PrivateServer server{parent.path()};
     EXPECT_EQ(valueOf(server, "select sum(number) from saved"), "11");
     EXPECT_EQ(valueOf(server, "show fsync"), "on");
+}
+
+TEST_F(PrivateServers, WaitForAProcessThatOutlivesItsKilledServer) {
+    std::optional<PrivateServer> server{std::in_place, parent.path(), PrivateServer::Durability::Throwaway};
+    Connection busy{server->conninfo()};
+    const pid_t orphan = busy.send("select pg_backend_pid()").rows.at(0).at(0).as<int>();
+    pid_t postmaster = 0;
+    ASSERT_TRUE(std::ifstream{parent.path() / "cluster/postmaster.pid"} >> postmaster);
+    kill(orphan, SIGSTOP);
+    kill(postmaster, SIGKILL);
+    server.reset();
+
+    const std::jthread ender{[&](const std::stop_token& stop) {
+        const auto wasRefused = [&] {
+            std::ostringstream log;
+            log << std::ifstream{parent.path() / "server.log"}.rdbuf();
+            return log.str().find("still in use") != std::string::npos;
+        };
+        while (!stop.stop_requested() && !wasRefused())
+            std::this_thread::yield();
+        kill(orphan, SIGKILL);
+    }};
+    server.emplace(parent.path(), PrivateServer::Durability::Throwaway);
+    EXPECT_EQ(valueOf(*server, "select 1"), "1");
 }
 
 TEST_F(PrivateServers, AreClosedToOthersAndRefuseASecondStart) {

@@ -60,8 +60,9 @@ PrivateServer::PrivateServer(const fs::path& dataFolder, Durability durability) 
     if (!fs::exists(cluster_))
         createCluster(durability);
     clearEarlierServer();
-    start(durability);
-    waitUntilReady();
+    // When only the head of a server was killed, a process in mid-statement outlives it for a while.
+    if (!waitFor([&] { return start(durability) || !isHeldByOrphan(); }) || !process_->running())
+        fail("cannot be started");
     createDatabase();
 }
 
@@ -117,8 +118,8 @@ void PrivateServer::clearEarlierServer() const {
     fs::remove(cluster_ / ".s.PGSQL.5432.lock");
 }
 
-void PrivateServer::start(Durability durability) {
-    if (!canHoldSocket(cluster_))
+bool PrivateServer::start(Durability durability) {
+    if (!canHoldSocket(cluster_) && !shortSocketFolder_)
         ServerProcess::createOwnFolder(shortSocketFolder_.emplace().path());
     std::vector<std::string> settings{"--data_directory=" + cluster_.string(),
                                       "-D",
@@ -130,14 +131,17 @@ void PrivateServer::start(Durability durability) {
     if (durability == Durability::Throwaway)
         settings.insert(settings.end(), {"--fsync=off", "--full_page_writes=off", "--autovacuum=off",
                                          "--shared_buffers=32MB", "--max_wal_size=128MB"});
+    fs::remove(log_);
     process_.emplace("postgres", settings, log_);
+
+    const std::string maintenance = conninfo("postgres");
+    if (!waitFor([&] { return !process_->running() || PQping(maintenance.c_str()) == PQPING_OK; }))
+        fail("cannot be started");
+    return process_->running();
 }
 
-void PrivateServer::waitUntilReady() {
-    const std::string maintenance = conninfo("postgres");
-    if (!waitFor([&] { return !process_->running() || PQping(maintenance.c_str()) == PQPING_OK; }) ||
-        !process_->running())
-        fail("cannot be started");
+bool PrivateServer::isHeldByOrphan() const {
+    return fs::exists(log_) && readFile(log_).find("pre-existing shared memory block") != std::string::npos;
 }
 
 void PrivateServer::createDatabase() const {

@@ -31,8 +31,9 @@ private:
     void lockDataFolder();
     void createCluster(Durability durability) const;
     void clearEarlierServer() const;
-    void start(Durability durability);
-    void waitUntilReady();
+    /// False when the server has ended instead of becoming ready.
+    bool start(Durability durability);
+    [[nodiscard]] bool isHeldByOrphan() const;
     void createDatabase() const;
     [[noreturn]] void fail(const std::string& what) const;
 
