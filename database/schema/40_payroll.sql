@@ -92,6 +92,8 @@ CREATE TABLE PY_Payroll (
 CREATE INDEX ON PY_Payroll (PmtID, EmpID);
 -- The order in which the payroll list opens.
 CREATE INDEX ON PY_Payroll (PmtID, EntityID NULLS FIRST, EmpID);
+-- The server learns of a new period at once, also when it is a small part of the table.
+ALTER TABLE PY_Payroll SET (autovacuum_analyze_scale_factor = 0.005);
 
 -- An addition or deduction of a payroll.
 CREATE TABLE PY_PayrollDtl (

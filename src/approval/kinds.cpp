@@ -84,7 +84,8 @@ Sql ApprovalKind::isGroupsTurn() const {
         arguments.push_back(storedColumn(*column));
     arguments.insert(arguments.end(),
                      {Sql::piece(code), storedColumn(approvers.ApproverNo), storedColumn(approvers.GroupNo)});
-    return {"? = 1", routineCall(approveFunction, arguments)};
+    // A long list is spared the question for each row where no set could answer no.
+    return {"((select not PY_AnySetGoesByGroup()) or ? = 1)", routineCall(approveFunction, arguments)};
 }
 
 int ApprovalKind::ask(std::string_view function, const std::vector<Value>& arguments) const {

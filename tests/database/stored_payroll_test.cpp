@@ -41,6 +41,12 @@ protected:
     }
 };
 
+TEST_F(StoredPayroll, ALargeCompanyIsCalculatedInPartsThatLeaveNobodyOut) {
+    EXPECT_EQ(textOf("select cardinality(part) "
+                     "from PY_InParts(array(select pay from PY_Payroll pay, generate_series(1, 2001))) part"),
+              "2000\n2000\n2");
+}
+
 TEST_F(StoredPayroll, FollowsCorrectionsAndKeepsThem) {
     EXPECT_EQ(payrollOf("E1", 1, "TaxAmt, NetPay"), "400000|10600000");
     given("update PY_Payroll set Days_Present = 10; update PY_PayrollDtl set ADValue = 0 where EmpID = 'E2'");

@@ -16,6 +16,10 @@ RETURNS TABLE (ApproverNo smallint, GroupNo smallint, Approved smallint) LANGUAG
     WHERE docKind = 'PL' AND DocNo = document
 $$;
 
+CREATE OR REPLACE FUNCTION PY_AnySetGoesByGroup() RETURNS boolean LANGUAGE sql STABLE AS $$
+    SELECT EXISTS (SELECT FROM KVAPPROVALSETDTL WHERE Sequential = 1 AND GroupApproval <> 0)
+$$;
+
 -- In a sequential set by group, a group approves after every earlier one and unapproves after every later one.
 CREATE OR REPLACE FUNCTION PY_IsGroupsTurn(docKind text, employee text, pmt integer, document text, ownGroup integer,
                                            approving boolean) RETURNS boolean LANGUAGE plpgsql STABLE AS $$
