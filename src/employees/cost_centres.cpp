@@ -35,7 +35,7 @@ public:
         set_ = dimension.codes.CCNo;
         GLC5.fetch(set_);
         setLayout(column({
-            display(found ? dimension.caption() + ":" : "", dimension.codes.Description),
+            display(found ? dimension.prompt() : "", dimension.codes.Description),
             display("Cost Center No.:", GLC5.Description),
             list.panel(),
             row({spring(), exitButton().icon(Icon::Exit)}),

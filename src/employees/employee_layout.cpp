@@ -85,11 +85,11 @@ Control EmployeeForm::groupingEntry(const Dimension& dimension) {
     const Control costCentres = button("Cost Center", [this, &dimension] {
         callWith(viewing() ? Request::View : Request::None, TPYEmpCC, EMP.EmpID.get(), dimension.number);
     });
-    const std::string caption = dimension.caption();
-    return codeEntry(caption, groupCodeOf(EMP, dimension.number), dimension.codes.Code, dimension.picker,
+    const std::string prompt = replaced(dimension.caption(), "&", "&&");
+    return codeEntry(prompt, groupCodeOf(EMP, dimension.number), dimension.codes.Code, dimension.picker,
                      dimension.codes.Description)
         .beside(costCentres.show(dimension.costCentreSet() != 0 && !inserting() && !standAlone_))
-        .show(!caption.empty());
+        .show(!prompt.empty());
 }
 
 Control EmployeeForm::payrollTab() {

@@ -76,15 +76,12 @@ void Frame::addSystemMenu() {
 }
 
 void Frame::addProcedureMenu(const Menu& menu) {
-    const auto isExported = [](const MenuItem& item) { return QARMO::find(item.launch.procedure) != nullptr; };
-    if (std::ranges::none_of(menu.items, isExported))
-        return;
     QMenu* shown = menuBar()->addMenu(toQt(menu.caption));
     needSession_.push_back(shown->menuAction());
     for (const MenuItem& item : menu.items) {
         if (item.caption.empty())
             shown->addSeparator();
-        else if (isExported(item))
+        else
             shown->addAction(toQt(item.caption), [this, &item] { start(item.launch); });
     }
 }

@@ -48,7 +48,7 @@ Answer checked(PGconn* connection, PGresult* result) {
         throw DatabaseError{"The connection to the database was lost: " + firstLine(PQerrorMessage(connection))};
     const std::string state = errorField(result, PG_DIAG_SQLSTATE);
     const std::string text = errorField(result, PG_DIAG_MESSAGE_PRIMARY);
-    throw DatabaseError{text.empty() ? firstLine(PQerrorMessage(connection)) : plainText(result, state, text), state};
+    throw DatabaseError{text.empty() ? firstLine(PQerrorMessage(connection)) : plainText(result, state, text)};
 }
 
 Result read(PGresult* answer) {

@@ -11,13 +11,7 @@ namespace qarmo {
 /// A statement failed or the server cannot be reached. The text is fit to show to the user.
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const std::string& text, std::string state = {})
-        : std::runtime_error{text}, state_{std::move(state)} {}
-
-    [[nodiscard]] bool isDuplicate() const { return state_ == "23505"; }
-
-private:
-    std::string state_;
+    using std::runtime_error::runtime_error;
 };
 
 using Row = std::vector<Value>;

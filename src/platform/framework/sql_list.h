@@ -56,8 +56,6 @@ public:
     void reload() override;
     /// Reloads and goes to the first row that meets the condition, if there is one.
     void locate(const Sql& condition);
-    /// Replaces the declared filter and reloads.
-    void forceGlobalFilter(Sql filter);
     /// Orders by this field; the same field again reverses the order.
     void forceHeaderClick(const Field& field);
     /// As if the text had been typed into its search entry, for a window that has one of its own.

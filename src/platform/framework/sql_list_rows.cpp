@@ -53,12 +53,6 @@ void ZunSql1::locate(const Sql& condition) {
     read(current_, condition);
 }
 
-void ZunSql1::forceGlobalFilter(Sql filter) {
-    list_.filter = std::move(filter);
-    if (opened_)
-        read(0);
-}
-
 void ZunSql1::read(int position, const Sql& wanted, int countedBefore) {
     opened_ = true;
     page_.clear();

@@ -94,11 +94,6 @@ Control Control::readOnly(bool readOnly) const {
     return *this;
 }
 
-Control Control::conceal(bool concealed) const {
-    state_->look.concealed = concealed;
-    return *this;
-}
-
 Control Control::enabledWhen(Condition condition) const {
     state_->enabledWhen.push_back(std::move(condition));
     return *this;

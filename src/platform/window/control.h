@@ -56,8 +56,6 @@ public:
     Control show(bool shown = true) const;
     Control hide() const { return show(false); }
     Control readOnly(bool readOnly = true) const;
-    /// Hides the value and keeps the prompt.
-    Control conceal(bool concealed = true) const;
     /// Conditions are asked at every drawing, so they read buffers and variables, not the database.
     Control enabledWhen(Condition condition) const;
     Control shownWhen(Condition condition) const;

@@ -52,7 +52,7 @@ bool ControlState::isReadOnly() const {
 }
 
 bool ControlState::isConcealed() const {
-    return look.concealed || isDenied(Denied::Conceal);
+    return isDenied(Denied::Conceal);
 }
 
 bool ControlState::isWorkable() const {
