@@ -81,7 +81,7 @@ void Presenter::showWindow(const std::shared_ptr<const WindowView>& view) {
     }
     ProcedureWindow::Link link{
         .post = [this](Input input) { post(std::move(input)); },
-        .placed = [this, id = view->id](Placement place) { screen_.setPlacement(id, place); },
+        .placed = [this, id = view->id](const Placement& place) { screen_.setPlacement(id, place); },
         .isWaiting = [this, id = view->id] { return waiting_ || !front() || front()->view().id != id; }};
     windows_.push_back(std::make_unique<ProcedureWindow>(area_, view, std::move(link)));
 }

@@ -15,7 +15,7 @@ public:
     /// The way back to the procedure. A window that is only drawn needs none.
     struct Link {
         std::function<void(Input)> post = [](const Input&) {};
-        std::function<void(Placement)> placed = [](Placement) {};
+        std::function<void(const Placement&)> placed = [](const Placement&) {};
         std::function<bool()> isWaiting = [] { return false; };
     };
 

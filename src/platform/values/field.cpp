@@ -38,7 +38,8 @@ Field::Field(Record* record, const char* name, Type type, int size, int scale, u
 }
 
 Field& Field::operator=(const Field& other) {
-    set(other.value_);
+    if (this != &other)
+        set(other.value_);
     return *this;
 }
 

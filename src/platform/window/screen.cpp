@@ -67,7 +67,7 @@ void Screen::post(Input input) {
 
 void Screen::setPlacement(int window, Placement placement) {
     const std::lock_guard lock{mutex_};
-    placements_[window] = placement;
+    placements_[window] = std::move(placement);
 }
 
 Screen& Screen::current() {

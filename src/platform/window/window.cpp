@@ -85,7 +85,7 @@ bool Window::holds(std::string_view right) const {
 
 Placement Window::runLoop(Placement placement) {
     Screen& screen = Screen::current();
-    frame_.placement = placement;
+    frame_.placement = std::move(placement);
     if (outer_) {
         ++outer_->windowsCalled_;
         // What the caller changed before the call shows behind this window.
