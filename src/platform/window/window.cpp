@@ -104,7 +104,7 @@ Placement Window::runLoop(Placement placement) {
         draw();
         take(screen.take(frame_.id));
     }
-    return std::exchange(open_, false) ? screen.close(frame_.id) : placement;
+    return std::exchange(open_, false) ? screen.close(frame_.id) : frame_.placement;
 }
 
 void Window::settle() {
