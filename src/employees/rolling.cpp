@@ -26,8 +26,10 @@ protected:
             inUse.push_back({name, dimension.number});
             const Lookup code{dimension.codes.Code, dimension.list};
             const auto isChosen = [this, &dimension] { return chosen_ == dimension.number; };
-            box.add(lookupEntry("Old " + dimension.prompt(), codes_[dimension.number - 1].from, code).shownWhen(isChosen));
-            box.add(lookupEntry("New " + dimension.prompt(), codes_[dimension.number - 1].to, code).shownWhen(isChosen));
+            box.add(
+                lookupEntry("Old " + dimension.prompt(), codes_[dimension.number - 1].from, code).shownWhen(isChosen));
+            box.add(
+                lookupEntry("New " + dimension.prompt(), codes_[dimension.number - 1].to, code).shownWhen(isChosen));
         }
         anyInUse_ = !inUse.empty();
         chooser.setChoices(std::move(inUse));

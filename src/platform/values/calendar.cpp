@@ -63,6 +63,14 @@ int Date::weekday() const {
     return empty() ? 0 : (number_ - 1) % 7 + 1;
 }
 
+Date Date::plusDays(int days) const {
+    if (empty())
+        return {};
+    Date later;
+    later.number_ = std::max(number_ + days, 0);
+    return later;
+}
+
 Date Date::plusMonths(int months) const {
     if (empty())
         return {};

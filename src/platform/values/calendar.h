@@ -26,6 +26,7 @@ public:
     [[nodiscard]] int day() const;
     /// 1 is Monday, 7 Sunday.
     [[nodiscard]] int weekday() const;
+    [[nodiscard]] Date plusDays(int days) const;
     /// The same day of another month, or that month's last.
     [[nodiscard]] Date plusMonths(int months) const;
     [[nodiscard]] Date endOfMonth() const;
