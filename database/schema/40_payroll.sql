@@ -90,8 +90,9 @@ CREATE TABLE PY_Payroll (
     PRIMARY KEY (EmpID, PmtID)
 );
 CREATE INDEX ON PY_Payroll (PmtID, EmpID);
--- The order in which the payroll list opens.
-CREATE INDEX ON PY_Payroll (PmtID, EntityID NULLS FIRST, EmpID);
+-- The order in which the payroll list opens. No look-up by key must use this index, for each would read a whole period:
+-- so the period does not lead, and the condition shuts out the plans that are kept for any period.
+CREATE INDEX ON PY_Payroll (EntityID NULLS FIRST, PmtID, EmpID) WHERE PmtID > 0;
 -- The server learns of a new period at once, also when it is a small part of the table.
 ALTER TABLE PY_Payroll SET (autovacuum_analyze_scale_factor = 0.005);
 
