@@ -72,7 +72,7 @@ private:
         return folder.path();
     }
 
-    TemporaryFolder folder_;
+    TemporaryFolder folder_{std::filesystem::temp_directory_path()};
     PrivateServer server_;
 };
 
