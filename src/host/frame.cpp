@@ -184,7 +184,7 @@ bool Frame::mayExit() {
     return edited.empty();
 }
 
-void Frame::askBeforeExit(std::function<bool()> question) {
+void Frame::askBeforeExit(const std::function<bool()>& question) {
     // The question that is open already comes to the front again.
     if (const auto presenters = desktop_->presenters(); std::ranges::count(presenters, asking_) > 0)
         return desktop_->activate(asking_);

@@ -35,7 +35,7 @@ private:
     void followDesktop();
     void showSession();
     bool mayExit();
-    void askBeforeExit(std::function<bool()> question);
+    void askBeforeExit(const std::function<bool()>& question);
     void rememberPlacements() const;
 
     qt::Desktop* desktop_;

@@ -12,7 +12,7 @@ namespace {
 
 const MenuItem separator;
 
-auto with(Arguments arguments) {
+auto with(const Arguments& arguments) {
     return [arguments] { return arguments; };
 }
 

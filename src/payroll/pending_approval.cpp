@@ -14,9 +14,9 @@ namespace qarmo {
 namespace {
 
 template <class Documents>
-PendingDeclaration waiting(Documents& documents, const char* approveAllRoutine, ApprovalOptions approval) {
+PendingDeclaration waiting(Documents& documents, const char* approveAllRoutine, const ApprovalOptions& approval) {
     return {
-        .approval = std::move(approval),
+        .approval = approval,
         .columns = {{"Employee ID", documents.EmpID}, {"Payment ID", documents.PmtID, "@n_6"}, {"Name", EMP.EmpName}},
         .filter = equals(documents.PmtID, Glo.CurrentPmt),
         .approveAll = [approveAllRoutine, period = Glo.CurrentPmt.get()](const PendingSearch& search) {

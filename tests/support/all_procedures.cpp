@@ -94,23 +94,22 @@ const std::vector<ListedProcedure>& listedProcedures() {
 BusyCompanyTest::BusyCompanyTest() {
     installSampleCompany("not asked for");
     Glo.CurrentLogin = "ANI";
-    Glo.CurrentPmt = static_cast<std::int16_t>(Date::today().month());
+    // Back pay needs a month before this one, so in January the company is a month ahead.
+    Glo.CurrentPmt = static_cast<std::int16_t>(std::max(Date::today().month(), 2));
     given(R"(
         update SEC_User set Level = 3 where LoginID = 'ANI';
         call PY_EnrolSupervisor('ANI');
         do $$
         declare
-            month integer := extract(month from current_date);
+            month integer := greatest(extract(month from current_date), 2);
             period PY_PmtPeriod := (select p from PY_PmtPeriod p where PmtID = month);
         begin
-            if month > 1 then
-                call py_createpayroll(month - 1, 0);
-                call PY_PY_ApproveAll('', '~', '', '~', month - 1, 'ANI', '', 1);
-                call PY_PY_ApproveAll('', '~', '', '~', month - 1, 'BUDI', '', 1);
-                call PY_Posting(month - 1, 'PAYROLL', 'HQ', 'MAIN');
-            end if;
+            call py_createpayroll(month - 1, 0);
+            call PY_PY_ApproveAll('', '~', '', '~', month - 1, 'ANI', '', 1);
+            call PY_PY_ApproveAll('', '~', '', '~', month - 1, 'BUDI', '', 1);
+            call PY_Posting(month - 1, 'PAYROLL', 'HQ', 'MAIN');
             call py_createpayroll(month, 0);
-            call PY_PBackPay(1, 0, 0, 'E00004', 'E00004', greatest(month - 1, 1), month, period.XRPeriod, 'IDR', 'IDR', '',
+            call PY_PBackPay(1, 0, 0, 'E00004', 'E00004', month - 1, month, period.XRPeriod, 'IDR', 'IDR', '',
                              'A', 0, 7000000, 0, 0);
             call PY_CalculatorPayroll(1, 'E00004', month, 8000000, 'STAFF');
             call PY_CreateEmp2Rolling(1, 'FIN', 'SALES', 1);
