@@ -96,6 +96,8 @@ BusyCompanyTest::BusyCompanyTest() {
     Glo.CurrentLogin = "ANI";
     // Back pay needs a month before this one, so in January the company is a month ahead.
     Glo.CurrentPmt = static_cast<std::int16_t>(std::max(Date::today().month(), 2));
+    Glo.CurrentPeriod = selectValue<int>(
+        {"select PeriodID from KVPeriod where StartDate = ?", Date{Date::today().year(), Glo.CurrentPmt.get(), 1}});
     given(R"(
         update SEC_User set Level = 3 where LoginID = 'ANI';
         call PY_EnrolSupervisor('ANI');
