@@ -1,6 +1,7 @@
 #include "additions_deductions/ad_payroll_panel.h"
 #include "additions_deductions/additions_deductions.h"
 #include "additions_deductions/entered_amounts.h"
+#include "common/employee_lookup.h"
 #include "frame/form.h"
 #include "frame/lookup.h"
 #include "frame/row_security.h"
@@ -30,11 +31,7 @@ public:
                 .title = FormTitle::Caption,
                 .okCaption = "&OK",
                 .cancelCaption = "&Cancel"}} {
-        const Lookup employees{.key = EMP.EmpID,
-                               .picker = PYSelectEmployee,
-                               .description = &EMP.EmpName,
-                               .filter = levelListsLogin,
-                               .unknown = Unknown::Keep};
+        const Lookup employees = visibleEmployee(Unknown::Keep);
         const Control employee = lookupEntry("Employee ID:", employee_, employees);
         const Control period =
             lookupEntry("Payment Period ID:", period_, {PMP.PmtID, SelectPYPaymentPeriod, &PMP.Description});

@@ -1,6 +1,7 @@
 // One employee's clock times on one day. The database works out what follows from them.
 #include "attendance/attendance.h"
 #include "common/current_period.h"
+#include "common/employee_lookup.h"
 #include "frame/form.h"
 #include "frame/lookup.h"
 #include "frame/row_security.h"
@@ -83,11 +84,7 @@ public:
 
 private:
     Controls dayEntries() {
-        const Lookup employee{.key = EMP.EmpID,
-                              .picker = PYSelectEmployee,
-                              .description = &EMP.EmpName,
-                              .filter = levelListsLogin,
-                              .unknown = Unknown::ClearAndStay};
+        const Lookup employee = visibleEmployee(Unknown::ClearAndStay);
         const Lookup shift{
             .key = SHF.ShiftID, .picker = SelectPYShift, .description = &SHF.ShiftName, .inAcceptAll = true};
         return {entry("Date:", ATT.DateID)

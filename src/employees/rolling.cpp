@@ -26,10 +26,9 @@ protected:
             inUse.push_back({name, dimension.number});
             const Lookup code{dimension.codes.Code, dimension.list};
             const auto isChosen = [this, &dimension] { return chosen_ == dimension.number; };
-            box.add(
-                lookupEntry("Old " + dimension.prompt(), codes_[dimension.number - 1].from, code).shownWhen(isChosen));
-            box.add(
-                lookupEntry("New " + dimension.prompt(), codes_[dimension.number - 1].to, code).shownWhen(isChosen));
+            auto& codes = codes_[dimension.number - 1];
+            box.add(lookupEntry("Old " + dimension.prompt(), codes.from, code).shownWhen(isChosen));
+            box.add(lookupEntry("New " + dimension.prompt(), codes.to, code).shownWhen(isChosen));
         }
         anyInUse_ = !inUse.empty();
         chooser.setChoices(std::move(inUse));

@@ -1,5 +1,6 @@
 #include "approval/approval_tab.h"
 #include "common/current_period.h"
+#include "common/employee_lookup.h"
 #include "frame/form.h"
 #include "frame/lookup.h"
 #include "frame/row_security.h"
@@ -93,11 +94,7 @@ public:
 private:
     Control general() {
         const Condition unlocked = [this] { return !isLocked(); };
-        const Lookup employee{.key = EMP.EmpID,
-                              .picker = PYSelectEmployee,
-                              .description = &EMP.EmpName,
-                              .filter = levelListsLogin,
-                              .unknown = Unknown::ClearAndStay};
+        const Lookup employee = visibleEmployee(Unknown::ClearAndStay);
         const Lookup shift{
             .key = SHF.ShiftID, .picker = SelectPYShiftLeave, .description = &SHF.ShiftName, .inAcceptAll = true};
         return tab("General",
