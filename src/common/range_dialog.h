@@ -2,6 +2,7 @@
 
 #include "common/ranges.h"
 #include "frame/dialog.h"
+#include "frame/row_security.h"
 
 namespace qarmo {
 
@@ -21,6 +22,11 @@ protected:
     template <class Rows>
     [[nodiscard]] Sql inRange(const Rows& table) const {
         return employees.covers(table.EmpID) && dates.covers(table.PmtID);
+    }
+    /// The same, less the rows of employees whom the user may not see: a process leaves those alone.
+    template <class Rows>
+    [[nodiscard]] Sql inRangeSeenByLogin(const Rows& table) const {
+        return inRange(table) && ofEmployeeSeenByLogin(table.EmpID);
     }
 
     EmployeeRange employees;

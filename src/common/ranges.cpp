@@ -1,6 +1,6 @@
 #include "common/ranges.h"
 
-#include "frame/lookup.h"
+#include "common/employee_lookup.h"
 #include "frame/procedure.h"
 #include "tables/employees/PY_Employee.h"
 #include "tables/payroll/PY_PmtPeriod.h"
@@ -8,7 +8,7 @@
 namespace qarmo {
 
 Control EmployeeRange::entries(const Handler& picker) {
-    const Lookup employee{EMP.EmpID, picker, &EMP.EmpName};
+    const Lookup employee = visibleEmployee(Unknown::Pick, picker);
     return group("Employee ID", {lookupEntry("From:", from, employee), lookupEntry("To:", to, employee)});
 }
 

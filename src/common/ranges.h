@@ -6,7 +6,8 @@
 // The bounds that a process asks for. Both ends belong to a range.
 namespace qarmo {
 
-/// A bound need not be an employee, and the range is not limited to those whom the user may see.
+/// A bound need not be an employee, and the range is not limited to those whom the user may see. A typed employee
+/// whom the user may not see is taken as one that does not exist.
 struct EmployeeRange {
     TextField from{10};
     TextField to{10};
