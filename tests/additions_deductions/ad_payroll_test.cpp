@@ -155,6 +155,15 @@ TEST_F(ADPayroll, EntryByComponentChecksEachEmployeesOwnLimit) {
     EXPECT_FALSE(clerk.canUse("A/D Payroll"));
 }
 
+TEST_F(ADPayroll, EntryByComponentKeepsToTheSitesOfTheSession) {
+    givenJanuary();
+    Glo.SiteID1 = "X";
+    Glo.SiteID2 = "Z";
+    Clerk clerk{TPYADPayroll2};
+    clerk.doubleClick("Addition 1");
+    EXPECT_EQ(clerk.rows(), Lines{});
+}
+
 TEST_F(ADPayroll, ABonusThatWasApprovedMeanwhileIsNotChangedAndTheWindowStays) {
     givenJanuary();
     Clerk clerk{[] { FPYAnnBonus("E1", 1); }};
