@@ -231,7 +231,7 @@ public:
 
 private:
     bool opening() override {
-        employees.coverAll();
+        employees.coverAll(levelListsLogin());
         period_.presetCurrent();
         return true;
     }

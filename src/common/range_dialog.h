@@ -6,8 +6,8 @@
 
 namespace qarmo {
 
-/// A process over a range of employees, at first all, and a range of payment dates. OK checks both, and closes the
-/// window with a refusal when a period of the range is posted.
+/// A process over a range of employees, at first all whom the user may see, and a range of payment dates. OK checks
+/// both, and closes the window with a refusal when a period of the range is posted.
 class RangeDialog : public Dialog {
 protected:
     /// A database error at OK is shown behind `errorPrefix` and leaves the window open.

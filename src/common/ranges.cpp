@@ -12,8 +12,9 @@ Control EmployeeRange::entries(const Handler& picker) {
     return group("Employee ID", {lookupEntry("From:", from, employee), lookupEntry("To:", to, employee)});
 }
 
-void EmployeeRange::coverAll() {
-    const DUMMYTOTALS bounds{{"select min(EmpID), max(EmpID) from PY_Employee"}};
+void EmployeeRange::coverAll(const Sql& among) {
+    const DUMMYTOTALS bounds{
+        {"select min(EMP.EmpID), max(EMP.EmpID) from ? where ?", EMP.source(), Sql{"true"} && among}};
     from = bounds.get<std::string>(0);
     to = bounds.get<std::string>(1);
 }

@@ -14,8 +14,8 @@ struct EmployeeRange {
 
     /// "From:" and "To:" under the title "Employee ID", each with its "..." and the employee's name.
     [[nodiscard]] Control entries(const Handler& picker);
-    /// From the lowest employee number to the highest.
-    void coverAll();
+    /// From the lowest employee number to the highest, of those that meet the condition.
+    void coverAll(const Sql& among = {});
     /// Gives the focus to an empty bound.
     [[nodiscard]] bool check() const;
     [[nodiscard]] Sql covers(const Field& employeeColumn) const;

@@ -95,7 +95,7 @@ TEST_F(RowSecurity, IsNeitherComputedNorCreatedNorDeleted) {
 
     for (void (*process)() : {TPYProcessRecalPayroll, TPYProcessCreatePayroll}) {
         Clerk clerk{process};
-        EXPECT_EQ(clerk.besideText("From:") + clerk.besideText("To:"), "Wati");
+        EXPECT_EQ(clerk.text("To:") + '|' + clerk.besideText("To:"), "E1|Wati");
         inJanuary(clerk);
         if (process == TPYProcessCreatePayroll) {
             EXPECT_THAT(clerk.answer("Yes"), testing::HasSubstr("overwrite"));
