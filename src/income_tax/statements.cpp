@@ -16,7 +16,7 @@ namespace {
 constexpr int recalculate = 1;
 constexpr int livesApart = 3;
 
-ListDeclaration statements(Sql filter, Handler form) {
+ListDeclaration statements(const Sql& filter, Handler form) {
     return {.table = FA1,
             .columns = {{"TAHUN TAKWIM", FA1.THNTAKWIM, yearPicture},
                         {"KODE KARYAWAN", FA1.EmpID},
@@ -28,7 +28,7 @@ ListDeclaration statements(Sql filter, Handler form) {
                         {"JML PENGURANGAN", FA1.A02_13JMLP, "@n-25.4"},
                         {"JML PENGHASILAN NETO", FA1.A03_14JMLPN, "@n-25.4"}},
             .joins = {{EMP, FA1.EmpID}},
-            .filter = std::move(filter) && visibleEmployees(),
+            .filter = filter && visibleEmployees(),
             .form = std::move(form),
             .insert = notOffered,
             .remove = notOffered};
