@@ -301,6 +301,20 @@ TEST_F(ADPayroll, BulkCreationAddsWithoutAskingAndAsksBeforeItResets) {
     }
 }
 
+TEST_F(ADPayroll, AResetAsksOnlyAboutTheEntriesOfEmployeesWhomTheUserMaySee) {
+    given(R"(insert into PY_ADPayroll (EmpID, PmtID) values ('E3', 1);
+             insert into PY_ADPayrollDtl (EmpID, ProfileID, PmtID, AD_, ADNo, Amount_) values ('E3', 'STD', 1, 'A', 1, 500))");
+    Clerk clerk{TPYProcessUEntAnnBonus};
+    clerk.type("To:", "ZZZ");
+    clerk.press("Exit");
+    clerk.type("From Date:", "01-01-2026");
+    clerk.type("To Date:", "31-01-2026");
+    clerk.press("OK");
+    EXPECT_FALSE(clerk.hasMessage());
+    EXPECT_TRUE(clerk.finished());
+    EXPECT_EQ(textOf({"select Amount_ from PY_ADPayrollDtl where EmpID = 'E3'"}), "500");
+}
+
 TEST_F(ADPayroll, ATypedBonusIsPaidOnceAndTaxedAsABonus) {
     createPayroll(1);
     EXPECT_EQ(Clerk{TPYAnnualBonus}.rows(), Lines{});

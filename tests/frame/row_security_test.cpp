@@ -28,7 +28,10 @@ protected:
 
     static std::string netPays() { return textOf({"select EmpID, NetPay from PY_Payroll order by EmpID"}); }
 
+    /// Over a range of employees that ends with Direktur.
     static void inJanuary(Clerk& clerk) {
+        clerk.type("To:", "E3");
+        clerk.press("Exit");
         clerk.type("From Date:", "01-01-2026");
         clerk.type("To Date:", "31-01-2026");
         clerk.press("OK");
