@@ -201,8 +201,11 @@ TEST_F(ADPayroll, AnInsertOnlyEverTouchesItsOwnHeader) {
     clerk.press("OK");
     EXPECT_FALSE(clerk.finished());
 
-    clerk.type("Employee ID:", "E3");
-    EXPECT_EQ(clerk.focus() + clerk.text("Employee ID:"), "Employee ID:");
+    for (const char* unknown : {"NOBODY", "E3"}) {
+        clerk.type("Employee ID:", unknown);
+        EXPECT_EQ(clerk.focus() + clerk.text("Employee ID:") + clerk.besideText("Employee ID:"),
+                  std::string{"Employee ID:"} + unknown);
+    }
     clerk.type("Employee ID:", "E1");
     clerk.type("Payment Period ID:", "2");
     EXPECT_EQ(headers(), "E1|2|0|0\nE2|1|0|0");
