@@ -79,8 +79,6 @@ private:
     bool mayCreate(const Field& accepted) {
         const Field* culprit = &accepted;
         if (!maySeeEmployee(employee_)) {
-            if (countRows(EMP, equals(EMP.EmpID, employee_)) > 0)
-                employee_.clear();
             culprit = &employee_;
         } else if (countRows(PMP, equals(PMP.PmtID, period_)) == 0) {
             culprit = &period_;

@@ -1,9 +1,11 @@
 #include "additions_deductions/additions_deductions.h"
+#include "common/employee_lookup.h"
 #include "common/pay_codes.h"
 #include "common/period_filters.h"
 #include "common/ranges.h"
 #include "frame/dialog.h"
 #include "frame/lookup.h"
+#include "frame/row_security.h"
 #include "pickers/pickers.h"
 #include "tables/additions_deductions/PY_ADName.h"
 #include "tables/additions_deductions/PY_ADProfile.h"
@@ -79,8 +81,9 @@ protected:
     Handler employeePicker() {
         return [this] { PYSelectEmpPerType(frequency.value().as<std::int16_t>()); };
     }
+    /// Of the range's employees whom the user may see: the run leaves the others alone.
     [[nodiscard]] int payrolls(const Sql& condition) const {
-        return countRows(PYR, employees.covers(PYR.EmpID) && condition);
+        return countRows(PYR, employees.covers(PYR.EmpID) && ofEmployeeSeenByLogin(PYR.EmpID) && condition);
     }
 
     const char* errorPrefix;
@@ -122,7 +125,7 @@ struct ComponentBackPay {
 class BackPayRun : public BackPayDialog {
 public:
     BackPayRun() : BackPayDialog{"Back Pay Process", "Error on PY_BackPay - "} {
-        const Lookup employee{EMP.EmpID, employeePicker(), &EMP.EmpName};
+        const Lookup employee = visibleEmployee(Unknown::Pick, employeePicker());
         const auto dated = [](CheckedPeriod& period, const char* prompt) {
             return period.entry(prompt).beside(descriptionOf(period.id, PMP.PmtID, PMP.PmtDate));
         };
@@ -164,7 +167,7 @@ private:
             return false;
         callRoutine("PY_PBackPay", forBasePay_, component_.wanted, 0, employees.from, employees.to, from_.id, to_.id,
                     ratePeriod_, currency_, component_.currency, component_.profile, component_.kind, component_.number,
-                    newBasePay_, component_.amount, component_.factorInUse());
+                    newBasePay_, component_.amount, component_.factorInUse(), Glo.CurrentLogin);
         const int processed = lastPayrolls(equals(PYR.Approved, 0) && equals(PYR.BackPay_, 1));
         message(fmt::format("Process {} Payroll(s)", processed), "Information!", Icon::Information);
         return true;
@@ -228,7 +231,7 @@ public:
 
 private:
     bool opening() override {
-        employees.coverAll();
+        employees.coverAll(levelListsLogin());
         period_.presetCurrent();
         return true;
     }
@@ -238,7 +241,7 @@ private:
             return false;
         const Sql withoutBackPay = equals(PYR.PmtID, period_.id) && equals(PYR.BackPay_, 0);
         const int before = payrolls(withoutBackPay);
-        callRoutine("PY_PUnBackPay", frequency, employees.from, employees.to, period_.id);
+        callRoutine("PY_PUnBackPay", frequency, employees.from, employees.to, period_.id, Glo.CurrentLogin);
         message(fmt::format("Have been proccess {} payroll(s)", payrolls(withoutBackPay) - before), "Information!",
                 Icon::Information);
         return true;

@@ -63,7 +63,7 @@ public:
                              .joins = {{PAPY, PAPY2.EmpID, PAPY2.PmtID}, {EMP, PAPY2.EmpID}},
                              .filter = equals(PAPY2.PmtID, period) && equals(PAPY2.AD_, kind) &&
                                        equals(PAPY2.ADNo, number) && equals(EMP.ProfileID, profile) &&
-                                       levelListsLogin()})} {
+                                       visibleEmployees()})} {
         setViewOnly(request() == Request::View);
         ADL.fetch(profile, kind, number, period);
         lines_.changeButton().enabledWhen([] { return PAPY.Approved != 1; });

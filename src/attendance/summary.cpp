@@ -35,7 +35,8 @@ Control dateInPeriod(std::string prompt, DateField& date) {
 class SummaryDialog : public Dialog {
 public:
     SummaryDialog() : Dialog{"Process Summary Attendance", "&OK", "&Cancel"} {
-        setContent({group("", {lookupEntry("Employee ID:", employee_, {EMP.EmpID, PYSelectEmployee}),
+        setContent({group("", {lookupEntry("Employee ID:", employee_,
+                                           {.key = EMP.EmpID, .picker = PYSelectEmployee, .filter = levelListsLogin}),
                                dateInPeriod("From Date:", from_), dateInPeriod("To Date:", to_)})});
     }
 

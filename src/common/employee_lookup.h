@@ -7,9 +7,9 @@
 namespace qarmo {
 
 /// An employee of a security level that lists the user. Any other counts as unknown.
-inline Lookup visibleEmployee(Unknown unknown) {
+inline Lookup visibleEmployee(Unknown unknown, Handler picker = PYSelectEmployee) {
     return {.key = EMP.EmpID,
-            .picker = PYSelectEmployee,
+            .picker = std::move(picker),
             .description = &EMP.EmpName,
             .filter = levelListsLogin,
             .unknown = unknown};

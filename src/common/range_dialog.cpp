@@ -13,7 +13,7 @@ RangeDialog::RangeDialog(std::string caption, std::string heading, std::string e
 }
 
 bool RangeDialog::opening() {
-    employees.coverAll();
+    employees.coverAll(levelListsLogin());
     return true;
 }
 

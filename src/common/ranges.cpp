@@ -1,6 +1,6 @@
 #include "common/ranges.h"
 
-#include "frame/lookup.h"
+#include "common/employee_lookup.h"
 #include "frame/procedure.h"
 #include "tables/employees/PY_Employee.h"
 #include "tables/payroll/PY_PmtPeriod.h"
@@ -8,12 +8,13 @@
 namespace qarmo {
 
 Control EmployeeRange::entries(const Handler& picker) {
-    const Lookup employee{EMP.EmpID, picker, &EMP.EmpName};
+    const Lookup employee = visibleEmployee(Unknown::Pick, picker);
     return group("Employee ID", {lookupEntry("From:", from, employee), lookupEntry("To:", to, employee)});
 }
 
-void EmployeeRange::coverAll() {
-    const DUMMYTOTALS bounds{{"select min(EmpID), max(EmpID) from PY_Employee"}};
+void EmployeeRange::coverAll(const Sql& among) {
+    const DUMMYTOTALS bounds{
+        {"select min(EMP.EmpID), max(EMP.EmpID) from ? where ?", EMP.source(), Sql{"true"} && among}};
     from = bounds.get<std::string>(0);
     to = bounds.get<std::string>(1);
 }

@@ -6,15 +6,16 @@
 // The bounds that a process asks for. Both ends belong to a range.
 namespace qarmo {
 
-/// A bound need not be an employee, and the range is not limited to those whom the user may see.
+/// A bound need not be an employee, and the range is not limited to those whom the user may see. A typed employee
+/// whom the user may not see is taken as one that does not exist.
 struct EmployeeRange {
     TextField from{10};
     TextField to{10};
 
     /// "From:" and "To:" under the title "Employee ID", each with its "..." and the employee's name.
     [[nodiscard]] Control entries(const Handler& picker);
-    /// From the lowest employee number to the highest.
-    void coverAll();
+    /// From the lowest employee number to the highest, of those that meet the condition.
+    void coverAll(const Sql& among = {});
     /// Gives the focus to an empty bound.
     [[nodiscard]] bool check() const;
     [[nodiscard]] Sql covers(const Field& employeeColumn) const;

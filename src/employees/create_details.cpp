@@ -21,6 +21,12 @@ public:
                       errorInStep(1)} {}
 
 private:
+    /// Its routine gives the lines to every employee of the range, so the range starts with all of them.
+    bool opening() override {
+        employees.coverAll();
+        return true;
+    }
+
     bool process() override {
         if (Glo.CurrentPeriod.get() == 0)
             return closeWith("Current Period not available! Choose it first!", "Warning");

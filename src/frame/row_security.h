@@ -17,6 +17,12 @@ inline Sql visibleEmployees() {
            levelListsLogin();
 }
 
+/// For a statement over rows that belong to an employee, such as a process over a range of employee numbers: the
+/// employee's security level lists the login.
+inline Sql ofEmployeeSeenByLogin(const Field& employeeColumn) {
+    return {"? in (select EMP.EmpID from ? where ?)", storedColumn(employeeColumn), EMP.source(), levelListsLogin()};
+}
+
 /// For an employee number that was typed: the employee exists, and the security level lists the login.
 inline bool maySeeEmployee(const Value& employee) {
     return countRows(EMP, equals(EMP.EmpID, employee) && levelListsLogin()) > 0;

@@ -1,5 +1,6 @@
 // An employee's annual statement: form 1721-A1, or with a tax group a row of form 1721-B.
 #include "frame/list_window.h"
+#include "frame/row_security.h"
 #include "income_tax/annual_form.h"
 #include "income_tax/income_tax.h"
 #include "platform/tenvi/report.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int recalculate = 1;
 constexpr int livesApart = 3;
 
-ListDeclaration statements(Sql filter, Handler form) {
+ListDeclaration statements(const Sql& filter, Handler form) {
     return {.table = FA1,
             .columns = {{"TAHUN TAKWIM", FA1.THNTAKWIM, yearPicture},
                         {"KODE KARYAWAN", FA1.EmpID},
@@ -26,7 +27,8 @@ ListDeclaration statements(Sql filter, Handler form) {
                         {"JML PENGHASILAN BRUTO", FA1.A01_9JMLPB, "@n-25.4"},
                         {"JML PENGURANGAN", FA1.A02_13JMLP, "@n-25.4"},
                         {"JML PENGHASILAN NETO", FA1.A03_14JMLPN, "@n-25.4"}},
-            .filter = std::move(filter),
+            .joins = {{EMP, FA1.EmpID}},
+            .filter = filter && visibleEmployees(),
             .form = std::move(form),
             .insert = notOffered,
             .remove = notOffered};

@@ -1,5 +1,6 @@
 #include "approval/approval_tab.h"
 #include "common/current_period.h"
+#include "common/employee_lookup.h"
 #include "common/period_filters.h"
 #include "common/receivable_defaults.h"
 #include "frame/form.h"
@@ -138,8 +139,8 @@ public:
 
 private:
     Control generalTerms() {
-        const Lookup employee{
-            .key = EMP.EmpID, .picker = PYSelectEmployee, .description = &EMP.EmpName, .inAcceptAll = true};
+        Lookup employee = visibleEmployee(Unknown::Pick);
+        employee.inAcceptAll = true;
         return tab("General", {
                                   entry("Date:", PYL.TrDate)
                                       .onSelected([this] { acceptPresetDate(); })

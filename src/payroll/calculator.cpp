@@ -1,3 +1,4 @@
+#include "common/employee_lookup.h"
 #include "common/temporary_session.h"
 #include "frame/dialog.h"
 #include "frame/lookup.h"
@@ -16,9 +17,9 @@ Sql trialPayroll(int session, const std::string& employee, int period) {
     return equals(PYT3.SessionID, session) && equals(PYT3.EmpID, employee) && equals(PYT3.PmtID, period);
 }
 
-/// A value that names no row is emptied, and an empty one gets the focus.
-bool isKnown(Field& field, const Field& key) {
-    if (countRows(tableOf(key), equals(key, field)) == 0)
+/// A value that names no row, or one that the user may not see, is emptied, and an empty one gets the focus.
+bool isKnown(Field& field, const Field& key, const Sql& mayBeSeen = {}) {
+    if (countRows(tableOf(key), equals(key, field) && mayBeSeen) == 0)
         field.clear();
     return allFilled({&field});
 }
@@ -28,7 +29,7 @@ class Calculator : public Dialog {
 public:
     Calculator() : Dialog{"Calculator Payroll", "&OK", "&Cancel"} {
         setContent({
-            lookupEntry("Employee ID:", employee_, {EMP.EmpID, PYSelectEmployee, &EMP.EmpName}).onAccept([this] {
+            lookupEntry("Employee ID:", employee_, visibleEmployee(Unknown::Pick)).onAccept([this] {
                 proposePeriodAndProfile();
             }),
             entry("Base Pay:", basePay_).picture("@n-25.4"),
@@ -57,7 +58,7 @@ private:
     }
 
     bool takeOk() override {
-        if (!isKnown(employee_, EMP.EmpID) || !isKnown(period_, PMP.PmtID) || !hasBasePay() ||
+        if (!isKnown(employee_, EMP.EmpID, levelListsLogin()) || !isKnown(period_, PMP.PmtID) || !hasBasePay() ||
             !isKnown(profile_, ADP.ProfileID))
             return false;
         return attempt([this] {

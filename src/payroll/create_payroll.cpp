@@ -1,7 +1,6 @@
+#include "common/employee_lookup.h"
 #include "frame/dialog.h"
-#include "frame/lookup.h"
 #include "payroll/payroll.h"
-#include "pickers/pickers.h"
 #include "tables/employees/PY_Employee.h"
 #include "tables/payroll/PY_Payroll.h"
 #include "tables/payroll/PY_PmtPeriod.h"
@@ -15,7 +14,7 @@ public:
         whom_ = Whom::All;
         setContent({
             option("Create :", whom_, {{"All", Whom::All}, {"Specific Employee", Whom::OneEmployee}}),
-            lookupEntry("Employee ID :", employee_, {EMP.EmpID, PYSelectEmployee, &EMP.EmpName}).shownWhen([this] {
+            lookupEntry("Employee ID :", employee_, visibleEmployee(Unknown::Pick)).shownWhen([this] {
                 return whom_ == Whom::OneEmployee;
             }),
         });
@@ -25,6 +24,9 @@ private:
     enum class Whom { All = 1, OneEmployee = 2 };
 
     bool takeOk() override {
+        // One whom the user may not see is taken as a number that names nobody: there is nothing to create.
+        if (whom_ == Whom::OneEmployee && !maySeeEmployee(employee_))
+            return true;
         if (countRows(PYR, scope() && equals(PYR.Approved, 1)) > 0) {
             confirm("Payroll of This Payment Period have(s) been approve|Unapprove it first!");
             return false;

@@ -19,8 +19,8 @@ private:
             finish(Response::Cancelled);
             return false;
         }
-        callRoutine("py_createpayrollAll", employees.from, employees.to, dates.from, dates.to, Glo.CurrentPeriod,
-                    mode_);
+        callRoutine("py_createpayrollAll", employees.from, employees.to, dates.from, dates.to, Glo.CurrentPeriod, mode_,
+                    Glo.CurrentLogin);
         message(std::to_string(unapprovedPayrolls()) + " payroll records have been created successfully", "Information",
                 Icon::Information);
         return true;
@@ -38,7 +38,9 @@ private:
                confirm("Payroll of this payment period already exists|Do you want to overwrite unapprove payroll?");
     }
 
-    [[nodiscard]] int unapprovedPayrolls() const { return countRows(PYR, inRange(PYR) && equals(PYR.Approved, 0)); }
+    [[nodiscard]] int unapprovedPayrolls() const {
+        return countRows(PYR, inRangeSeenByLogin(PYR) && equals(PYR.Approved, 0));
+    }
 
     Mode mode_;
 };
@@ -56,12 +58,12 @@ protected:
 
 private:
     bool process() override {
-        if (countRows(documents_, inRange(documents_)) == 0)
+        if (countRows(documents_, inRangeSeenByLogin(documents_)) == 0)
             return true;
         if (!mayDelete() || !confirm("Unapprove " + noun_ + " of payment period " + dates.text() +
                                      " will delete!|Do you want to continue?"))
             return false;
-        deleteRows(documents_, inRange(documents_) && equals(documents_.Approved, 0));
+        deleteRows(documents_, inRangeSeenByLogin(documents_) && equals(documents_.Approved, 0));
         return true;
     }
 
@@ -77,7 +79,7 @@ public:
 
 private:
     bool mayDelete() override {
-        if (countRows(PYR, inRange(PYR)) == 0)
+        if (countRows(PYR, inRangeSeenByLogin(PYR)) == 0)
             return true;
         message("Payroll " + dates.text() + " already exists|Delete it first!", "Warning!", Icon::Stop);
         return false;

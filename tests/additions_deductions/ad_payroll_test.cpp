@@ -155,6 +155,15 @@ TEST_F(ADPayroll, EntryByComponentChecksEachEmployeesOwnLimit) {
     EXPECT_FALSE(clerk.canUse("A/D Payroll"));
 }
 
+TEST_F(ADPayroll, EntryByComponentKeepsToTheSitesOfTheSession) {
+    givenJanuary();
+    Glo.SiteID1 = "X";
+    Glo.SiteID2 = "Z";
+    Clerk clerk{TPYADPayroll2};
+    clerk.doubleClick("Addition 1");
+    EXPECT_EQ(clerk.rows(), Lines{});
+}
+
 TEST_F(ADPayroll, ABonusThatWasApprovedMeanwhileIsNotChangedAndTheWindowStays) {
     givenJanuary();
     Clerk clerk{[] { FPYAnnBonus("E1", 1); }};
@@ -192,8 +201,11 @@ TEST_F(ADPayroll, AnInsertOnlyEverTouchesItsOwnHeader) {
     clerk.press("OK");
     EXPECT_FALSE(clerk.finished());
 
-    clerk.type("Employee ID:", "E3");
-    EXPECT_EQ(clerk.focus() + clerk.text("Employee ID:"), "Employee ID:");
+    for (const char* unknown : {"NOBODY", "E3"}) {
+        clerk.type("Employee ID:", unknown);
+        EXPECT_EQ(clerk.focus() + clerk.text("Employee ID:") + clerk.besideText("Employee ID:"),
+                  std::string{"Employee ID:"} + unknown);
+    }
     clerk.type("Employee ID:", "E1");
     clerk.type("Payment Period ID:", "2");
     EXPECT_EQ(headers(), "E1|2|0|0\nE2|1|0|0");
@@ -290,6 +302,20 @@ TEST_F(ADPayroll, BulkCreationAddsWithoutAskingAndAsksBeforeItResets) {
         run(tickedResets, "Yes");
         EXPECT_EQ(headers(), "E1|1|0|0\nE2|1|500|1");
     }
+}
+
+TEST_F(ADPayroll, AResetAsksOnlyAboutTheEntriesOfEmployeesWhomTheUserMaySee) {
+    given(R"(insert into PY_ADPayroll (EmpID, PmtID) values ('E3', 1);
+             insert into PY_ADPayrollDtl (EmpID, ProfileID, PmtID, AD_, ADNo, Amount_) values ('E3', 'STD', 1, 'A', 1, 500))");
+    Clerk clerk{TPYProcessUEntAnnBonus};
+    clerk.type("To:", "ZZZ");
+    clerk.press("Exit");
+    clerk.type("From Date:", "01-01-2026");
+    clerk.type("To Date:", "31-01-2026");
+    clerk.press("OK");
+    EXPECT_FALSE(clerk.hasMessage());
+    EXPECT_TRUE(clerk.finished());
+    EXPECT_EQ(textOf({"select Amount_ from PY_ADPayrollDtl where EmpID = 'E3'"}), "500");
 }
 
 TEST_F(ADPayroll, ATypedBonusIsPaidOnceAndTaxedAsABonus) {

@@ -109,6 +109,19 @@ TEST_F(BackPay, ALaterRunPaysOnlyWhatIsStillOwedAndAnApprovedOneIsNotUndone) {
     EXPECT_EQ(memos("E1"), "2000000\n2000000\n0\n0");
 }
 
+TEST_F(BackPay, PassesOverTheEmployeesWhomTheUserMayNotSee) {
+    given(
+        "insert into PY_SecurityLvl values (2, 'Directors'); update PY_Employee set SecurityLvlID = 2 where EmpID = 'E2'");
+    Clerk clerk{PPYBackPay};
+    fillIn(clerk, "1", "12000000");
+    EXPECT_EQ(clerk.answer(), "Process 1 Payroll(s)");
+    EXPECT_EQ(payrollOf("E2", 3, "Arrears"), "0");
+
+    run(3, 12'000'000);
+    EXPECT_EQ(undo(), "Have been proccess 1 payroll(s)");
+    EXPECT_EQ(payrollOf("E2", 3, "Arrears"), "1800000");
+}
+
 TEST_F(BackPay, TheDialogRefusesWhatCannotBePaidBack) {
     Clerk clerk{PPYBackPay};
     fillIn(clerk, "77", "12000000");

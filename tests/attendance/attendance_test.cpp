@@ -166,8 +166,15 @@ TEST_F(Attendance, TheSummaryTurnsMarkedDaysIntoLeave) {
 TEST_F(Attendance, TheSummaryKeepsToVisibleEmployeesAndOpenPayrolls) {
     createPayroll(1);
     Clerk clerk{TPYSummAttendance};
-    openSummary(clerk, "SECRET");
-    EXPECT_EQ(clerk.text("Employee ID:"), "");
+    for (const char* unknown : {"NOBODY", "SECRET"}) {
+        clerk.type("Employee ID:", unknown);
+        EXPECT_EQ(clerk.title(), "Select Employee") << unknown;
+        clerk.press("Exit");
+        clerk.type("From Date:", "05-01-2026");
+        clerk.type("To Date:", "11-01-2026");
+        clerk.press("OK");
+        EXPECT_EQ(clerk.text("Employee ID:"), "") << unknown;
+    }
     clerk.type("To Date:", "01-02-2026");
     EXPECT_EQ(clerk.text("To Date:"), "");
 

@@ -133,8 +133,13 @@ TEST_F(Loans, TheFormRefusesWhatDoesNotFit) {
     clerk.type("Date:", "01-02-2026");
     EXPECT_EQ(clerk.answer(), "Transaction Date must be between 01-01-2026 and 31-01-2026 for this period");
     EXPECT_EQ(clerk.text("Date:"), "15-01-2026");
-    clerk.type("Employee ID:", "DIRECTOR");
-    EXPECT_EQ(clerk.text("Employee ID:") + clerk.besideText("Employee ID:") + clerk.focus(), "Employee ID:");
+    for (const char* unknown : {"NOBODY", "DIRECTOR"}) {
+        clerk.type("Employee ID:", unknown);
+        EXPECT_EQ(clerk.title(), "Select Employee") << unknown;
+        clerk.press("Exit");
+        EXPECT_EQ(clerk.besideText("Employee ID:") + clerk.focus(), "Employee ID:") << unknown;
+    }
+    clerk.type("Employee ID:", "");
     clerk.press("OK");
     EXPECT_EQ(clerk.answer(), "Choose Employee ID");
 

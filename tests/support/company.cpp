@@ -59,6 +59,12 @@ void givenEmployee(const std::string& id, Decimal basePay, const Sql& columns) {
     assign("PY_Employee", columns, {"EmpID = ?", id});
 }
 
+void givenHiddenEmployee(const std::string& id, Decimal basePay, const Sql& columns) {
+    execute("insert into PY_SecurityLvl values (2, 'Directors') on conflict do nothing");
+    givenEmployee(id, basePay, columns);
+    execute({"update PY_Employee set SecurityLvlID = 2 where EmpID = ?", id});
+}
+
 void givenComponent(const std::string& kind, int number, const Sql& columns) {
     const std::string name = (kind == "A" ? "Addition " : "Deduction ") + std::to_string(number);
     execute({"insert into PY_ADName values (?, ?, ?)", kind, number, name});

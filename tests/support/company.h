@@ -17,6 +17,9 @@ void givenCompany();
 /// Single, hired in 2020, on a monthly rate with profile STD, paid in cash, bearing his own tax; site HQ, entity MAIN.
 void givenEmployee(const std::string& id, Decimal basePay, const Sql& columns = {});
 
+/// The same, but of security level 2, "Directors", which lists no login: nobody may see the employee.
+void givenHiddenEmployee(const std::string& id, Decimal basePay, const Sql& columns = {});
+
 /// A component of profile STD in every payment period: printed, calculated, from master, not taxable.
 void givenComponent(const std::string& kind, int number, const Sql& columns = {});
 

@@ -22,8 +22,11 @@ $$;
 
 ---- Creation
 
--- Replaces the unapproved payroll of a range of employees in a locked period. A null bound leaves that end open.
-CREATE OR REPLACE PROCEDURE PY_CreateIn(period PY_PmtPeriod, firstEmployee text, lastEmployee text)
+-- Replaces the unapproved payroll of a range of employees in a locked period. A null bound leaves that end open; a
+-- login leaves out the employees whom it may not see.
+DROP PROCEDURE IF EXISTS PY_CreateIn(PY_PmtPeriod, text, text);
+CREATE OR REPLACE PROCEDURE PY_CreateIn(period PY_PmtPeriod, firstEmployee text, lastEmployee text,
+                                        who text DEFAULT NULL)
 LANGUAGE plpgsql SET work_mem = '64MB' AS $$
 DECLARE
     run PY_Run := PY_RunOf(period);
@@ -34,13 +37,15 @@ BEGIN
 
     DELETE FROM PY_Payroll
     WHERE PmtID = run.PmtID AND Approved = 0 AND Posted = 0
-      AND EmpID >= coalesce(firstEmployee, '') AND (EmpID <= lastEmployee OR lastEmployee IS NULL);
+      AND EmpID >= coalesce(firstEmployee, '') AND (EmpID <= lastEmployee OR lastEmployee IS NULL)
+      AND EmpID IN (SELECT PY_EmployeesSeenBy(who));
 
     pays := ARRAY(SELECT PY_NewPayroll(emp, run.PmtID)
                   FROM PY_Employee emp
                   WHERE EmpID >= coalesce(firstEmployee, '') AND (EmpID <= lastEmployee OR lastEmployee IS NULL)
                     AND PY_IsPaidIn(run, emp)
                     AND EmpID NOT IN (SELECT EmpID FROM PY_Payroll WHERE PmtID = run.PmtID)
+                    AND EmpID IN (SELECT PY_EmployeesSeenBy(who))
                   ORDER BY EmpID);
     FOR part IN SELECT PY_InParts(pays) LOOP
         CALL PY_StoreNew(PY_Calculate(part, run, true));
@@ -97,16 +102,21 @@ BEGIN
 END $$;
 
 -- Creates (mode 0) or recalculates on the employees' present terms (mode 1) in every open period that is paid between
--- two dates. Earlier periods come first, because later ones build on their tax and instalments.
+-- two dates. Earlier periods come first, because later ones build on their tax and instalments. Given a login, it
+-- leaves alone the employees whom that login may not see.
+DROP PROCEDURE IF EXISTS py_createpayrollAll(text, text, date, date, integer, integer);
 CREATE OR REPLACE PROCEDURE py_createpayrollAll(firstEmployee text, lastEmployee text, firstDay date, lastDay date,
-                                                accountingPeriod integer, mode integer) LANGUAGE plpgsql AS $$
+                                                accountingPeriod integer, mode integer, who text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
 DECLARE
     period PY_PmtPeriod;
-    employees text[] := ARRAY(SELECT EmpID FROM PY_Employee WHERE EmpID BETWEEN firstEmployee AND lastEmployee);
+    employees text[] := ARRAY(SELECT EmpID FROM PY_Employee
+                              WHERE EmpID BETWEEN firstEmployee AND lastEmployee
+                                AND EmpID IN (SELECT PY_EmployeesSeenBy(who)));
 BEGIN
     FOR period IN SELECT * FROM PY_LockOpenPeriods(firstDay, lastDay) LOOP
         IF mode = 0 THEN
-            CALL PY_CreateIn(period, firstEmployee, lastEmployee);
+            CALL PY_CreateIn(period, firstEmployee, lastEmployee, who);
         ELSE
             CALL PY_Recalculate(period.PmtID, employees, true);
         END IF;

@@ -1,0 +1,137 @@
+#include "additions_deductions/additions_deductions.h"
+#include "income_tax/income_tax.h"
+#include "payroll/payroll.h"
+#include "platform/tenvi/report.h"
+#include "support/company.h"
+#include "support/window_test.h"
+#include "tables/payroll/PY_PmtPeriod.h"
+
+namespace qarmo {
+namespace {
+
+using testing::ElementsAre;
+
+/// Wati's security level lists the user, Direktur's does not. Both are paid in January 2026, and have their annual
+/// statements of 2026.
+class RowSecurity : public WindowTest {
+protected:
+    RowSecurity() {
+        givenCompany();
+        givenEmployee("E1", 10'000'000, "EmpName = 'Wati'");
+        givenHiddenEmployee("E3", 90'000'000, "EmpName = 'Direktur'");
+        Glo.CurrentPeriod = january2026;
+        Glo.CurrentPmt = 1;
+        createPayroll(1);
+        given(R"(insert into PY_F1721_A1 (ID, THNTAKWIM, EmpID, NOURUT, NMPGW, A01_9JMLPB)
+                 values (1, 2026, 'E1', 1, 'Wati', 120000000), (1, 2026, 'E3', 2, 'Direktur', 1080000000))");
+    }
+
+    static std::string netPays() { return textOf({"select EmpID, NetPay from PY_Payroll order by EmpID"}); }
+
+    /// Over a range of employees that ends with Direktur.
+    static void inJanuary(Clerk& clerk) {
+        clerk.type("To:", "E3");
+        clerk.press("Exit");
+        clerk.type("From Date:", "01-01-2026");
+        clerk.type("To Date:", "31-01-2026");
+        clerk.press("OK");
+    }
+};
+
+struct EmployeeEntry {
+    const char* window;
+    std::function<void()> procedure;
+    const char* entry;
+    std::function<void(Clerk&)> prepare = [](Clerk&) {};
+};
+
+TEST_F(RowSecurity, AnEmployeeWhomTheUserMayNotSeeIsTypedAsOneThatDoesNotExist) {
+    const std::vector<EmployeeEntry> windows{
+        {"calculator", FCalculatorPayroll, "Employee ID:"},
+        {"one payroll",
+         [] {
+             PMP.fetch(1);
+             FCreatePayroll();
+         },
+         "Employee ID :", [](Clerk& clerk) { clerk.choose("Create :", "Specific Employee"); }},
+        {"range of payroll", TPYProcessRecalPayroll, "To:"},
+        {"back pay", PPYBackPay, "From Employee:"},
+    };
+    for (const EmployeeEntry& each : windows) {
+        for (const char* typed : {"NOBODY", "E3"}) {
+            Clerk clerk{each.procedure};
+            each.prepare(clerk);
+            clerk.type(each.entry, typed);
+            EXPECT_EQ(clerk.title(), "Select Employee") << each.window << ' ' << typed;
+            EXPECT_THAT(clerk.rows(), ElementsAre(testing::StartsWith("E1|"))) << each.window;
+            clerk.press("Exit");
+            EXPECT_EQ(clerk.text(each.entry) + '|' + clerk.besideText(each.entry), std::string{typed} + '|')
+                << each.window;
+        }
+    }
+}
+
+TEST_F(RowSecurity, IsNeitherComputedNorCreatedNorDeleted) {
+    given("update PY_Employee set BasePay = BasePay * 2, DailyRate = DailyRate * 2");
+    const std::string before = netPays();
+
+    Clerk calculator{FCalculatorPayroll};
+    calculator.type("Employee ID:", "E3");
+    calculator.press("Exit");
+    calculator.type("Base Pay:", "90000000");
+    calculator.type("Payment Period ID:", "1");
+    calculator.type("A/D Profile:", "STD");
+    calculator.press("OK");
+    EXPECT_EQ(calculator.title() + '|' + calculator.focus(), "Calculator Payroll|Employee ID:");
+    EXPECT_EQ(textOf({"select count(*) from PY_Temp_Payroll where EmpID <> '-'"}), "0");
+
+    Clerk onePayroll{[] {
+        PMP.fetch(1);
+        FCreatePayroll();
+    }};
+    onePayroll.choose("Create :", "Specific Employee");
+    onePayroll.type("Employee ID :", "E3");
+    onePayroll.press("Exit");
+    onePayroll.press("OK");
+    EXPECT_TRUE(onePayroll.finished());
+    EXPECT_EQ(netPays(), before);
+
+    for (void (*process)() : {TPYProcessRecalPayroll, TPYProcessCreatePayroll}) {
+        Clerk clerk{process};
+        EXPECT_EQ(clerk.text("To:") + '|' + clerk.besideText("To:"), "E1|Wati");
+        inJanuary(clerk);
+        if (process == TPYProcessCreatePayroll) {
+            EXPECT_THAT(clerk.answer("Yes"), testing::HasSubstr("overwrite"));
+        }
+        EXPECT_EQ(clerk.answer(), "1 payroll records have been created successfully");
+    }
+    // Wati's 20,000,000 a month: (19,500,000 x 12 - 54,000,000) bears 21,000,000 a year, 1,750,000 a month.
+    EXPECT_EQ(netPays(), "E1|18250000\n" + before.substr(before.find("E3")));
+
+    Clerk deleting{TPYProcessDelPayroll};
+    inJanuary(deleting);
+    deleting.answer("Yes");
+    EXPECT_EQ(netPays(), before.substr(before.find("E3")));
+}
+
+TEST_F(RowSecurity, IsInNoAnnualStatementListedOrPrinted) {
+    const auto print = [](const char* employee) {
+        return [employee] {
+            ReportParameters parameters{{"THNTAKWIM", 2026}};
+            if (*employee != 0)
+                parameters.push_back({"EMPID", employee});
+            printReport("PY_FORMULIR-1721-A1.rpt", "FORMULIR 1721 - A1", parameters);
+        };
+    };
+    for (const auto& [employee, sheet] : {std::pair{"", "Wati"}, {"E1", "Wati"}, {"E3", "There is nothing to print."}})
+        EXPECT_THAT(Clerk{print(employee)}.sheets(), ElementsAre(testing::HasSubstr(sheet))) << employee;
+
+    for (const auto& [taxGroup, list] : {std::pair{0, &TPYF1721_A1}, {8, &TPYF1721_B}}) {
+        execute({"update PY_F1721_A1 set TaxGroupID = nullif(?, 0)", taxGroup});
+        const Clerk clerk{list};
+        EXPECT_THAT(clerk.rows(), ElementsAre(testing::HasSubstr("|Wati|"))) << taxGroup;
+    }
+}
+
+} // namespace
+} // namespace qarmo
