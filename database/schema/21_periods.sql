@@ -25,6 +25,6 @@ CREATE TABLE PY_PmtPeriod (
     AnnualBonusCuttoffDate date,
     Closed_                smallint NOT NULL DEFAULT 0,
     Posted_                smallint NOT NULL DEFAULT 0,
-    GLTRno                 varchar(15) COLLATE "C" NOT NULL DEFAULT '', -- the posting's journal; empty while not posted
+    GLTRno                 varchar(15) COLLATE "C" REFERENCES GLTRHdr, -- a journal of the posting, while it is posted
     ADJ_                   smallint NOT NULL DEFAULT 0 -- 1: last year's remaining leave may be adjusted
 );

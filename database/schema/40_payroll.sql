@@ -86,10 +86,12 @@ CREATE TABLE PY_Payroll (
     CalculatedTaxPaid amount NOT NULL DEFAULT 0, -- the same for TAXPAID
     Approved          smallint NOT NULL DEFAULT 0, -- kept by the database from the approver rows
     Posted            smallint NOT NULL DEFAULT 0,
-    GLTRno            varchar(15) COLLATE "C" NOT NULL DEFAULT '', -- the posting's journal; empty while not posted
+    GLTRno            varchar(15) COLLATE "C" REFERENCES GLTRHdr, -- the journal of its entity, while it is posted
     PRIMARY KEY (EmpID, PmtID)
 );
 CREATE INDEX ON PY_Payroll (PmtID, EmpID);
+-- For taking a journal back, which must find no payroll that still names it.
+CREATE INDEX ON PY_Payroll (GLTRno) WHERE GLTRno IS NOT NULL;
 -- The order in which the payroll list opens. No look-up by key must use this index, for each would read a whole period:
 -- so the period does not lead, and the condition shuts out the plans that are kept for any period.
 CREATE INDEX ON PY_Payroll (EntityID NULLS FIRST, PmtID, EmpID) WHERE PmtID > 0;

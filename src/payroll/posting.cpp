@@ -104,7 +104,7 @@ void unpostPeriod() {
         allowed =
             PMP.Posted_ == 1 &&
             require(
-                !callFunction<bool>("PY_IsPostedOnward", PMP.GLTRno),
+                callFunction<std::string>("PY_JournalPostedOnward", PMP.PmtID).empty(),
                 "Error : Cannot unpost because computer generated journal in G/L or AP Credit Adjusment has been posted.",
                 "Unposting Payroll");
     });

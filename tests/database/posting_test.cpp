@@ -33,6 +33,33 @@ protected:
     static std::string postedPeriods() {
         return textOf("select PmtID, GLTRno from PY_PmtPeriod where Posted_ = 1 order by 1");
     }
+
+    /// E1 stays with MAIN; E2 and E3 work for NORTH, whose GL group lacks the tax payable account. All three pay
+    /// 20 % and a deduction to MAIN's account 2120. EAST has no employees.
+    static void givenTwoEntities() {
+        givenEntityNorth();
+        given(R"(insert into KVEntity (EntityID, Description) values ('EAST', 'East estate');
+                 update PY_GLGroupDtl set IncomeTaxPayable = null where EntityID = 'NORTH')");
+        givenComponent("D", 1, "Default_Value = 50000, GL_ = 1, GL_Account = 9");
+        given("update PY_Employee set TaxGroupID = 9");
+        givenEmployee("E2", 6'000'000, "EntityID = 'NORTH', TaxGroupID = 9");
+        givenEmployee("E3", 2'000'000, "EntityID = 'NORTH', TaxGroupID = 9");
+        createPayroll(1);
+        for (const char* login : {"ANI", "BUDI"})
+            callRoutine("PY_PY_ApproveAll", "HQ", "HQ", "MAIN", "NORTH", 1, login, "", 1);
+    }
+
+    /// Each line with its journal, the journal's entity, and the entity and code of its account.
+    static std::string journals() {
+        return textOf(R"(select JournalNo, header.EntityID, account.EntityID, Code, line.Description, Debit, Credit
+                         from GLTRHdr header join GLTRDtl line using (JournalNo) join GLCOA account using (COAID)
+                         order by JournalNo, LineNo)");
+    }
+
+    static std::string payablesByEntity() {
+        return textOf(
+            "select TrManualRef, EntityID, SuppID, Amount from RPTransHdr where Transcode = 11 order by 1, 3");
+    }
 };
 
 TEST_F(Posting, BooksEachAmountOnceAndSplitsTheExpense) {
@@ -108,6 +135,57 @@ TEST_F(Posting, WritesNothingWhenItRefuses) {
     givenSetting("PY_RPSuppIDTax", "");
     EXPECT_THAT(refusalOf("call PY_Posting(1, 'PAYROLL', 'HQ', 'MAIN')"), HasSubstr("income tax payable"));
     EXPECT_EQ(textOf("select count(*) from GLTRHdr") + postedPeriods() + payables(), "0");
+}
+
+TEST_F(Posting, WritesAJournalForEachEntity) {
+    givenTwoEntities();
+    callRoutine("PY_Posting", 1, "PAYROLL", "HQ", "NORTH");
+
+    // MAIN: E1 4,000,000 less 800,000 tax and 50,000. NORTH: E2 and E3 8,000,000 less 1,600,000 tax and 100,000,
+    // the deduction on NORTH's own 2120 and the tax on its system error account.
+    EXPECT_EQ(journals(), "PY000001|MAIN|MAIN|6100|Base pay|4000000|0\n"
+                          "PY000001|MAIN|MAIN|2120|Deduction 1|0|50000\n"
+                          "PY000001|MAIN|MAIN|2110|Income tax|0|800000\n"
+                          "PY000001|MAIN|MAIN|2100|Net pay|0|3150000\n"
+                          "PY000002|NORTH|NORTH|6100|Base pay|8000000|0\n"
+                          "PY000002|NORTH|NORTH|2120|Deduction 1|0|100000\n"
+                          "PY000002|NORTH|NORTH|9999|Income tax|0|1600000\n"
+                          "PY000002|NORTH|NORTH|2100|Net pay|0|6300000");
+    EXPECT_EQ(payablesByEntity(), "PY000001|MAIN|SALARY|3150000\n"
+                                  "PY000001|MAIN|TAX|800000\n"
+                                  "PY000002|NORTH|SALARY|6300000\n"
+                                  "PY000002|NORTH|TAX|1600000");
+    EXPECT_EQ(textOf("select EmpID, GLTRno from PY_Payroll order by 1"), "E1|PY000001\nE2|PY000002\nE3|PY000002");
+
+    // The period names the journal of the entity that posts, or else the lowest.
+    for (const auto& [poster, journal] : std::vector<std::pair<const char*, const char*>>{
+             {"NORTH", "PY000002"}, {"MAIN", "PY000001"}, {"EAST", "PY000001"}}) {
+        given("call PY_UnPosting(1)");
+        callRoutine("PY_Posting", 1, "PAYROLL", "HQ", poster);
+        EXPECT_EQ(postedPeriods(), std::string{"1|"} + journal) << poster;
+    }
+}
+
+TEST_F(Posting, UnpostsEveryJournalOfThePeriodOrNone) {
+    givenTwoEntities();
+    callRoutine("PY_Posting", 1, "PAYROLL", "HQ", "MAIN");
+    const std::string posted = journals() + payablesByEntity();
+    for (const char* postedOnward : {"update GLTRHdr set Posted = 1 where EntityID = 'NORTH'",
+                                     "update RPTransHdr set Posted = 1 where EntityID = 'MAIN' and SuppID = 'TAX'"}) {
+        given(postedOnward);
+        EXPECT_THAT(refusalOf("call PY_UnPosting(1)"), HasSubstr("cannot be unposted")) << postedOnward;
+        given("update GLTRHdr set Posted = 0; update RPTransHdr set Posted = 0");
+        EXPECT_EQ(journals() + payablesByEntity(), posted) << postedOnward;
+        EXPECT_EQ(textOf("select count(*) from PY_Payroll where Posted = 1 and GLTRno is not null"), "3");
+    }
+
+    given("call PY_UnPosting(1)");
+    EXPECT_EQ(textOf("select count(*) from GLTRHdr") + payablesByEntity(), "0");
+    EXPECT_EQ(textOf(R"(select count(*) from PY_Payroll where Posted = 0 and GLTRno is null
+                        union all select count(*) from PY_PmtPeriod where GLTRno is null)"),
+              "3\n12");
+    EXPECT_THAT(refusalOf("update PY_PmtPeriod set GLTRno = 'PY999999' where PmtID = 2"),
+                HasSubstr("refers to one that does not exist"));
 }
 
 TEST_F(Posting, HappensOnceAndFreezesThePeriod) {

@@ -93,7 +93,8 @@ TEST_F(StoredPayroll, CannotChangeOnceApproved) {
     runYear(1);
     EXPECT_EQ(payrollOf("E1", 1, "NetPay"), "10600000");
 
-    given("update PY_Payroll set Posted = 1, GLTRno = 'J1', BackpayBPAdd = 5");
+    given(
+        "insert into GLTRHdr (JournalNo) values ('J1'); update PY_Payroll set Posted = 1, GLTRno = 'J1', BackpayBPAdd = 5");
     EXPECT_THAT(refusalOf("update PY_PayrollApproval set Approved = 0"), HasSubstr("is posted"));
 }
 

@@ -50,19 +50,41 @@ TEST_F(PostingWindows, PostChecksTheSetUpInOrderAndThenPosts) {
     EXPECT_EQ(counts(), "0|0|0|0");
 }
 
-TEST_F(PostingWindows, UnpostRespectsTheOtherModulesEvenWithoutItsJournal) {
+TEST_F(PostingWindows, UnpostRespectsTheOtherModules) {
     givenPosted();
+    // Only unposting takes a payroll's journal out of the ledger.
+    EXPECT_THROW(given("delete from GLTRHdr"), DatabaseError);
     Clerk clerk{TPYPaymentPeriod};
-    for (const char* posted : {"update GLTRHdr set Posted = 1",
-                               "delete from GLTRHdr; update RPTransHdr set Posted = 1 where SuppID = 'TAX'"}) {
+    for (const char* posted :
+         {"update GLTRHdr set Posted = 1",
+          "update GLTRHdr set Posted = 0; update RPTransHdr set Posted = 1 where SuppID = 'TAX'"}) {
         given(posted);
         clerk.press("Unpost");
         EXPECT_THAT(clerk.answer(), StartsWith("Error : Cannot unpost because"));
     }
-    EXPECT_EQ(counts(), "1|2|0|2");
+    EXPECT_EQ(counts(), "1|2|1|2");
     given("update RPTransHdr set Note = 'By hand' where SuppID = 'TAX'");
     clerk.press("Unpost");
     EXPECT_EQ(counts(), "0|0|0|1");
+}
+
+TEST_F(PostingWindows, UnpostTakesBackTheJournalOfEachEntity) {
+    givenEntityNorth();
+    given("update PY_Payroll set EntityID = 'NORTH' where EmpID = 'E2'; update PY_PayrollApproval set Approved = 1");
+    callRoutine("PY_Posting", 1, "PAYROLL", "HQ", "MAIN");
+    Clerk clerk{TPYPaymentPeriod};
+    EXPECT_THAT(clerk.currentRow(), testing::EndsWith("|PY000001"));
+    EXPECT_EQ(counts(), "1|2|2|4");
+
+    given("update GLTRHdr set Posted = 1 where EntityID = 'NORTH'");
+    clerk.press("Unpost");
+    EXPECT_THAT(clerk.answer(), StartsWith("Error : Cannot unpost because"));
+    EXPECT_EQ(counts(), "1|2|2|4");
+    given("update GLTRHdr set Posted = 0");
+    clerk.press("Unpost");
+    EXPECT_EQ(counts(), "0|0|0|0");
+    EXPECT_EQ(textOf("select count(*) from PY_Payroll where GLTRno is not null"), "0");
+    EXPECT_THAT(clerk.currentRow(), testing::Not(testing::HasSubstr("PY0")));
 }
 
 TEST_F(PostingWindows, ButtonsFollowRightsAndStandAlone) {

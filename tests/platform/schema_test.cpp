@@ -57,5 +57,17 @@ TEST_F(SchemaInstaller, RefusesANewerDatabase) {
     EXPECT_THAT([&] { install(); }, ThrowsMessage<DatabaseError>(HasSubstr("a newer version")));
 }
 
+TEST_F(SchemaInstaller, UpgradesAnOlderDatabaseThatItHasTheStepsFor) {
+    install();
+    write("upgrade/" + std::to_string(schemaVersion) + ".sql", "alter table Pay add Note text");
+    given(("update SchemaVersion set Version = " + std::to_string(schemaVersion - 1)).c_str());
+    install();
+    EXPECT_EQ(textOf("select Version, count(Note) from SchemaVersion, Pay group by 1"),
+              std::to_string(schemaVersion) + "|0");
+
+    given("update SchemaVersion set Version = Version - 2");
+    EXPECT_THAT([&] { install(); }, ThrowsMessage<DatabaseError>(HasSubstr("an older version")));
+}
+
 } // namespace
 } // namespace qarmo

@@ -46,6 +46,14 @@ void givenCompany() {
         insert into PY_SecurityLvlDtl values (1, 'CLERK'), (1, 'ANI'), (1, 'BUDI') on conflict do nothing)");
 }
 
+void givenEntityNorth() {
+    given(R"(insert into KVEntity (EntityID, Description) values ('NORTH', 'North estate');
+             insert into GLCOA (COAID, Code, EntityID, LongDesc)
+             select COAID + 100, Code, 'NORTH', LongDesc from GLCOA where EntityID = 'MAIN';
+             update KVEntity set SystemErrorAcc = 110 where EntityID = 'NORTH';
+             insert into PY_GLGroupDtl values ('STAFF', 'NORTH', 101, 102, 103, 104, 105, 106, 107))");
+}
+
 void givenEmployee(const std::string& id, Decimal basePay, const Sql& columns) {
     execute({R"(
         insert into PY_Employee (EmpID, EmpNo, EmpName, BasePay, DailyRate, DOB, HireDate, HireType, EntityID, SiteID,

@@ -14,6 +14,10 @@ inline constexpr int january2026 = 313;
 /// Security level 1 lists the logins CLERK, ANI and BUDI.
 void givenCompany();
 
+/// Entity NORTH with a chart of its own: MAIN's codes, numbered 100 higher, 9999 its system error account. GL group
+/// STAFF has NORTH's accounts.
+void givenEntityNorth();
+
 /// Single, hired in 2020, on a monthly rate with profile STD, paid in cash, bearing his own tax; site HQ, entity MAIN.
 void givenEmployee(const std::string& id, Decimal basePay, const Sql& columns = {});
 

@@ -107,6 +107,6 @@ BEGIN
     pay.BackpayBPAdd := 0;
     pay.Approved := 0;
     pay.Posted := 0;
-    pay.GLTRno := '';
+    pay.GLTRno := NULL;
     pay := PY_WithTerms(pay, emp);
 END $$;

@@ -32,17 +32,17 @@ LANGUAGE sql STABLE AS $$
     WHERE Counts AND NOT IsInstalment AND Amount <> 0
 $$;
 
--- Every amount of every employee, once. Place orders the journal.
-CREATE OR REPLACE FUNCTION PY_Bookings(pmt integer)
-RETURNS TABLE (EmpID code, EntityID code, Place integer, Description text, Account integer, IsExpense boolean,
-               Amount numeric) LANGUAGE sql STABLE AS $$
+-- Every amount of every employee whose payroll the journal holds, once. Place orders the journal.
+CREATE OR REPLACE FUNCTION PY_Bookings(pmt integer, journal text)
+RETURNS TABLE (EmpID code, Place integer, Description text, Account integer, IsExpense boolean, Amount numeric)
+LANGUAGE sql STABLE AS $$
     WITH pay AS NOT MATERIALIZED (
         SELECT p.*, SalaryExpAcc, SalaryPayableAcc, EmpLoanAcc, SalaryRoundAcc, IncomeTaxAlwExp, IncomeTaxPayable,
                InterestLoanAcc, CASE WHEN p.Ccy <> 'IDR' THEN p.XRate ELSE 1 END AS Rate
         FROM PY_Payroll p LEFT JOIN PY_GLGroupDtl accounts ON (accounts.ID, accounts.EntityID) = (p.GLGroupID, p.EntityID)
-        WHERE p.PmtID = pmt
+        WHERE p.PmtID = pmt AND p.GLTRno = journal
     ), booked AS (
-        SELECT EmpID, EntityID, SalaryRoundAcc, item.Place, item.Description, item.Account, item.IsExpense,
+        SELECT EmpID, SalaryRoundAcc, item.Place, item.Description, item.Account, item.IsExpense,
                round(item.Amount * Rate) AS Amount
         FROM pay LEFT JOIN PY_InterestPaidIn(pmt) USING (EmpID),
         LATERAL (VALUES (1, 'Base pay', SalaryExpAcc, true, ActualBasePay::numeric),
@@ -57,42 +57,50 @@ RETURNS TABLE (EmpID code, EntityID code, Place integer, Description text, Accou
                 ) item (Place, Description, Account, IsExpense, Amount)
         WHERE item.Amount <> 0
         UNION ALL
-        SELECT EmpID, EntityID, SalaryRoundAcc, CASE WHEN IsAddition THEN 4 ELSE 8 END, ADName,
+        SELECT EmpID, SalaryRoundAcc, CASE WHEN IsAddition THEN 4 ELSE 8 END, ADName,
                coalesce(OwnAccount, SalaryExpAcc), IsAddition OR OwnAccount IS NULL, round(Amount * Rate)
         FROM pay JOIN PY_ComponentsToBook(pmt) USING (EmpID)
     )
-    SELECT EmpID, EntityID, Place, Description, Account, IsExpense, Amount FROM booked
+    SELECT EmpID, Place, Description, Account, IsExpense, Amount FROM booked
     UNION ALL
     -- What is left is the payroll's round-off, and in another currency the odd rupiah of the conversion too.
-    SELECT EmpID, EntityID, 6, 'Rounding', SalaryRoundAcc, true, -sum(Amount)
-    FROM booked GROUP BY EmpID, EntityID, SalaryRoundAcc
+    SELECT EmpID, 6, 'Rounding', SalaryRoundAcc, true, -sum(Amount)
+    FROM booked GROUP BY EmpID, SalaryRoundAcc
+$$;
+
+-- The entity's own account for one that may be of another entity, such as a component's: codes repeat across
+-- entities. An account of no entity serves them all.
+CREATE OR REPLACE FUNCTION PY_AccountOfEntity(account integer, entity text) RETURNS integer
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN chart.EntityID IS NULL OR chart.EntityID = entity THEN chart.COAID
+                ELSE (SELECT own.COAID FROM GLCOA own WHERE own.EntityID = entity AND own.Code = chart.Code) END
+    FROM GLCOA chart WHERE chart.COAID = account
 $$;
 
 -- An expense goes whole to the last cost centre, which hands each other its share and so keeps the rounding.
--- A missing account is the system error account of the employee's entity, or else of the one that posts.
-CREATE OR REPLACE FUNCTION PY_JournalLines(pmt integer, entity text)
+-- What has no account of the journal's entity goes to that entity's system error account.
+CREATE OR REPLACE FUNCTION PY_JournalLines(pmt integer, journal text, entity text)
 RETURNS TABLE (Place integer, Description text, Account integer, CCNo integer, CCID text, Amount numeric)
 LANGUAGE sql STABLE AS $$
     WITH booked AS (
         SELECT booking.*, CCNo, LastCentre, OtherCentres, OtherShares
-        FROM PY_Bookings(pmt) booking
+        FROM PY_Bookings(pmt, journal) booking
         LEFT JOIN PY_CostSplits() split ON split.EmpID = booking.EmpID AND IsExpense
     ), handed AS (
-        SELECT EntityID, Place, Description, Account, CCNo, LastCentre, other.Centre,
-               sum(round(Amount * other.Share)) AS Amount
+        SELECT Place, Description, Account, CCNo, LastCentre, other.Centre, sum(round(Amount * other.Share)) AS Amount
         FROM booked, unnest(OtherCentres, OtherShares) other (Centre, Share)
         WHERE cardinality(OtherCentres) > 0
-        GROUP BY 1, 2, 3, 4, 5, 6, 7
+        GROUP BY 1, 2, 3, 4, 5, 6
     ), shared AS (
-        SELECT EntityID, Place, Description, Account, CCNo, LastCentre AS CCID, sum(Amount) AS Amount
-        FROM booked GROUP BY 1, 2, 3, 4, 5, 6
-        UNION ALL SELECT EntityID, Place, Description, Account, CCNo, Centre, Amount FROM handed
-        UNION ALL SELECT EntityID, Place, Description, Account, CCNo, LastCentre, -Amount FROM handed
+        SELECT Place, Description, Account, CCNo, LastCentre AS CCID, sum(Amount) AS Amount
+        FROM booked GROUP BY 1, 2, 3, 4, 5
+        UNION ALL SELECT Place, Description, Account, CCNo, Centre, Amount FROM handed
+        UNION ALL SELECT Place, Description, Account, CCNo, LastCentre, -Amount FROM handed
     )
-    SELECT Place, shared.Description,
-           coalesce(Account, own.SystemErrorAcc, (SELECT SystemErrorAcc FROM KVEntity WHERE EntityID = entity)),
+    SELECT Place, Description,
+           coalesce(PY_AccountOfEntity(Account, entity), (SELECT SystemErrorAcc FROM KVEntity WHERE EntityID = entity)),
            CCNo, CCID, sum(Amount)
-    FROM shared LEFT JOIN KVEntity own USING (EntityID)
+    FROM shared
     GROUP BY 1, 2, 3, 4, 5
     HAVING sum(Amount) <> 0
 $$;

@@ -1,4 +1,4 @@
--- Posting: one journal for a payment period, and the two payables that it leaves.
+-- Posting: a journal for each entity of a payment period's payroll, and the two payables that each leaves.
 
 CREATE OR REPLACE PROCEDURE PY_RefuseUnfitPosting(period PY_PmtPeriod) LANGUAGE plpgsql AS $$
 DECLARE
@@ -16,16 +16,17 @@ BEGIN
     END IF;
 END $$;
 
--- The journal type and a counter. A number that a period still names is not given again, even if its journal is gone.
+-- The journal type and a counter.
 CREATE OR REPLACE FUNCTION PY_NextJournalNo(journalType text, digits integer) RETURNS text LANGUAGE sql STABLE AS $$
     SELECT journalType || lpad(next::text, greatest(least(digits, 15 - length(journalType)), length(next::text)), '0')
-    FROM (SELECT coalesce(max(substring(substr(number, length(journalType) + 1) FROM '^\d+$')::bigint), 0) + 1
-          FROM (SELECT JournalNo FROM GLTRHdr UNION ALL SELECT GLTRno FROM PY_PmtPeriod) used (number)
-          WHERE starts_with(number, journalType)) counter (next)
+    FROM (SELECT coalesce(max(substring(substr(JournalNo, length(journalType) + 1) FROM '^\d+$')::bigint), 0) + 1
+          FROM GLTRHdr WHERE starts_with(JournalNo, journalType)) counter (next)
 $$;
 
-CREATE OR REPLACE FUNCTION PY_WriteJournal(period PY_PmtPeriod, batch text, site text, entity text) RETURNS GLTRHdr
-LANGUAGE plpgsql AS $$
+-- The journal of one entity, headed by it, which takes the payroll of that entity's employees. A payroll without an
+-- entity goes with the entity that posts.
+CREATE OR REPLACE FUNCTION PY_WriteJournal(period PY_PmtPeriod, batch text, site text, entity text, posting text)
+RETURNS GLTRHdr LANGUAGE plpgsql AS $$
 DECLARE
     setup PY_Setup := (SELECT s FROM PY_Setup s);
     day date := coalesce(period.JournalDate, period.PmtDate);
@@ -38,16 +39,18 @@ BEGIN
     VALUES (PY_NextJournalNo(setup.PYTrType, setup.PYCL), setup.PYTrType, batch, entity, site,
             coalesce(PY_AccountingPeriodOf(day), period.PeriodID), day, trim('Payroll ' || period.Description))
     RETURNING * INTO journal;
+    UPDATE PY_Payroll SET Posted = 1, GLTRno = journal.JournalNo
+    WHERE PmtID = period.PmtID AND coalesce(EntityID, posting) = entity;
 
     INSERT INTO GLTRDtl (JournalNo, LineNo, COAID, CCNo, CCID, Description, Debit, Credit)
     SELECT journal.JournalNo, row_number() OVER (ORDER BY Place, Description, Account, CCNo, CCID), Account, CCNo, CCID,
            Description, greatest(Amount, 0), greatest(-Amount, 0)
-    FROM PY_JournalLines(period.PmtID, entity);
+    FROM PY_JournalLines(period.PmtID, journal.JournalNo, entity);
 
     IF EXISTS (SELECT FROM GLTRDtl WHERE JournalNo = journal.JournalNo AND COAID IS NULL) THEN
-        RAISE EXCEPTION 'A GL group lacks an account, and entity % has no system error account', entity;
+        RAISE EXCEPTION 'An amount has no account of entity %, and the entity has no system error account', entity;
     ELSIF (SELECT sum(Debit - Credit) FROM GLTRDtl WHERE JournalNo = journal.JournalNo) <> 0 THEN
-        RAISE EXCEPTION 'The journal of payment period % does not balance', period.PmtID;
+        RAISE EXCEPTION 'The journal of entity % in payment period % does not balance', entity, period.PmtID;
     END IF;
     RETURN journal;
 END $$;
@@ -70,26 +73,33 @@ BEGIN
             journal.Description || ': ' || subject);
 END $$;
 
+-- One journal for each entity of the period's payroll, each with the payables of its own salaries and tax. The period
+-- names the journal of the entity that posts, or else the lowest.
 CREATE OR REPLACE PROCEDURE PY_Posting(pmt integer, batch text, site text, entity text) LANGUAGE plpgsql
 -- The statistics know nothing yet of a payroll that has just been created.
 SET enable_nestloop = off AS $$
 DECLARE
     period PY_PmtPeriod := PY_LockPeriod(pmt);
+    own text;
     journal GLTRHdr;
     salaries numeric;
     tax numeric;
 BEGIN
     CALL PY_RefuseUnfitPosting(period);
-    journal := PY_WriteJournal(period, batch, site, entity);
+    FOR own IN SELECT DISTINCT coalesce(EntityID, entity) FROM PY_Payroll WHERE PmtID = pmt ORDER BY 1 LOOP
+        journal := PY_WriteJournal(period, batch, site, own, entity);
 
-    SELECT sum(round(NetPay * rate)), sum(round(TaxAmt * rate)) INTO salaries, tax
-    FROM PY_Payroll, LATERAL (SELECT CASE WHEN Ccy <> 'IDR' THEN XRate ELSE 1 END) rupiah (rate)
+        SELECT sum(round(NetPay * rate)), sum(round(TaxAmt * rate)) INTO salaries, tax
+        FROM PY_Payroll, LATERAL (SELECT CASE WHEN Ccy <> 'IDR' THEN XRate ELSE 1 END) rupiah (rate)
+        WHERE PmtID = pmt AND GLTRno = journal.JournalNo;
+        CALL PY_WritePayable(journal, pmt, 'PY_RPSuppID', 'salary', salaries);
+        CALL PY_WritePayable(journal, pmt, 'PY_RPSuppIDTax', 'income tax', tax);
+    END LOOP;
+
+    UPDATE PY_PmtPeriod SET Posted_ = 1, GLTRno = (SELECT JournalNo FROM GLTRHdr
+                                                   WHERE JournalNo IN (SELECT PY_JournalsOf(pmt))
+                                                   ORDER BY (EntityID = entity) IS TRUE DESC, JournalNo LIMIT 1)
     WHERE PmtID = pmt;
-    CALL PY_WritePayable(journal, pmt, 'PY_RPSuppID', 'salary', salaries);
-    CALL PY_WritePayable(journal, pmt, 'PY_RPSuppIDTax', 'income tax', tax);
-
-    UPDATE PY_Payroll SET Posted = 1, GLTRno = journal.JournalNo WHERE PmtID = pmt;
-    UPDATE PY_PmtPeriod SET Posted_ = 1, GLTRno = journal.JournalNo WHERE PmtID = pmt;
 END $$;
 
 -- All or none of the range's periods that have payroll and are not posted yet.

@@ -1,7 +1,15 @@
 -- Taking a posting back.
 
+-- The journals of a period's posting, one for each entity; its payroll names them.
+CREATE OR REPLACE FUNCTION PY_JournalsOf(pmt integer) RETURNS SETOF text LANGUAGE sql STABLE AS $$
+    SELECT GLTRno FROM PY_Payroll WHERE PmtID = pmt AND GLTRno IS NOT NULL
+    UNION
+    SELECT GLTRno FROM PY_PmtPeriod WHERE PmtID = pmt AND GLTRno IS NOT NULL
+    ORDER BY 1
+$$;
+
 CREATE OR REPLACE FUNCTION PY_PayablesOf(journal text) RETURNS SETOF RPTransHdr LANGUAGE sql STABLE AS $$
-    SELECT * FROM RPTransHdr WHERE Transcode = 11 AND TrManualRef = nullif(journal, '') AND Note LIKE 'Payroll%'
+    SELECT * FROM RPTransHdr WHERE Transcode = 11 AND TrManualRef = journal AND Note LIKE 'Payroll%'
 $$;
 
 -- The ledger has posted the journal, or the payables one of its credit adjustments.
@@ -10,25 +18,35 @@ CREATE OR REPLACE FUNCTION PY_IsPostedOnward(journal text) RETURNS boolean LANGU
         OR EXISTS (SELECT FROM PY_PayablesOf(journal) WHERE Posted = 1)
 $$;
 
--- The payables go even when their journal is gone already, or the next posting would book them twice.
+-- The first of the period's journals that is posted onward, which keeps the whole posting.
+CREATE OR REPLACE FUNCTION PY_JournalPostedOnward(pmt integer) RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT journal FROM PY_JournalsOf(pmt) journal WHERE PY_IsPostedOnward(journal) ORDER BY 1 LIMIT 1
+$$;
+
+-- The journals go last, as the period and its payroll refer to them.
 CREATE OR REPLACE PROCEDURE PY_UnPosting(pmt integer) LANGUAGE plpgsql AS $$
 DECLARE
     period PY_PmtPeriod := PY_LockPeriod(pmt);
+    journals text[] := ARRAY(SELECT PY_JournalsOf(pmt));
+    kept text;
 BEGIN
     IF period.Posted_ = 0 THEN
         RETURN;
     END IF;
-    PERFORM FROM GLTRHdr WHERE JournalNo = period.GLTRno FOR UPDATE;
-    PERFORM FROM RPTransHdr WHERE (SiteID, Sys) IN (SELECT SiteID, Sys FROM PY_PayablesOf(period.GLTRno)) FOR UPDATE;
-    IF PY_IsPostedOnward(period.GLTRno) THEN
+    PERFORM FROM GLTRHdr WHERE JournalNo = ANY (journals) FOR UPDATE;
+    PERFORM FROM RPTransHdr WHERE (SiteID, Sys) IN (SELECT SiteID, Sys FROM unnest(journals) journal, PY_PayablesOf(journal))
+    FOR UPDATE;
+    kept := PY_JournalPostedOnward(pmt);
+    IF kept IS NOT NULL THEN
         RAISE EXCEPTION 'Payment period % cannot be unposted: its journal % or one of its payables has been posted',
-            pmt, period.GLTRno;
+            pmt, kept;
     END IF;
 
-    DELETE FROM GLTRHdr WHERE JournalNo = period.GLTRno AND Posted = 0;
-    DELETE FROM RPTransHdr WHERE (SiteID, Sys) IN (SELECT SiteID, Sys FROM PY_PayablesOf(period.GLTRno));
-    UPDATE PY_Payroll SET Posted = 0, GLTRno = '' WHERE PmtID = pmt;
-    UPDATE PY_PmtPeriod SET Posted_ = 0, GLTRno = '' WHERE PmtID = pmt;
+    DELETE FROM RPTransHdr
+    WHERE (SiteID, Sys) IN (SELECT SiteID, Sys FROM unnest(journals) journal, PY_PayablesOf(journal));
+    UPDATE PY_Payroll SET Posted = 0, GLTRno = NULL WHERE PmtID = pmt;
+    UPDATE PY_PmtPeriod SET Posted_ = 0, GLTRno = NULL WHERE PmtID = pmt;
+    DELETE FROM GLTRHdr WHERE JournalNo = ANY (journals);
 END $$;
 
 -- All or none of the range's posted periods.

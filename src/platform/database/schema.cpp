@@ -53,11 +53,21 @@ void createTables(Connection& database, const fs::path& folder) {
     run(database, scriptsOf(folder, "schema"));
 }
 
-void refuseOtherVersion(int version) {
-    if (version != schemaVersion)
-        throw DatabaseError{fmt::format("The database was set up by {} version of QARMO (schema {}; this program "
-                                        "knows schema {}). Use that version to open it.",
-                                        version > schemaVersion ? "a newer" : "an older", version, schemaVersion)};
+[[noreturn]] void refuseVersion(int version) {
+    throw DatabaseError{fmt::format("The database was set up by {} version of QARMO (schema {}; this program "
+                                    "knows schema {}). Use that version to open it.",
+                                    version > schemaVersion ? "a newer" : "an older", version, schemaVersion)};
+}
+
+/// One version at a time, each by its step database/upgrade/N.sql.
+void upgrade(Connection& database, const fs::path& folder, int version) {
+    for (int next = version + 1; next <= schemaVersion; ++next) {
+        const fs::path step = fs::path{"upgrade"} / fmt::format("{}.sql", next);
+        if (!fs::is_regular_file(folder / step))
+            refuseVersion(version);
+        run(database, {Script{step, readFile(folder / step)}});
+    }
+    database.send({"update dba.SchemaVersion set Version = ?", schemaVersion});
 }
 
 void install(Connection& database, const fs::path& folder) {
@@ -68,10 +78,15 @@ void install(Connection& database, const fs::path& folder) {
         createTables(database, folder);
 
     const Row installed = database.send("select Version, RoutineChecksum from dba.SchemaVersion").rows.at(0);
-    refuseOtherVersion(installed[0].as<int>());
+    const int version = installed[0].as<int>();
+    if (version > schemaVersion)
+        refuseVersion(version);
+    const bool isUpgraded = version < schemaVersion;
+    if (isUpgraded)
+        upgrade(database, folder, version);
 
     const auto routines = scriptsOf(folder, "routines");
-    if (const std::string checksum = checksumOf(database, routines); checksum != installed[1].text()) {
+    if (const std::string checksum = checksumOf(database, routines); isUpgraded || checksum != installed[1].text()) {
         run(database, routines);
         database.send({"update dba.SchemaVersion set RoutineChecksum = ?", checksum});
     }

@@ -5,10 +5,12 @@
 
 namespace qarmo {
 
-/// Of the tables in database/schema. A database that holds another version is refused.
-inline constexpr int schemaVersion = 1;
+/// Of the tables in database/schema. A database of an earlier version is upgraded, one of a later version refused.
+/// 2: GLTRno refers to the journal, and is null while there is none.
+inline constexpr int schemaVersion = 2;
 
-/// Gives an empty database its tables, routines and first rows, and any other the routines that have changed.
+/// Gives an empty database its tables, routines and first rows; upgrades an older one by the steps in
+/// database/upgrade; and gives any the routines that have changed.
 /// It is all or nothing, and several programs may call it at once. Throws DatabaseError.
 void installSchema(Connection& database, const std::filesystem::path& folder = resource("database"));
 

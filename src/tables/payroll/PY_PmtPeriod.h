@@ -31,8 +31,8 @@ struct PY_PmtPeriod : Table {
     DateField AnnualBonusCuttoffDate{this, "AnnualBonusCuttoffDate"};
     Int16Field Closed_{this, "Closed_"};
     Int16Field Posted_{this, "Posted_"};
-    TextField GLTRno{this, "GLTRno", 15}; ///< the posting's journal; empty while not posted
-    Int16Field ADJ_{this, "ADJ_"};        ///< 1: last year's remaining leave may be adjusted
+    TextField GLTRno{this, "GLTRno", 15, Refers}; ///< a journal of the posting, while it is posted
+    Int16Field ADJ_{this, "ADJ_"};                ///< 1: last year's remaining leave may be adjusted
 };
 
 inline thread_local PY_PmtPeriod PMP;

@@ -94,7 +94,7 @@ struct PayrollTable : Table {
     AmountField CalculatedTaxPaid{this, "CalculatedTaxPaid"}; ///< the same for TAXPAID
     Int16Field Approved{this, "Approved"};                    ///< kept by the database from the approver rows
     Int16Field Posted{this, "Posted"};
-    TextField GLTRno{this, "GLTRno", 15}; ///< the posting's journal; empty while not posted
+    TextField GLTRno{this, "GLTRno", 15, Refers}; ///< the journal of its entity, while it is posted
 };
 
 } // namespace qarmo

@@ -1,0 +1,64 @@
+#include "database/routine_test.h"
+#include "platform/database/schema.h"
+
+#include <fmt/format.h>
+
+namespace qarmo {
+namespace {
+
+/// A database of the first schema, which kept "no journal" as '' and did not refer to the journal.
+class SchemaOne : public RoutineTest {
+protected:
+    SchemaOne() {
+        givenTwoApprovers();
+        givenEmployee("E1", 4'000'000);
+        for (const int period : {1, 2})
+            createPayroll(period);
+        approvePayroll(1);
+        callRoutine("PY_Posting", 1, "PAYROLL", "HQ", "MAIN");
+        given(R"(update SchemaVersion set Version = 1;
+                 drop index py_payroll_gltrno_idx;
+                 alter table PY_PmtPeriod drop constraint py_pmtperiod_gltrno_fkey;
+                 alter table PY_Payroll drop constraint py_payroll_gltrno_fkey;
+                 update PY_PmtPeriod set GLTRno = '' where GLTRno is null;
+                 update PY_Payroll set GLTRno = '' where GLTRno is null;
+                 alter table PY_PmtPeriod alter GLTRno set default '', alter GLTRno set not null;
+                 alter table PY_Payroll alter GLTRno set default '', alter GLTRno set not null;
+                 alter table PY_Temp_Payroll alter GLTRno set default '', alter GLTRno set not null)");
+    }
+
+    static std::string journalNumbers() {
+        return textOf(R"(select PmtID, coalesce(GLTRno, 'none') from PY_PmtPeriod where PmtID <= 2
+                         union all select PmtID, coalesce(GLTRno, 'none') from PY_Payroll order by 1, 2)");
+    }
+};
+
+TEST_F(SchemaOne, IsUpgradedOnInstall) {
+    installSchema(connection());
+    EXPECT_EQ(textOf("select Version from SchemaVersion"), "2");
+    EXPECT_EQ(journalNumbers(), "1|PY000001\n1|PY000001\n2|none\n2|none");
+    for (const char* table : {"PY_PmtPeriod", "PY_Payroll"})
+        EXPECT_THAT(refusalOf(fmt::format("update {} set GLTRno = 'PY999999' where PmtID = 2", table).c_str()),
+                    HasSubstr("refers to one that does not exist"))
+            << table;
+    EXPECT_EQ(textOf("select attnotnull::integer from pg_attribute "
+                     "where attrelid = 'PY_Temp_Payroll'::regclass and attname = 'gltrno'"),
+              "0");
+    given("call PY_UnPosting(1)");
+    EXPECT_EQ(journalNumbers(), "1|none\n1|none\n2|none\n2|none");
+}
+
+TEST_F(SchemaOne, IsRefusedWhileItNamesAJournalThatIsGone) {
+    given("delete from GLTRHdr");
+    try {
+        installSchema(connection());
+        ADD_FAILURE() << "installed";
+    } catch (const DatabaseError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Payment period 1 names journal PY000001"));
+    }
+    EXPECT_EQ(textOf("select Version from SchemaVersion"), "1");
+    EXPECT_EQ(journalNumbers(), "1|PY000001\n1|PY000001\n2|\n2|");
+}
+
+} // namespace
+} // namespace qarmo
