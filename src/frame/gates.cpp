@@ -11,6 +11,7 @@ namespace {
 constexpr int slotCount = 32;
 
 const std::vector<std::string_view> maintenance{"Insert", "Change", "Delete"};
+const std::vector<std::string_view> paymentPeriods{"Insert", "Change", "Delete", "Post", "Unpost"};
 
 const std::vector<Gate> gates{
     // Organisation
@@ -27,13 +28,22 @@ const std::vector<Gate> gates{
     {"TPYEmployeeGroup4", maintenance, "TINItemGroup1"},
     {"TPYEmployeeGroup5", maintenance, "TINItemGroup1"},
     {"TPYKVReport", maintenance, "TKVReport"},
+    {"FPYSetup"},
+    {"TPYSetDefault"},
+    {"PY_SetEmpIDAndLeaveDocNo"},
+    {"PY_SetEmpDetail"},
     // Payroll run
-    {"TPYPaymentPeriod", {"Insert", "Change", "Delete", "Post", "Unpost"}, "PaymentPeriod"},
+    {"TPYPaymentPeriod", paymentPeriods, "PaymentPeriod"},
+    // Whoever may post or unpost one period from the list may do so for a range.
+    {"TPY_BatchPost", paymentPeriods, "PaymentPeriod", "Post"},
+    {"TPY_BatchUnPost", paymentPeriods, "PaymentPeriod", "Unpost"},
     {"FPYPaymentPeriod", {"Closed"}},
     {"TPYPayroll", {"Change", "Base Pay", "Print"}},
     {"FPYPayroll", {"Base Pay", "Tax Amount"}},
     {"TPYApproval", {"Base pay", "Tax Amount"}},
+    {"FCalculatorPayroll"},
     {"FPYCalculator", {"Basepay"}, "Calculator Payroll"},
+    {"FCreatePayroll"},
     {"TPYProcessCreatePayroll"},
     {"TPYProcessRecalPayroll"},
     {"TPYProcessDelPayroll"},
@@ -44,6 +54,8 @@ const std::vector<Gate> gates{
     {"TPYEmpBank", maintenance},
     {"TPYProcessCreateEmpDtl"},
     {"TPYEmployeeHistory", {"Base Pay"}},
+    {"TPYProcessRollingMassCC"},
+    {"TPYProcessRollingSheetCC"},
     // Additions and deductions
     {"TPYADName", maintenance, "ADName"},
     {"TPYADProfile", {"Insert", "Change", "Delete", "Insert Detail", "Change Detail", "Delete Detail"}},
@@ -55,11 +67,18 @@ const std::vector<Gate> gates{
     {"FPYAnnualBonus", {}, "FPYPayroll"},
     {"TPYProcessADPayroll"},
     {"TPYProcessUEntAnnBonus"},
+    {"FPYChangeADPayroll"},
+    {"PPYBackPay"},
+    {"FPYBackPay"},
+    {"PPYUnBackPay"},
     // Time and attendance
     {"TPYDayType", maintenance},
     {"TPYShift", maintenance},
     {"TPYExceptionCalendar1", maintenance},
     {"TPYAttendance", maintenance},
+    {"TPYExceptionCalendar"},
+    {"TPYProcessChangeShift"},
+    {"TPYSummAttendance"},
     // Leave and loans
     {"TPYLeave", maintenance},
     {"TPYLeaveType", maintenance},
@@ -74,6 +93,7 @@ const std::vector<Gate> gates{
     {"PPYTransferLoanBalance"},
     // Income tax
     {"TPYTaxSetup", maintenance},
+    {"TPYTaxGroup"},
     {"TPYF1721", {"Change"}, "F1721"},
     {"TPYF1721_A1", {"Change", "Print"}, "Form 1721-A1"},
     {"TPYF1721_B", {"Change", "Print"}},
@@ -121,6 +141,22 @@ bool Gate::grants(Rights held, std::string_view right) const {
     if (number == 0)
         throw std::logic_error{std::string{procedure} + " has no right " + std::string{right}};
     return (held >> (number - 1) & 1U) != 0;
+}
+
+bool Gate::opens(Rights held) const {
+    return grants(held, "Access") && (opensWith.empty() || grants(held, opensWith));
+}
+
+bool Gate::admits(Rights held) const {
+    if (opens(held))
+        return true;
+    ds_KitMessage("AccessRestricted");
+    return false;
+}
+
+bool mayOpen(std::string_view procedure) {
+    const Gate* gate = Gate::of(procedure);
+    return !gate || gate->admits(ds_Allowed(gate->key()));
 }
 
 void registerGates() {

@@ -13,6 +13,8 @@ struct Gate {
     std::vector<std::string_view> rights;
     /// When left out, the procedure's name.
     std::string_view sharedKey;
+    /// A right that opening needs besides Access, for a procedure that does what a right of a list allows.
+    std::string_view opensWith;
 
     /// Null for a procedure that anyone may open.
     static const Gate* of(std::string_view procedure);
@@ -24,9 +26,15 @@ struct Gate {
     /// From 1, which is Access; 0 when the gate has no such right.
     [[nodiscard]] int slot(std::string_view right) const;
     [[nodiscard]] bool grants(Rights held, std::string_view right) const;
+    [[nodiscard]] bool opens(Rights held) const;
+    /// The same, and if not, shows the kit's refusal.
+    bool admits(Rights held) const;
     /// Asks the kit.
     [[nodiscard]] bool userHolds(std::string_view right) const { return grants(ds_Allowed(key()), right); }
 };
+
+/// Whether the current user may open the procedure; if not, the kit's refusal has been shown.
+bool mayOpen(std::string_view procedure);
 
 /// Makes every gate known to the kit, so that its rights can be granted before its window was ever opened.
 void registerGates();

@@ -42,10 +42,7 @@ bool passesGate(Call& call) {
     if (!call.gate)
         return true;
     call.rights = ds_Allowed(call.gate->key());
-    if (call.gate->grants(call.rights, "Access"))
-        return true;
-    ds_KitMessage("AccessRestricted");
-    return false;
+    return call.gate->admits(call.rights);
 }
 
 void showAbandoned(const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "host/launch.h"
 
+#include "frame/gates.h"
 #include "library/library.h"
 #include "platform/window/messages.h"
 
@@ -10,6 +11,11 @@ void Launch::operator()() const {
         const Export* exported = QARMO::find(procedure);
         if (!exported)
             throw std::runtime_error{"The library has no procedure " + procedure + "."};
+        // Before it asks for a row: a user who may not open the window is not made to choose one first.
+        if (!mayOpen(procedure)) {
+            GlobalResponse = Response::Cancelled;
+            return;
+        }
         if (const auto arguments = prepare()) {
             GlobalRequest = request;
             exported->call(*arguments);

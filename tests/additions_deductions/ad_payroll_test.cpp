@@ -33,8 +33,8 @@ protected:
         signInAs(login);
         for (const char* list : {"TPYADPayroll", "TPYADPayroll2", "TPYAnnualBonus"})
             grant(list, {"Change"});
-        for (const char* other :
-             {"FPYADPayroll", "FPYADPayroll2", "FPYPayroll", "TPYProcessADPayroll", "TPYProcessUEntAnnBonus"})
+        for (const char* other : {"FPYADPayroll", "FPYADPayroll2", "FPYChangeADPayroll", "FPYPayroll",
+                                  "TPYProcessADPayroll", "TPYProcessUEntAnnBonus"})
             grant(other);
     }
 
