@@ -14,7 +14,9 @@ FROM KVAPPROVALSETDTL, (VALUES (1, 'ANI'), (2, 'BUDI')) approver (place, name);
 UPDATE PY_SecurityLvl SET AppSetID = 'TWO';
 INSERT INTO PY_SecurityLvlDtl VALUES (1, 'ANI'), (1, 'BUDI');
 
+-- The approvers may approve and see what they approve, in the approval windows and the payroll list, but change nothing.
 INSERT INTO SEC_Grant
 SELECT LoginID, AccessKey, Slot
 FROM SEC_User, SEC_Right
-WHERE Level = 1 AND AccessKey IN ('TPYApproval', 'TPYApprovalLoanLeave', 'TPYPayroll', 'FPYPayroll');
+WHERE Level = 1 AND (AccessKey IN ('TPYApproval', 'TPYApprovalLoanLeave', 'FPYPayroll')
+                     OR AccessKey = 'TPYPayroll' AND Name IN ('Access', 'Base Pay'));

@@ -40,6 +40,22 @@ TEST_F(SampleCompany, HasLeaveAndLoansBothApprovedAndWaiting) {
               std::to_string(Date::today().month() + 4) + "|6000000");
 }
 
+TEST_F(SampleCompany, LetsItsApproversApproveAndChangeNothing) {
+    installSampleCompany("rotan 2026");
+    const auto held = [](const char* login) {
+        return textOf({"select string_agg(AccessKey || ':' || Name, ' ' order by AccessKey, Slot) from SEC_UserRight "
+                       "where LoginID = ? and Held = 1 and AccessKey not in ('TPYApproval', 'TPYApprovalLoanLeave')",
+                       login});
+    };
+    EXPECT_EQ(held("ANI"), "FPYPayroll:Access FPYPayroll:Base Pay FPYPayroll:Tax Amount TPYPayroll:Access "
+                           "TPYPayroll:Base Pay");
+    EXPECT_EQ(held("BUDI"), held("ANI"));
+    EXPECT_EQ(textOf("select count(*) from SEC_UserRight where LoginID = 'ANI' and Held = 1 and "
+                     "AccessKey in ('TPYApproval', 'TPYApprovalLoanLeave') and Name = 'Access'"),
+              "2");
+    EXPECT_EQ(textOf("select count(*) from SEC_UserRight where LoginID = 'CLERK' and Held = 0"), "0");
+}
+
 TEST_F(SampleCompany, ThisMonthCanBePaidFromItsAttendance) {
     installSampleCompany("rotan 2026");
     given("update PY_Setup set AttendanceCalc = 1");
