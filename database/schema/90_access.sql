@@ -28,16 +28,3 @@ CREATE TABLE SEC_Grant (
 CREATE VIEW SEC_UserRight AS
 SELECT LoginID, AccessKey, Slot, Name, (Level = 3 OR granted.Slot IS NOT NULL)::integer::smallint AS Held
 FROM SEC_User CROSS JOIN SEC_Right LEFT JOIN SEC_Grant granted USING (LoginID, AccessKey, Slot);
-
--- Without a supervisor nobody could grant a right again.
-CREATE FUNCTION SEC_KeepOneSupervisor() RETURNS trigger LANGUAGE plpgsql AS $$
-BEGIN
-    PERFORM FROM SEC_User WHERE Level = 3 FOR SHARE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION '% is the only supervisor. Make another user a supervisor first.', OLD.LoginID;
-    END IF;
-    RETURN NULL;
-END $$;
-
-CREATE TRIGGER KeepOneSupervisor AFTER UPDATE OF Level OR DELETE ON SEC_User
-    FOR EACH ROW WHEN (OLD.Level = 3) EXECUTE FUNCTION SEC_KeepOneSupervisor();

@@ -8,7 +8,8 @@ namespace qarmo {
 /// Of the tables in database/schema. A database that holds another version is refused.
 inline constexpr int schemaVersion = 1;
 
-/// Gives an empty database its tables, routines and first rows, and any other the routines that have changed.
+/// Gives an empty database its tables, routines and first rows. Another gets the routines anew, all of them in place
+/// of all it had, when they have changed.
 /// It is all or nothing, and several programs may call it at once. Throws DatabaseError.
 void installSchema(Connection& database, const std::filesystem::path& folder = resource("database"));
 
