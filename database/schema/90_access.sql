@@ -29,15 +29,10 @@ CREATE VIEW SEC_UserRight AS
 SELECT LoginID, AccessKey, Slot, Name, (Level = 3 OR granted.Slot IS NOT NULL)::integer::smallint AS Held
 FROM SEC_User CROSS JOIN SEC_Right LEFT JOIN SEC_Grant granted USING (LoginID, AccessKey, Slot);
 
--- Without a supervisor nobody could grant a right again.
-CREATE FUNCTION SEC_KeepOneSupervisor() RETURNS trigger LANGUAGE plpgsql AS $$
-BEGIN
-    PERFORM FROM SEC_User WHERE Level = 3 FOR SHARE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION '% is the only supervisor. Make another user a supervisor first.', OLD.LoginID;
-    END IF;
-    RETURN NULL;
-END $$;
-
-CREATE TRIGGER KeepOneSupervisor AFTER UPDATE OF Level OR DELETE ON SEC_User
-    FOR EACH ROW WHEN (OLD.Level = 3) EXECUTE FUNCTION SEC_KeepOneSupervisor();
+-- The failed tries of each login as it is typed, known or not, since its last success. The next try of a login waits
+-- longer for each, and the count is kept here so that neither another window nor a restart of the program escapes it.
+CREATE TABLE SEC_SignInFailure (
+    Login       text COLLATE "C" PRIMARY KEY CHECK (Login = lower(Login)),
+    Failures    integer NOT NULL CHECK (Failures > 0),
+    LastFailure timestamptz NOT NULL
+);

@@ -24,6 +24,12 @@ ALTER TABLE PY_PmtPeriod ADD FOREIGN KEY (GLTRno) REFERENCES GLTRHdr;
 ALTER TABLE PY_Payroll ADD FOREIGN KEY (GLTRno) REFERENCES GLTRHdr;
 CREATE INDEX ON PY_Payroll (GLTRno) WHERE GLTRno IS NOT NULL;
 
+CREATE TABLE SEC_SignInFailure (
+    Login       text COLLATE "C" PRIMARY KEY CHECK (Login = lower(Login)),
+    Failures    integer NOT NULL CHECK (Failures > 0),
+    LastFailure timestamptz NOT NULL
+);
+
 -- Routines whose arguments have changed; the new ones are installed next.
 DROP FUNCTION IF EXISTS PY_Bookings(integer);
 DROP FUNCTION IF EXISTS PY_JournalLines(integer, text);

@@ -42,8 +42,8 @@ public:
 
 private:
     bool opening() override {
-        session_ = static_cast<std::int16_t>(reserveSession(PYSA.SessionID, PYSA.EmpID).value_or(0));
-        return session_ != 0;
+        session_ = static_cast<std::int16_t>(reserveSession(PYSA.SessionID, PYSA.EmpID));
+        return true;
     }
 
     bool takeOk() override {

@@ -77,25 +77,25 @@ public:
 private:
     bool opening() override {
         session_ = reserveSession(PYRol.SessionID, PYRol.EmpID);
-        return session_.has_value();
+        return true;
     }
 
     void roll(int dimensionNumber, const std::string& from, const std::string& to) override {
-        callRoutine("PY_CreateEmp2Rolling", dimensionNumber, from, to, *session_);
-        TPYRollingSheetEmp(static_cast<std::int16_t>(dimensionNumber), static_cast<std::int16_t>(*session_));
+        callRoutine("PY_CreateEmp2Rolling", dimensionNumber, from, to, session_);
+        TPYRollingSheetEmp(static_cast<std::int16_t>(dimensionNumber), static_cast<std::int16_t>(session_));
     }
 
     bool takeOk() override {
         return RollingDialog::takeOk() && attempt(stepErrorPrefix(), [this] {
                    // The sheet's rows hold the number, so the codes must not outlast them.
                    Transaction transaction;
-                   deleteRows(PYRol, equals(PYRol.SessionID, *session_));
-                   deleteRows(PYNEG, equals(PYNEG.SessionID, *session_));
+                   deleteRows(PYRol, equals(PYRol.SessionID, session_));
+                   deleteRows(PYNEG, equals(PYNEG.SessionID, session_));
                    transaction.commit();
                });
     }
 
-    std::optional<int> session_;
+    int session_ = 0;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/database/database.h"
 #include "platform/database/private_server.h"
 #include "platform/database/schema.h"
+#include "platform/database/temporary_folder.h"
 #include "platform/qt/look.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@ void startQt(std::optional<QApplication>& application, char** arguments) {
 }
 
 int runFrame(const Options& options, std::optional<QApplication>& application, char** arguments) {
+    std::error_code notWritable; // then positions are not remembered
+    createPrivateFolder(options.dataFolder, notWritable);
     std::optional<PrivateServer> server;
     useDatabase(options.database ? *options.database : server.emplace(options.dataFolder).conninfo());
     installSchema(connection());
@@ -37,8 +40,6 @@ int runFrame(const Options& options, std::optional<QApplication>& application, c
         throw std::runtime_error{"QARMO is a desktop program, and there is no display."};
     startQt(application, arguments);
 
-    std::error_code notWritable; // then positions are not remembered
-    create_directories(options.dataFolder, notWritable);
     static ErrorClass errors;
     static IniClass ini{options.dataFolder / "qarmo.ini"};
     QARMO::init(&errors, &ini);

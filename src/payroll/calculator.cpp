@@ -40,8 +40,8 @@ public:
 
 private:
     bool opening() override {
-        session_ = reserveSession(PYT3.SessionID, PYT3.EmpID).value_or(0);
-        return session_ != 0;
+        session_ = reserveSession(PYT3.SessionID, PYT3.EmpID);
+        return true;
     }
 
     void proposePeriodAndProfile() {

@@ -29,6 +29,17 @@ TEST_F(SampleCompany, AsksForItsPasswordOnceAndPaysEveryMonth) {
     EXPECT_EQ(textOf("select count(*) from GLTRDtl join KVEntity on COAID = SystemErrorAcc"), "0");
 }
 
+TEST_F(SampleCompany, RefusesAPasswordOfFewerThanEightCharacters) {
+    Clerk first{offerSampleCompany};
+    first.type("Password:", "rotan26");
+    first.type("Repeat Password:", "rotan26");
+    first.press("OK");
+    EXPECT_EQ(first.answer(), "A password has at least 8 characters.");
+    EXPECT_EQ(first.focus(), "Password:");
+    EXPECT_THROW(installSampleCompany("rotan26"), std::invalid_argument);
+    EXPECT_EQ(textOf("select count(*) from SEC_User"), "0");
+}
+
 TEST_F(SampleCompany, HasLeaveAndLoansBothApprovedAndWaiting) {
     installSampleCompany("rotan 2026");
     EXPECT_EQ(textOf("select EmpID from PY_Leave where Approved = 0"), "E00010");

@@ -24,7 +24,8 @@ protected:
                  update PY_Payroll set GLTRno = '' where GLTRno is null;
                  alter table PY_PmtPeriod alter GLTRno set default '', alter GLTRno set not null;
                  alter table PY_Payroll alter GLTRno set default '', alter GLTRno set not null;
-                 alter table PY_Temp_Payroll alter GLTRno set default '', alter GLTRno set not null)");
+                 alter table PY_Temp_Payroll alter GLTRno set default '', alter GLTRno set not null;
+                 drop table SEC_SignInFailure)");
     }
 
     static std::string journalNumbers() {

@@ -231,5 +231,19 @@ TEST_F(RealFrame, BeginsASessionWithTheChosenEntityAndTheLastPeriods) {
     EXPECT_EQ(Glo.CurrentPmt.get(), 7);
 }
 
+TEST_F(RealFrame, WaitsAfterFailedSignInsWithoutHoldingTheFrame) {
+    given("insert into SEC_User (LoginID, FullName, Level, PasswordHash) values ('SARI', 'Sari', 3, '');"
+          "insert into SEC_SignInFailure values ('sari', 10, clock_timestamp())");
+    frame->startSession(signIn);
+    settle();
+    typeAhead("text:sari Tab text:rahasia1 Return");
+    qt::waitUntil([&] { return window().windowTitle().contains("working"); });
+
+    const auto closed = std::chrono::steady_clock::now();
+    frame->close();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_LT(std::chrono::steady_clock::now() - closed, std::chrono::seconds{10}) << "the wait is half a minute";
+}
+
 } // namespace
 } // namespace qarmo::host

@@ -1,6 +1,8 @@
 #include "host/menus.h"
 #include "platform/database/resources.h"
+#include "platform/database/temporary_folder.h"
 #include "platform/values/text.h"
+#include "support/modes.h"
 
 #include <QProcess>
 #include <gmock/gmock.h>
@@ -26,6 +28,15 @@ TEST(Program, AnswersItsCommandLineWithoutADisplay) {
     EXPECT_THAT(runProgram({"--database", "postgres://budi:secret@office/pay"}), HasSubstr("~/.pgpass."));
     EXPECT_THAT(runProgram({"--sample", "--database", "host=office"}), HasSubstr("a database of its own"));
     EXPECT_THAT(runProgram({"--data"}), HasSubstr("1 qarmo: --data needs a value."));
+}
+
+TEST(Program, ClosesItsDataFolderToOthersAlsoWithASharedServer) {
+    const TemporaryFolder parent;
+    const std::filesystem::path data = parent.path() / "data";
+    std::filesystem::create_directory(data);
+    std::filesystem::permissions(data, std::filesystem::perms::all);
+    runProgram({"--database", "host=/nowhere", "--data", data.c_str()});
+    EXPECT_EQ(modeOf(data), "700");
 }
 
 TEST(Program, GivesEachItemOfAMenuItsOwnLetter) {

@@ -113,11 +113,14 @@ TEST_F(PayrollProcesses, TheCalculatorShowsATrialAndLeavesOnlyItsPlaceholder) {
 }
 
 TEST_F(PayrollProcesses, TheCalculatorDoesNotOpenWithoutASessionOfItsOwn) {
-    given("alter table PY_Temp_Payroll add check (EmpID <> '-')");
+    given("alter table PY_Temp_Payroll add constraint no_placeholder check (EmpID <> '-')");
     Clerk clerk{FCalculatorPayroll};
-    EXPECT_EQ(clerk.title(), "File Error");
-    clerk.answer();
+    EXPECT_EQ(clerk.title(), "");
+    EXPECT_THAT(clerk.answer(),
+                testing::AllOf(StartsWith("Error on FCalculatorPayroll - "), HasSubstr("no_placeholder")));
+    EXPECT_EQ(clerk.beeps(), 1);
     EXPECT_TRUE(clerk.finished());
+    EXPECT_EQ(textOf("select count(*) from PY_Temp_Payroll"), "0");
 }
 
 } // namespace

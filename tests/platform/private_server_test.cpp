@@ -1,10 +1,13 @@
 #include "platform/database/private_server.h"
 
 #include "platform/database/connection.h"
+#include "support/modes.h"
 
 #include <csignal>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace qarmo {
@@ -77,6 +80,25 @@ TEST_F(PrivateServers, AreClosedToOthersAndRefuseASecondStart) {
     EXPECT_THAT([&] { PrivateServer{tooLongForASocket}; }, ThrowsMessage<DatabaseError>(HasSubstr("already running")));
     EXPECT_EQ(valueOf(server, "show listen_addresses"), "");
     EXPECT_EQ(fs::status(server.socketFolder()).permissions(), fs::perms::owner_all);
+}
+
+TEST_F(PrivateServers, CloseTheirDataFolderToOthersAlsoWhenItWasOpen) {
+    const fs::path data = parent.path() / "data";
+    std::optional<PrivateServer> server{std::in_place, data, PrivateServer::Durability::Throwaway};
+    server.reset();
+    // As after a restore that did not keep the modes. The server refuses a cluster that others can open.
+    fs::permissions(data, fs::perms::all);
+    fs::permissions(data / "cluster", fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read);
+    server.emplace(data, PrivateServer::Durability::Throwaway);
+    EXPECT_EQ(valueOf(*server, "select 1"), "1");
+
+    // Root's server runs as another user, who must pass through the folder to the cluster inside.
+    const bool asRoot = geteuid() == 0;
+    EXPECT_EQ(modeOf(data), asRoot ? "710" : "700");
+    struct stat folder {};
+    ASSERT_EQ(stat(data.c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_gid, asRoot ? getgrnam("postgres")->gr_gid : getegid());
+    EXPECT_EQ(modeOf(data / "cluster"), "750");
 }
 
 } // namespace

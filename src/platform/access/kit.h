@@ -2,7 +2,9 @@
 
 #include "platform/window/view.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,21 @@ void grantRight(std::string_view login, std::string_view accessKey, int slot, bo
 
 /// Asks for a login and its password, or for the first supervisor when there is no user yet.
 /// On success it sets the session's login.
+///
+/// An unknown login costs the same work as a known one. After failed tries of a login, known or not, the next answer
+/// waits: a second after the first, twice as long after each further one, at most half a minute. The tries are
+/// counted in the database, so that neither another window nor a restart escapes the wait; a success clears them.
 bool signIn();
+
+/// What the sign-in does besides asking the user and the database.
+struct SignInWork {
+    /// Whether the password is the one of the hash.
+    std::function<bool(const std::string& hash, const std::string& password)> verify;
+    /// Sits out the wait before an answer.
+    std::function<void(std::chrono::milliseconds)> pause;
+};
+/// signIn(), with that work done by the caller's functions.
+bool signInWith(const SignInWork& work);
 /// The window in which a supervisor keeps users and grants rights.
 void keepUsersAndRights();
 

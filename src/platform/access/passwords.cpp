@@ -1,13 +1,28 @@
 #include "platform/access/passwords.h"
 
+#include "platform/values/text.h"
 #include "platform/window/messages.h"
 
 #include <array>
+#include <fmt/format.h>
 #include <sodium.h>
 
 namespace qarmo {
+namespace {
+
+std::string tooShort() {
+    return fmt::format("A password has at least {} characters.", shortestPassword);
+}
+
+bool isLongEnough(std::string_view password) {
+    return characterCount(password) >= shortestPassword;
+}
+
+} // namespace
 
 std::string hashPassword(const std::string& password) {
+    if (!isLongEnough(password))
+        throw std::invalid_argument{tooShort()};
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (sodium_init() < 0 ||
         crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
@@ -29,10 +44,18 @@ std::string randomPassword() {
     return sodium_bin2hex(digits.data(), digits.size(), bytes.data(), bytes.size());
 }
 
+const std::string& unknownUsersHash() {
+    static const std::string hash = hashPassword(randomPassword());
+    return hash;
+}
+
 bool NewPassword::check() {
-    if (!password_.empty() && password_ == repeated_)
+    if (!password_.empty() && password_ == repeated_ && isLongEnough(password_.get()))
         return true;
-    message(wasTyped() ? "The two passwords differ. Type them again." : "Enter a password.", "Warning", Icon::Stop);
+    message(!wasTyped()              ? "Enter a password."
+            : password_ != repeated_ ? "The two passwords differ. Type them again."
+                                     : tooShort(),
+            "Warning", Icon::Stop);
     password_.clear();
     repeated_.clear();
     first_.focus();

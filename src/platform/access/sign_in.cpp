@@ -4,6 +4,9 @@
 #include "platform/tenvi/session.h"
 #include "platform/values/text.h"
 #include "platform/window/messages.h"
+#include "platform/window/screen.h"
+
+#include <fmt/format.h>
 
 namespace qarmo {
 namespace {
@@ -30,9 +33,49 @@ bool createFirstSupervisor() {
     return true;
 }
 
+using namespace std::chrono_literals;
+
+/// The wait before the answer that follows so many failed tries: it doubles from a second, up to half a minute.
+std::chrono::seconds waitAfter(int failures) {
+    constexpr auto longest = 30s;
+    constexpr int lastDoubling = 5;
+    return failures == 0 ? 0s : std::min(longest, std::chrono::seconds{1 << std::min(failures - 1, lastDoubling)});
+}
+
+std::string secondsText(std::chrono::seconds wait) {
+    return wait == 1s ? "1 second" : fmt::format("{} seconds", wait.count());
+}
+
+// The tries are counted for the login as it is typed, known or not, so that the waits do not tell which exist.
+
+/// What is left of the wait that the failed tries of the login have earned.
+std::chrono::milliseconds waitLeft(const std::string& login) {
+    const std::vector<Row> tries =
+        selectRows({"select Failures, (extract(epoch from clock_timestamp() - LastFailure) * 1000)::bigint "
+                    "from SEC_SignInFailure where Login = lower(? collate \"C\")",
+                    login});
+    if (tries.empty())
+        return 0ms;
+    const std::chrono::milliseconds passed{tries[0][1].as<std::int64_t>()};
+    return std::max(0ms, waitAfter(tries[0][0].as<int>()) - passed);
+}
+
+/// Returns the failed tries so far.
+int noteFailure(const std::string& login) {
+    return selectValue<int>({"insert into SEC_SignInFailure values (lower(? collate \"C\"), 1, clock_timestamp()) "
+                             "on conflict (Login) do update set Failures = SEC_SignInFailure.Failures + 1, "
+                             "LastFailure = excluded.LastFailure returning Failures",
+                             login});
+}
+
+void forgetFailures(const std::string& login) {
+    execute({"delete from SEC_SignInFailure where Login = lower(? collate \"C\")", login});
+}
+
 class SignInDialog : public KitWindow {
 public:
-    SignInDialog() : KitWindow{"SignIn", "Sign In"} {
+    explicit SignInDialog(const SignInWork& work) : KitWindow{"SignIn", "Sign In"}, work_{work} {
+        unknownUsersHash(); // now, so that the first try of an unknown login costs no more than any other
         const Control ok = button("OK", [this] { takeOk(); });
         setLayout(column({
             entry("&Login:", login_).width(24),
@@ -46,17 +89,28 @@ private:
     void takeOk() {
         if (password_.empty())
             return control(password_).focus();
+        const std::string login = trimmed(login_.get());
+        if (const auto wait = waitLeft(login); wait > 0ms)
+            work_.pause(wait);
+
         SEC_User user;
-        user.fetchWhere({"lower(LoginID) = lower(? collate \"C\")", trimmed(login_.get())});
-        if (matchesPassword(user.PasswordHash, password_)) {
+        const bool hasPassword =
+            user.fetchWhere({"lower(LoginID) = lower(? collate \"C\")", login}) && !user.PasswordHash.empty();
+        // Checked against some hash in any case, so that the time of the answer does not tell whether the login exists.
+        if (work_.verify(hasPassword ? user.PasswordHash.get() : unknownUsersHash(), password_.get()) && hasPassword) {
+            forgetFailures(login);
             Glo.CurrentLogin = user.LoginID.get();
             return finish(Response::Completed);
         }
-        message("The login or the password is wrong.", "Warning", Icon::Stop);
+        const int failures = noteFailure(login);
+        message("The login or the password is wrong.|The next try is answered after " +
+                    secondsText(waitAfter(failures)) + ".",
+                "Warning", Icon::Stop);
         password_.clear();
         control(password_).focus();
     }
 
+    SignInWork work_;
     TextField login_{12};
     TextField password_;
 };
@@ -64,9 +118,15 @@ private:
 } // namespace
 
 bool signIn() {
+    return signInWith({.verify = matchesPassword,
+                       .pause = [](std::chrono::milliseconds length) { Screen::current().pause(length); }});
+}
+
+bool signInWith(const SignInWork& work) {
     bool signedIn = false;
     reportingErrors([&] {
-        signedIn = countRows(SEC_User{}) == 0 ? createFirstSupervisor() : SignInDialog{}.run() == Response::Completed;
+        signedIn =
+            countRows(SEC_User{}) == 0 ? createFirstSupervisor() : SignInDialog{work}.run() == Response::Completed;
     });
     return signedIn;
 }

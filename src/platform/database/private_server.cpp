@@ -2,6 +2,7 @@
 
 #include "platform/database/connection.h"
 #include "platform/database/resources.h"
+#include "platform/database/temporary_folder.h"
 #include "platform/values/text.h"
 
 #include <csignal>
@@ -50,15 +51,21 @@ bool isServerOf(pid_t process, const fs::path& cluster) {
 
 PrivateServer::PrivateServer(const fs::path& dataFolder, Durability durability) {
     std::error_code error;
-    fs::create_directories(dataFolder, error);
+    // It holds the pay of everyone.
+    if (createPrivateFolder(dataFolder, error); error)
+        throw DatabaseError{
+            fmt::format("The data folder {} cannot be made private: {}.", dataFolder.string(), error.message())};
     folder_ = fs::weakly_canonical(fs::absolute(dataFolder), error);
     cluster_ = folder_ / "cluster";
     log_ = folder_ / "server.log";
+    ServerProcess::letPass(folder_);
 
     lockDataFolder();
     fs::rename(log_, folder_ / "server.old.log", error);
     if (!fs::exists(cluster_))
         createCluster(durability);
+    else
+        keepClusterClosed();
     clearEarlierServer();
     // When only the head of a server was killed, a process in mid-statement outlives it for a while.
     if (!waitFor([&] { return start(durability) || !isHeldByOrphan(); }) || !process_->running())
@@ -105,6 +112,11 @@ void PrivateServer::createCluster(Durability durability) const {
     fs::rename(unfinished, cluster_);
 }
 
+/// The server refuses a cluster that its group may write to or others may open, as a restored copy may be.
+void PrivateServer::keepClusterClosed() const {
+    fs::permissions(cluster_, fs::perms::group_write | fs::perms::others_all, fs::perm_options::remove);
+}
+
 /// We hold the folder's lock, so a server that still runs in it was left by a program that was killed.
 void PrivateServer::clearEarlierServer() const {
     pid_t earlier = 0;
@@ -128,9 +140,11 @@ bool PrivateServer::start(Durability durability) {
                                       "--port=5432",
                                       "--unix_socket_directories=" + socketFolder().string(),
                                       "--log_min_error_statement=panic"};
+    // Tests install whole schemas side by side, and each installation holds a lock on every object it makes or drops.
     if (durability == Durability::Throwaway)
-        settings.insert(settings.end(), {"--fsync=off", "--full_page_writes=off", "--autovacuum=off",
-                                         "--shared_buffers=32MB", "--max_wal_size=128MB"});
+        settings.insert(settings.end(),
+                        {"--fsync=off", "--full_page_writes=off", "--autovacuum=off", "--shared_buffers=32MB",
+                         "--max_wal_size=128MB", "--max_locks_per_transaction=512"});
     fs::remove(log_);
     process_.emplace("postgres", settings, log_);
 

@@ -30,6 +30,7 @@ public:
 private:
     void lockDataFolder();
     void createCluster(Durability durability) const;
+    void keepClusterClosed() const;
     void clearEarlierServer() const;
     /// False when the server has ended instead of becoming ready.
     bool start(Durability durability);

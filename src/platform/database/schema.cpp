@@ -70,6 +70,27 @@ void upgrade(Connection& database, const fs::path& folder, int version) {
     database.send({"update dba.SchemaVersion set Version = ?", schemaVersion});
 }
 
+/// The routines are replaced whole: one that a later version no longer defines, such as an overload with other
+/// parameters, could otherwise be the one called. The triggers and views that depend on them go with them, and the
+/// routines' files make them again; database/schema defines no routine, so nothing of its own is lost.
+void dropRoutines(Connection& database) {
+    database.runScript(R"(
+        do $$
+        declare
+            routine text;
+        begin
+            for routine in
+                select format('%I.%I(%s)', nspname, proname, pg_get_function_identity_arguments(pg_proc.oid))
+                from pg_proc join pg_namespace on pg_namespace.oid = pronamespace
+                where nspname = 'dba'
+                  and not exists (select from pg_depend
+                                  where classid = 'pg_proc'::regclass and objid = pg_proc.oid and deptype = 'e')
+            loop
+                execute 'drop routine if exists ' || routine || ' cascade';
+            end loop;
+        end $$)");
+}
+
 void install(Connection& database, const fs::path& folder) {
     // Routines may name each other in any order.
     database.runScript("select pg_advisory_xact_lock(hashtext('qarmo schema')); set local check_function_bodies = off");
@@ -87,6 +108,8 @@ void install(Connection& database, const fs::path& folder) {
 
     const auto routines = scriptsOf(folder, "routines");
     if (const std::string checksum = checksumOf(database, routines); isUpgraded || checksum != installed[1].text()) {
+        if (!isNew)
+            dropRoutines(database);
         run(database, routines);
         database.send({"update dba.SchemaVersion set RoutineChecksum = ?", checksum});
     }

@@ -6,11 +6,11 @@
 namespace qarmo {
 
 /// Of the tables in database/schema. A database of an earlier version is upgraded, one of a later version refused.
-/// 2: GLTRno refers to the journal, and is null while there is none.
+/// 2: GLTRno refers to the journal, and is null while there is none; failed sign-ins are counted.
 inline constexpr int schemaVersion = 2;
 
 /// Gives an empty database its tables, routines and first rows; upgrades an older one by the steps in
-/// database/upgrade; and gives any the routines that have changed.
+/// database/upgrade; and gives any other the routines anew, all of them in place of all it had, when they have changed.
 /// It is all or nothing, and several programs may call it at once. Throws DatabaseError.
 void installSchema(Connection& database, const std::filesystem::path& folder = resource("database"));
 

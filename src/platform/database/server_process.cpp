@@ -101,4 +101,13 @@ void ServerProcess::createOwnFolder(const fs::path& folder) {
         throw DatabaseError{"The folder " + folder.string() + " cannot be given to the database's user."};
 }
 
+void ServerProcess::letPass(const fs::path& folder) {
+    const auto account = accountToBecome();
+    if (!account)
+        return;
+    if (chown(folder.c_str(), static_cast<uid_t>(-1), account->group) != 0)
+        throw DatabaseError{"The folder " + folder.string() + " cannot be opened to the database's user."};
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_exec);
+}
+
 } // namespace qarmo

@@ -23,6 +23,8 @@ public:
 
     /// Creates a folder that only the child's user can open.
     static void createOwnFolder(const std::filesystem::path& folder);
+    /// Lets the child's user, when it is another, pass through a private folder of ours to its own folder inside.
+    static void letPass(const std::filesystem::path& folder);
 
 private:
     pid_t child_ = 0;

@@ -22,4 +22,10 @@ void TemporaryFolder::allowPassage() const {
     fs::permissions(path_, fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
 }
 
+void createPrivateFolder(const fs::path& folder, std::error_code& error) {
+    fs::create_directories(folder, error);
+    if (!error)
+        fs::permissions(folder, fs::perms::owner_all, error);
+}
+
 } // namespace qarmo

@@ -20,4 +20,7 @@ private:
     std::filesystem::path path_;
 };
 
+/// Creates the folder if need be and closes it to everyone but its owner, also when it was open before.
+void createPrivateFolder(const std::filesystem::path& folder, std::error_code& error);
+
 } // namespace qarmo

@@ -11,9 +11,17 @@ namespace {
 
 std::atomic<IniClass*> hostIni;
 
+/// What it remembers tells who works on what.
+void keepPrivate(const std::string& fileName, std::error_code& error) {
+    std::filesystem::permissions(fileName, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 error);
+}
+
 } // namespace
 
 IniClass::IniClass(std::string fileName) : fileName_{std::move(fileName)} {
+    if (std::error_code absent; !fileName_.empty())
+        keepPrivate(fileName_, absent);
     std::ifstream file{fileName_};
     std::string section;
     for (std::string line; std::getline(file, line);) {
@@ -44,7 +52,11 @@ void IniClass::update(const std::string& section, const std::string& key, const 
 /// A failure loses nothing but window positions, and is not worth a message.
 void IniClass::save() const {
     const std::string draft = fileName_ + ".new";
+    std::error_code failed;
+    std::filesystem::remove(draft, failed);
     std::ofstream file{draft};
+    if (keepPrivate(draft, failed); failed)
+        return;
     for (const auto& [section, values] : sections_) {
         file << '[' << section << "]\n";
         for (const auto& [key, value] : values)

@@ -121,6 +121,12 @@ Input Screen::take(int window) {
     }
 }
 
+void Screen::pause(std::chrono::milliseconds length) {
+    std::unique_lock lock{mutex_};
+    if (signal_.wait_for(lock, length, [this] { return hungUp_; }))
+        throw HungUp{};
+}
+
 void Screen::beep() {
     const std::lock_guard lock{mutex_};
     ++state_.beeps;

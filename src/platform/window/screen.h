@@ -47,6 +47,8 @@ public:
     Placement close(int window);
     /// The next input for that window. Throws HungUp.
     Input take(int window);
+    /// Lets the time pass before the procedure goes on; what the user does meanwhile waits. Throws HungUp.
+    void pause(std::chrono::milliseconds length);
     void beep();
 
 private:
