@@ -109,6 +109,17 @@ TEST_F(LoanRepayment, IsPaidOutAndDeductedDownToNothing) {
               "1033334");
 }
 
+TEST_F(LoanRepayment, AVoidedPaymentHasPaidNothing) {
+    approvePayroll(2);
+    given("update RPTransHdr set Void_ = 1 where Transcode = 14; call PY_RefreshLoanBalance('E1', 314)");
+    // Nothing of 3,000,000 and 100,000 of interest is repaid.
+    EXPECT_EQ(textOf("select OutstandingAmt, PY_Loan_Discrepancy('E1', 2), "
+                     "(select sum(Discrepancy) from vpy_pmtSummary where TrManualRef = 'E1' and TrManualRef2 = '1'), "
+                     "(select Loan_Pmt from PY_EmpBalance where PeriodID = 314) from PY_Loan"),
+              "3100000|3100000|3100000|0");
+    EXPECT_EQ(textOf("select count(*) from PY_InterestPaidIn(2)"), "0");
+}
+
 TEST_F(LoanRepayment, AFixedInstalmentSettlesTheOldestFirstAndNeverOverpays) {
     given("insert into PY_EmpDtl select 'E1', 'D', 1, PmtID, 1550000, 1 from PY_PmtPeriod where PmtID > 1");
     given("delete from PY_Payroll");

@@ -80,7 +80,7 @@ RETURNS TABLE (LoanPmtID integer, SiteID text, Sys integer, No_ integer, DueDate
     JOIN RPTransHdr invoice ON invoice.TrNo = lent.LoanNo AND invoice.Void_ = 0
     JOIN RPPMTSCH due USING (SiteID, Sys),
     LATERAL (SELECT coalesce(sum(Amount), 0), coalesce(sum(PrincipalAmt), 0)
-             FROM RPPmtAllocation
+             FROM PY_LoanRepaid()
              WHERE (SchSiteID, SchSys, SchNo_) = (due.SiteID, due.Sys, due.No_)) settled (amount, principal)
     WHERE lent.EmpID = employee AND lent.Approved = 1 AND period.PmtDate <= paidOutBy AND due.Amount > settled.amount
 $$;
@@ -100,7 +100,7 @@ DECLARE
                       WHERE EmpID = employee AND PeriodID = accountingPeriod AND Approved = 1);
     repaid numeric := (SELECT coalesce(sum(part.PrincipalAmt), 0)
                        FROM RPTransHdr payment
-                       JOIN RPPmtAllocation part ON (part.SiteID, part.CATRSys) = (payment.SiteID, payment.Sys)
+                       JOIN PY_LoanRepaid() part ON (part.SiteID, part.CATRSys) = (payment.SiteID, payment.Sys)
                        WHERE payment.TrManualRef = employee AND payment.PeriodID = accountingPeriod);
 BEGIN
     UPDATE PY_Loan lent
