@@ -69,8 +69,12 @@ private:
         if (!approving_ && options_.storeEdits)
             options_.storeEdits();
         onError_ = &options_.followUpFails;
-        if (kind_.documents.reread() && options_.followUp)
-            options_.followUp();
+        if (kind_.documents.reread()) {
+            if (options_.followUp)
+                options_.followUp();
+            if (!approving_ && options_.takeBack)
+                options_.takeBack();
+        }
         onError_ = &options_.recalculateFails;
         if (options_.recalculate)
             options_.recalculate();

@@ -39,6 +39,8 @@ struct ApprovalOptions {
     OnError writeFails = abandon;
     /// Runs with the document read again, and so with its new approved flag.
     Handler followUp;
+    /// Then, after an unapproval only: takes back what the approval gave the document.
+    Handler takeBack;
     OnError followUpFails = abandon;
     /// A last step, for a window that reports its errors apart.
     Handler recalculate;

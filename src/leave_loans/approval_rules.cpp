@@ -41,13 +41,17 @@ bool mayDecideLoan(Decision decision) {
     return reason.empty();
 }
 
-/// Gives an approved loan its invoice, and takes it from one that is not approved.
+/// Gives an approved loan its invoice; one that has it keeps it.
 void settleLoanInvoice() {
     if (PYL.Approved == 1)
         callRoutine("PY_Create_ARSalesInv", PYL.EmpID, PYL.PmtID, PYL.TrDate, Glo.CurrentLogin);
-    else
-        callRoutine("PY_RemoveLoanInvoice", PYL.EmpID, PYL.PmtID);
     callRoutine("PY_Loan_ApproveUnapprove", PYL.EmpID, PYL.PmtID);
+    PYL.reread();
+}
+
+/// Only a loan that has lost its approval gives its invoice back.
+void takeBackLoanInvoice() {
+    callRoutine("PY_RemoveLoanInvoice", PYL.EmpID, PYL.PmtID);
     PYL.reread();
 }
 
@@ -105,6 +109,7 @@ ApprovalOptions loanApproval() {
             .guard = mayDecideLoan,
             .writeFails = showFileError,
             .followUp = settleLoanInvoice,
+            .takeBack = takeBackLoanInvoice,
             .recalculate = [] { loanPayrolls(LoanCall::Recalculate); }};
 }
 

@@ -109,6 +109,22 @@ TEST_F(LoanRepayment, IsPaidOutAndDeductedDownToNothing) {
               "1033334");
 }
 
+TEST_F(LoanRepayment, AnInvoiceThatCannotBeMadeOrTakenBackIsRefusedByTheLoan) {
+    const auto unapprove = "update PY_LoanApproval set Approved = 0 where ApproverNo = 2";
+    given("update RPTransHdr set Posted = 1");
+    EXPECT_THAT(refusalOf(unapprove), HasSubstr("The loan of employee E1 in payment period 1 keeps its invoice"));
+    given("update RPTransHdr set Posted = 0");
+    approvePayroll(2);
+    EXPECT_THAT(refusalOf(unapprove), HasSubstr("which has payments"));
+
+    // As it was left by a program that did not take the invoice back.
+    given("delete from RPTransHdr where Transcode = 14; update PY_LoanApproval set Approved = 0;"
+          "update RPTransHdr set Posted = 1");
+    EXPECT_THAT(refusalOf("call PY_RemoveLoanInvoice('E1', 1)"), HasSubstr("which is posted"));
+    EXPECT_THAT(refusalOf("call PY_Create_ARSalesInv('E1', 1, null, 'ANI')"),
+                HasSubstr("The loan of employee E1 in payment period 1 is not approved"));
+}
+
 TEST_F(LoanRepayment, AVoidedPaymentHasPaidNothing) {
     approvePayroll(2);
     given("update RPTransHdr set Void_ = 1 where Transcode = 14; call PY_RefreshLoanBalance('E1', 314)");

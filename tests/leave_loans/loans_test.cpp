@@ -188,6 +188,22 @@ TEST_F(Loans, UnapprovingTakesTheInvoiceBackUnlessItIsPostedOrPaid) {
     EXPECT_EQ(clerk.answer(), "Access denied !|Payroll(s) have been approved");
 }
 
+// A receivables transaction of another module may be stored, and posted, without a number.
+TEST_F(Loans, ALoanWithoutANumberYetIsNotTakenForAnotherTransaction) {
+    given("insert into RPTransHdr (SiteID, TrNo, Transcode, Posted) values ('HQ', '', 11, 1)");
+    givenLoan("E1");
+    approveFromList("ANI");
+    Clerk clerk{TPYLoan};
+    decideInForm(clerk, "Unapprove");
+    EXPECT_FALSE(clerk.hasMessage());
+    clerk.press("Approve");
+    cancelForm(clerk);
+    approveFromList("BUDI");
+    EXPECT_EQ(invoices(), "E1|900000");
+    EXPECT_EQ(textOf({"select No_, DueDate, Amount from RPPMTSCH order by No_"}),
+              "1|2026-02-28|300000\n2|2026-03-28|300000\n3|2026-04-28|300000");
+}
+
 TEST_F(Loans, AnApprovalThatDoesNotSufficeLeavesAPostedInvoice) {
     givenLoan("E1");
     given("update PY_Loan set Approved = 1; call PY_Create_ARSalesInv('E1', 1, null, 'ANI');"
