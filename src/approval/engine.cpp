@@ -57,7 +57,10 @@ private:
 
     void write() {
         Transaction transaction;
+        // The first lock, as in every routine that approves payroll: the two wait for each other, and cannot deadlock.
         callRoutine("PY_TakeTurn");
+        refuseAsStored();
+        onError_ = &options_.writeFails;
         if (approving_ && options_.storeEdits)
             options_.storeEdits();
         // The row may have been marked, replaced or removed since the window showed it.
@@ -79,6 +82,15 @@ private:
         if (options_.recalculate)
             options_.recalculate();
         transaction.commit();
+    }
+
+    void refuseAsStored() {
+        onError_ = &options_.refusalFails;
+        if (!options_.refusal)
+            return;
+        if (std::string reason = options_.refusal(approving_ ? Decision::Approve : Decision::Unapprove);
+            !reason.empty())
+            throw Refusal{std::move(reason)};
     }
 
     [[nodiscard]] Sql approver(int number) const { return kind_.approverRows() && equals(row_.ApproverNo, number); }

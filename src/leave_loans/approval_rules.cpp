@@ -15,7 +15,8 @@ int loanPayrolls(LoanCall mode) {
     return callFunction<int>("PY_LoanAllowedapproved", PYL.EmpID, PYL.PmtID, Glo.CurrentPeriod, mode);
 }
 
-/// Empty when nothing stands in the way.
+/// Empty when nothing stands in the way. Read in the press's turn: a payroll that is approved meanwhile may settle an
+/// instalment, and a loan with a paid invoice must stay approved, or its other instalments would no longer be deducted.
 std::string reasonToKeepLoan(Decision decision) {
     if (isPayrollApproved(PYL.EmpID, PYL.PmtID))
         return "Payroll(s) have been approved";
@@ -30,15 +31,6 @@ std::string reasonToKeepLoan(Decision decision) {
     if (callFunction<bool>("PY_IsInvoicePaid", invoice))
         return "Loan has been approved and paid. Check Payment Loan..";
     return "";
-}
-
-bool mayDecideLoan(Decision decision) {
-    std::string reason;
-    if (!attemptOrFileError([&] { reason = reasonToKeepLoan(decision); }))
-        return false;
-    if (!reason.empty())
-        message("Access denied !|" + reason, "Warning", Icon::Stop);
-    return reason.empty();
 }
 
 /// Gives an approved loan its invoice; one that has it keeps it.
@@ -106,7 +98,7 @@ void recalculateAfterLeave() {
 
 ApprovalOptions loanApproval() {
     return {.kind = ApprovalKind::loan(),
-            .guard = mayDecideLoan,
+            .refusal = reasonToKeepLoan,
             .writeFails = showFileError,
             .followUp = settleLoanInvoice,
             .takeBack = takeBackLoanInvoice,

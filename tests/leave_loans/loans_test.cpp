@@ -1,5 +1,9 @@
 #include "leave_loans_test.h"
 
+#include <future>
+#include <optional>
+#include <thread>
+
 namespace qarmo {
 namespace {
 
@@ -232,6 +236,80 @@ TEST_F(Loans, AFormOpenedBeforeAnApprovalCannotChangeTheTerms) {
     clerk.press("OK");
     EXPECT_THAT(clerk.answer(), HasSubstr("has been approved"));
     EXPECT_EQ(textOf({"select LoanAmt from PY_Loan"}), "900000");
+}
+
+/// The loan is approved and invoiced. February's payroll deducts its first instalment, 300,000, and is approved in
+/// another connection, while BUDI, the loan's last approver, unapproves the loan in its form.
+class LoanAgainstPayroll : public Loans {
+protected:
+    LoanAgainstPayroll() {
+        givenComponent("D", 1, "ValueFormula = 98");
+        givenLoan("E1");
+        createPayroll(1);
+        createPayroll(2);
+        approveFromList("ANI");
+        approveFromList("BUDI");
+        EXPECT_EQ(state(), "1|1|0|300000|0");
+        form.emplace(TPYLoan);
+        form->press("Change");
+        form->selectRow("BUDI", "Approver ID");
+    }
+
+    /// The loan's approval, its invoices, what its instalments have been paid, and February's instalment and approval.
+    static std::string state() {
+        return textOf({"select lent.Approved, (select count(*) from RPTransHdr where Transcode = 3), "
+                       "(select coalesce(sum(Amount), 0) from RPPmtAllocation), pay.LoanInstalment, pay.Approved "
+                       "from PY_Loan lent join PY_Payroll pay on pay.EmpID = lent.EmpID and pay.PmtID = 2"});
+    }
+
+    /// Until so many statements of this database wait for a lock that another holds.
+    static void awaitWaiting(int statements) {
+        const Sql waiting{"select count(*) from pg_locks join pg_database on pg_database.oid = pg_locks.database "
+                          "where not granted and datname = current_database()"};
+        while (selectValue<int>(waiting) < statements)
+            std::this_thread::yield();
+    }
+
+    static void approveFebruary(Connection& connection) {
+        connection.runScript("call PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 2, 'ANI', '', 1);"
+                             "call PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 2, 'BUDI', '', 1)");
+    }
+
+    std::optional<Clerk> form;
+    Connection payroll{databaseInUse()};
+};
+
+TEST_F(LoanAgainstPayroll, ApprovedFirstSettlesAnInstalmentThatKeepsTheLoanApproved) {
+    payroll.begin();
+    approveFebruary(payroll);
+    form->pressAhead("Unapprove");
+    awaitWaiting(1);
+    payroll.commit();
+    form->wait();
+    EXPECT_EQ(form->answer(), "Access denied !|Several payroll(s) in duedate schedule payment have been approved");
+    EXPECT_EQ(state(), "1|1|300000|300000|1");
+}
+
+TEST_F(LoanAgainstPayroll, UnapprovedFirstLeavesThePayrollNothingToDeduct) {
+    // The unapproval is held after its checks, until the payroll's approval waits for its turn.
+    Connection holder{databaseInUse()};
+    holder.runScript(R"(
+        create function wait_at_barrier() returns trigger language plpgsql as
+            'begin perform pg_advisory_xact_lock(1); return null; end';
+        create trigger barrier after update on PY_LoanApproval execute function wait_at_barrier();
+        select pg_advisory_lock(1))");
+    form->pressAhead("Unapprove");
+    awaitWaiting(1);
+    auto approval = std::async(std::launch::async, [] {
+        Connection own{databaseInUse()};
+        approveFebruary(own);
+    });
+    awaitWaiting(2);
+    holder.runScript("select pg_advisory_unlock(1)");
+    form->wait();
+    approval.get();
+    EXPECT_FALSE(form->hasMessage());
+    EXPECT_EQ(state(), "0|0|0|0|1");
 }
 
 } // namespace
