@@ -1,4 +1,5 @@
 #include "leave_loans_test.h"
+#include "tables/leave_loans/PY_Loan.h"
 
 #include <future>
 #include <optional>
@@ -194,8 +195,14 @@ TEST_F(Loans, UnapprovingTakesTheInvoiceBackUnlessItIsPostedOrPaid) {
 
 // A receivables transaction of another module may be stored, and posted, without a number.
 TEST_F(Loans, ALoanWithoutANumberYetIsNotTakenForAnotherTransaction) {
-    given("insert into RPTransHdr (SiteID, TrNo, Transcode, Posted) values ('HQ', '', 11, 1)");
+    given("insert into RPTransHdr (SiteID, TrNo, Transcode, Posted) values ('HQ', '', 11, 1);"
+          "insert into RPPMTSCH (SiteID, Sys, No_) select SiteID, Sys, 1 from RPTransHdr");
     givenLoan("E1");
+    EXPECT_EQ(Clerk([] {
+                  PYL.fetch("E1", 1);
+                  TPYScheduleLoan();
+              }).rows(),
+              Lines{});
     approveFromList("ANI");
     Clerk clerk{TPYLoan};
     decideInForm(clerk, "Unapprove");
@@ -204,7 +211,8 @@ TEST_F(Loans, ALoanWithoutANumberYetIsNotTakenForAnotherTransaction) {
     cancelForm(clerk);
     approveFromList("BUDI");
     EXPECT_EQ(invoices(), "E1|900000");
-    EXPECT_EQ(textOf({"select No_, DueDate, Amount from RPPMTSCH order by No_"}),
+    EXPECT_EQ(textOf({"select No_, DueDate, RPPMTSCH.Amount from RPPMTSCH join RPTransHdr using (SiteID, Sys) "
+                      "where Transcode = 3 order by No_"}),
               "1|2026-02-28|300000\n2|2026-03-28|300000\n3|2026-04-28|300000");
 }
 
