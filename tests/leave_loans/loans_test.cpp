@@ -1,9 +1,9 @@
 #include "leave_loans_test.h"
 #include "tables/leave_loans/PY_Loan.h"
 
+#include <chrono>
 #include <future>
 #include <optional>
-#include <thread>
 
 namespace qarmo {
 namespace {
@@ -274,8 +274,10 @@ protected:
     static void awaitWaiting(int statements) {
         const Sql waiting{"select count(*) from pg_locks join pg_database on pg_database.oid = pg_locks.database "
                           "where not granted and datname = current_database()"};
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
         while (selectValue<int>(waiting) < statements)
-            std::this_thread::yield();
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error{"Nothing waits for its turn"};
     }
 
     static void approveFebruary(Connection& connection) {

@@ -117,8 +117,8 @@ TEST_F(PaymentPeriods, OpenedBeforePayrollIsCreatedShowTheRefusalAndKeepWhatWasT
     clerk.type("Description:", "February");
     createPayroll(2);
     clerk.press("OK");
-    EXPECT_THAT(clerk.answer(), HasSubstr("Payment period 2 has payroll: its payment date, accounting period, "
-                                          "journal date and rate cannot change"));
+    EXPECT_EQ(clerk.answer(),
+              "Payment period 2 has payroll: its payment date, accounting period, journal date and rate cannot change");
     EXPECT_EQ(clerk.text("Journal Date:") + " " + clerk.text("Description:"), "27-02-2026 February");
     clerk.type("Journal Date:", "28-02-2026");
     clerk.press("OK");
