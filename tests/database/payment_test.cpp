@@ -123,6 +123,11 @@ TEST_F(LoanRepayment, AnInvoiceThatCannotBeMadeOrTakenBackIsRefusedByTheLoan) {
     EXPECT_THAT(refusalOf("call PY_RemoveLoanInvoice('E1', 1)"), HasSubstr("which is posted"));
     EXPECT_THAT(refusalOf("call PY_Create_ARSalesInv('E1', 1, null, 'ANI')"),
                 HasSubstr("The loan of employee E1 in payment period 1 is not approved"));
+
+    given("delete from RPTransHdr; update PY_Loan set LoanNo = ''; alter table RPTransHdr add check (Transcode <> 3);"
+          "update PY_LoanApproval set Approved = 1");
+    EXPECT_THAT(refusalOf("call PY_Create_ARSalesInv('E1', 1, null, 'ANI')"),
+                HasSubstr("The loan of employee E1 in payment period 1 cannot be invoiced: new row"));
 }
 
 TEST_F(LoanRepayment, AVoidedPaymentHasPaidNothing) {

@@ -42,14 +42,18 @@ BEGIN
             employee, pmt;
     END IF;
 
-    invoice := PY_NewEmployeeTransaction(employee, pmt, 3, 'PY_ARTRType', coalesce(day, lent.TrDate),
-                                         lent.LoanAmt + lent.InterestAmt, 'Employee loan', who);
-    INSERT INTO RPPMTSCH (SiteID, Sys, No_, DueDate, Amount, PrincipalAmt, InterestAmt)
-    SELECT invoice.SiteID, invoice.Sys, n, (lent.First_Inst_Date + (n - 1) * PY_InstalmentInterval(lent))::date,
-           principal + interest, principal, interest
-    FROM generate_series(1, lent.Inst_Times) n,
-         PY_EqualPart(lent.LoanAmt, n, lent.Inst_Times, invoice.CurrencyID) principal,
-         PY_EqualPart(lent.InterestAmt, n, lent.Inst_Times, invoice.CurrencyID) interest;
+    BEGIN
+        invoice := PY_NewEmployeeTransaction(employee, pmt, 3, 'PY_ARTRType', coalesce(day, lent.TrDate),
+                                             lent.LoanAmt + lent.InterestAmt, 'Employee loan', who);
+        INSERT INTO RPPMTSCH (SiteID, Sys, No_, DueDate, Amount, PrincipalAmt, InterestAmt)
+        SELECT invoice.SiteID, invoice.Sys, n, (lent.First_Inst_Date + (n - 1) * PY_InstalmentInterval(lent))::date,
+               principal + interest, principal, interest
+        FROM generate_series(1, lent.Inst_Times) n,
+             PY_EqualPart(lent.LoanAmt, n, lent.Inst_Times, invoice.CurrencyID) principal,
+             PY_EqualPart(lent.InterestAmt, n, lent.Inst_Times, invoice.CurrencyID) interest;
+    EXCEPTION WHEN integrity_constraint_violation THEN
+        RAISE EXCEPTION 'The loan of employee % in payment period % cannot be invoiced: %', employee, pmt, SQLERRM;
+    END;
     UPDATE PY_Loan SET LoanNo = invoice.TrNo WHERE EmpID = employee AND PmtID = pmt;
 END $$;
 
