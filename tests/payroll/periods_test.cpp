@@ -106,7 +106,7 @@ TEST_F(PaymentPeriods, WithPayrollKeepTheirDatesAndRateButNothingElse) {
         }
         EXPECT_EQ(refusal.empty(), allowed) << change << ": " << refusal;
     }
-    given("update PY_PmtPeriod set PmtDate = '2026-02-27' where PmtID = 2");
+    given("update PY_PmtPeriod set PmtDate = '2026-02-27' where PmtID = 2"); // a period without payroll
 }
 
 TEST_F(PaymentPeriods, OpenedBeforePayrollIsCreatedShowTheRefusalAndKeepWhatWasTyped) {
