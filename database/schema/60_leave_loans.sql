@@ -102,16 +102,6 @@ CREATE TABLE PY_LoanApproval (
     FOREIGN KEY (EmpID, PmtID) REFERENCES PY_Loan ON DELETE CASCADE
 );
 
--- The instalments of the loans' invoices, and what is still unpaid of each.
-CREATE VIEW vpy_pmtSummary (SiteID, Sys, No_, TrNo, TrManualRef, TrManualRef2, DueDate, Amount, Discrepancy) AS
-SELECT due.SiteID, due.Sys, due.No_, invoice.TrNo, invoice.TrManualRef, invoice.TrManualRef2, due.DueDate, due.Amount,
-       (due.Amount - (SELECT coalesce(sum(paid.Amount), 0)
-                      FROM RPPmtAllocation paid
-                      WHERE (paid.SchSiteID, paid.SchSys, paid.SchNo_) = (due.SiteID, due.Sys, due.No_)))::amount
-FROM RPTransHdr invoice
-JOIN RPPMTSCH due USING (SiteID, Sys)
-WHERE invoice.Transcode = 3 AND invoice.Void_ = 0;
-
 -- An employee's leave days and loan principal in one accounting period.
 CREATE TABLE PY_EmpBalance (
     EmpID            code REFERENCES PY_Employee ON DELETE CASCADE,

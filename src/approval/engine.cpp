@@ -57,7 +57,10 @@ private:
 
     void write() {
         Transaction transaction;
+        // The first lock, as in every routine that approves payroll: the two wait for each other, and cannot deadlock.
         callRoutine("PY_TakeTurn");
+        refuseAsStored();
+        onError_ = &options_.writeFails;
         if (approving_ && options_.storeEdits)
             options_.storeEdits();
         // The row may have been marked, replaced or removed since the window showed it.
@@ -69,12 +72,25 @@ private:
         if (!approving_ && options_.storeEdits)
             options_.storeEdits();
         onError_ = &options_.followUpFails;
-        if (kind_.documents.reread() && options_.followUp)
-            options_.followUp();
+        if (kind_.documents.reread()) {
+            if (options_.followUp)
+                options_.followUp();
+            if (!approving_ && options_.takeBack)
+                options_.takeBack();
+        }
         onError_ = &options_.recalculateFails;
         if (options_.recalculate)
             options_.recalculate();
         transaction.commit();
+    }
+
+    void refuseAsStored() {
+        onError_ = &options_.refusalFails;
+        if (!options_.refusal)
+            return;
+        if (std::string reason = options_.refusal(approving_ ? Decision::Approve : Decision::Unapprove);
+            !reason.empty())
+            throw Refusal{std::move(reason)};
     }
 
     [[nodiscard]] Sql approver(int number) const { return kind_.approverRows() && equals(row_.ApproverNo, number); }

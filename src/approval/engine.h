@@ -28,6 +28,10 @@ struct ApprovalOptions {
     std::function<bool(Decision)> guard;
 
     // From here to recalculate all is one transaction, in which no message may be shown.
+    /// Checks of what is stored, made in the press's turn, so that what others approve meanwhile cannot slip past
+    /// them: the reason for a refusal, or empty.
+    std::function<std::string(Decision)> refusal;
+    OnError refusalFails = showFileError;
     /// Writes what the user has changed in the document: before an approval, after an unapproval.
     Handler storeEdits;
     OnError setFails = abandon;
@@ -39,6 +43,8 @@ struct ApprovalOptions {
     OnError writeFails = abandon;
     /// Runs with the document read again, and so with its new approved flag.
     Handler followUp;
+    /// Then, after an unapproval only: takes back what the approval gave the document.
+    Handler takeBack;
     OnError followUpFails = abandon;
     /// A last step, for a window that reports its errors apart.
     Handler recalculate;

@@ -15,7 +15,8 @@ int loanPayrolls(LoanCall mode) {
     return callFunction<int>("PY_LoanAllowedapproved", PYL.EmpID, PYL.PmtID, Glo.CurrentPeriod, mode);
 }
 
-/// Empty when nothing stands in the way.
+/// Empty when nothing stands in the way. Read in the press's turn: a payroll that is approved meanwhile may settle an
+/// instalment, and a loan with a paid invoice must stay approved, or its other instalments would no longer be deducted.
 std::string reasonToKeepLoan(Decision decision) {
     if (isPayrollApproved(PYL.EmpID, PYL.PmtID))
         return "Payroll(s) have been approved";
@@ -32,22 +33,17 @@ std::string reasonToKeepLoan(Decision decision) {
     return "";
 }
 
-bool mayDecideLoan(Decision decision) {
-    std::string reason;
-    if (!attemptOrFileError([&] { reason = reasonToKeepLoan(decision); }))
-        return false;
-    if (!reason.empty())
-        message("Access denied !|" + reason, "Warning", Icon::Stop);
-    return reason.empty();
-}
-
-/// Gives an approved loan its invoice, and takes it from one that is not approved.
+/// Gives an approved loan its invoice; one that has it keeps it.
 void settleLoanInvoice() {
     if (PYL.Approved == 1)
         callRoutine("PY_Create_ARSalesInv", PYL.EmpID, PYL.PmtID, PYL.TrDate, Glo.CurrentLogin);
-    else
-        callRoutine("PY_RemoveLoanInvoice", PYL.EmpID, PYL.PmtID);
     callRoutine("PY_Loan_ApproveUnapprove", PYL.EmpID, PYL.PmtID);
+    PYL.reread();
+}
+
+/// Only a loan that has lost its approval gives its invoice back.
+void takeBackLoanInvoice() {
+    callRoutine("PY_RemoveLoanInvoice", PYL.EmpID, PYL.PmtID);
     PYL.reread();
 }
 
@@ -102,9 +98,10 @@ void recalculateAfterLeave() {
 
 ApprovalOptions loanApproval() {
     return {.kind = ApprovalKind::loan(),
-            .guard = mayDecideLoan,
+            .refusal = reasonToKeepLoan,
             .writeFails = showFileError,
             .followUp = settleLoanInvoice,
+            .takeBack = takeBackLoanInvoice,
             .recalculate = [] { loanPayrolls(LoanCall::Recalculate); }};
 }
 

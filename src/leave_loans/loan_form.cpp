@@ -247,9 +247,7 @@ private:
 
     ApprovalOptions approvalOptions() {
         ApprovalOptions options = loanApproval();
-        options.guard = [mayDecide = options.guard](Decision decision) {
-            return mayDecide(decision) && (decision == Decision::Unapprove || termsComplete());
-        };
+        options.guard = [](Decision decision) { return decision == Decision::Unapprove || termsComplete(); };
         if (!viewing())
             options.storeEdits = [] { PYL.update(); };
         options.setFails = showFileError;

@@ -35,10 +35,11 @@ private:
     ListApproval approval_{list, loanApproval()};
 };
 
-/// The two columns name the invoice of the loan in its buffer.
+/// The two columns name the invoice of the loan in its buffer. A loan without a number has none, though another
+/// transaction may lack a number too.
 Sql ofLoansInvoice(const Field& site, const Field& invoice) {
-    return {"(?, ?) in (select SiteID, Sys from RPTransHdr where TrNo = ?)", storedColumn(site), storedColumn(invoice),
-            PYL.LoanNo};
+    return {"(?, ?) in (select SiteID, Sys from RPTransHdr where TrNo = ? and TrNo <> '')", storedColumn(site),
+            storedColumn(invoice), PYL.LoanNo};
 }
 
 } // namespace

@@ -109,6 +109,38 @@ TEST_F(LoanRepayment, IsPaidOutAndDeductedDownToNothing) {
               "1033334");
 }
 
+TEST_F(LoanRepayment, AnInvoiceThatCannotBeMadeOrTakenBackIsRefusedByTheLoan) {
+    const auto unapprove = "update PY_LoanApproval set Approved = 0 where ApproverNo = 2";
+    given("update RPTransHdr set Posted = 1");
+    EXPECT_THAT(refusalOf(unapprove), HasSubstr("The loan of employee E1 in payment period 1 keeps its invoice"));
+    given("update RPTransHdr set Posted = 0");
+    approvePayroll(2);
+    EXPECT_THAT(refusalOf(unapprove), HasSubstr("which has payments"));
+
+    // As it was left by a program that did not take the invoice back.
+    given("delete from RPTransHdr where Transcode = 14; update PY_LoanApproval set Approved = 0;"
+          "update RPTransHdr set Posted = 1");
+    EXPECT_THAT(refusalOf("call PY_RemoveLoanInvoice('E1', 1)"), HasSubstr("which is posted"));
+    EXPECT_THAT(refusalOf("call PY_Create_ARSalesInv('E1', 1, null, 'ANI')"),
+                HasSubstr("The loan of employee E1 in payment period 1 is not approved"));
+
+    given("delete from RPTransHdr; update PY_Loan set LoanNo = ''; alter table RPTransHdr add check (Transcode <> 3);"
+          "update PY_LoanApproval set Approved = 1");
+    EXPECT_THAT(refusalOf("call PY_Create_ARSalesInv('E1', 1, null, 'ANI')"),
+                HasSubstr("The loan of employee E1 in payment period 1 cannot be invoiced: new row"));
+}
+
+TEST_F(LoanRepayment, AVoidedPaymentHasPaidNothing) {
+    approvePayroll(2);
+    given("update RPTransHdr set Void_ = 1 where Transcode = 14; call PY_RefreshLoanBalance('E1', 314)");
+    // Nothing of 3,000,000 and 100,000 of interest is repaid.
+    EXPECT_EQ(textOf("select OutstandingAmt, PY_Loan_Discrepancy('E1', 2), "
+                     "(select sum(Discrepancy) from vpy_pmtSummary where TrManualRef = 'E1' and TrManualRef2 = '1'), "
+                     "(select Loan_Pmt from PY_EmpBalance where PeriodID = 314) from PY_Loan"),
+              "3100000|3100000|3100000|0");
+    EXPECT_EQ(textOf("select count(*) from PY_InterestPaidIn(2)"), "0");
+}
+
 TEST_F(LoanRepayment, AFixedInstalmentSettlesTheOldestFirstAndNeverOverpays) {
     given("insert into PY_EmpDtl select 'E1', 'D', 1, PmtID, 1550000, 1 from PY_PmtPeriod where PmtID > 1");
     given("delete from PY_Payroll");

@@ -1,4 +1,9 @@
 #include "leave_loans_test.h"
+#include "tables/leave_loans/PY_Loan.h"
+
+#include <chrono>
+#include <future>
+#include <optional>
 
 namespace qarmo {
 namespace {
@@ -193,6 +198,29 @@ TEST_F(Loans, UnapprovingTakesTheInvoiceBackUnlessItIsPostedOrPaid) {
     EXPECT_EQ(clerk.answer(), "Access denied !|Payroll(s) have been approved");
 }
 
+// A receivables transaction of another module may be stored, and posted, without a number.
+TEST_F(Loans, ALoanWithoutANumberYetIsNotTakenForAnotherTransaction) {
+    given("insert into RPTransHdr (SiteID, TrNo, Transcode, Posted) values ('HQ', '', 11, 1);"
+          "insert into RPPMTSCH (SiteID, Sys, No_) select SiteID, Sys, 1 from RPTransHdr");
+    givenLoan("E1");
+    EXPECT_EQ(Clerk([] {
+                  PYL.fetch("E1", 1);
+                  TPYScheduleLoan();
+              }).rows(),
+              Lines{});
+    approveFromList("ANI");
+    Clerk clerk{TPYLoan};
+    decideInForm(clerk, "Unapprove");
+    EXPECT_FALSE(clerk.hasMessage());
+    clerk.press("Approve");
+    cancelForm(clerk);
+    approveFromList("BUDI");
+    EXPECT_EQ(invoices(), "E1|900000");
+    EXPECT_EQ(textOf({"select No_, DueDate, RPPMTSCH.Amount from RPPMTSCH join RPTransHdr using (SiteID, Sys) "
+                      "where Transcode = 3 order by No_"}),
+              "1|2026-02-28|300000\n2|2026-03-28|300000\n3|2026-04-28|300000");
+}
+
 TEST_F(Loans, AnApprovalThatDoesNotSufficeLeavesAPostedInvoice) {
     givenLoan("E1");
     given("update PY_Loan set Approved = 1; call PY_Create_ARSalesInv('E1', 1, null, 'ANI');"
@@ -221,6 +249,82 @@ TEST_F(Loans, AFormOpenedBeforeAnApprovalCannotChangeTheTerms) {
     clerk.press("OK");
     EXPECT_THAT(clerk.answer(), HasSubstr("has been approved"));
     EXPECT_EQ(textOf({"select LoanAmt from PY_Loan"}), "900000");
+}
+
+/// The loan is approved and invoiced. February's payroll deducts its first instalment, 300,000, and is approved in
+/// another connection, while BUDI, the loan's last approver, unapproves the loan in its form.
+class LoanAgainstPayroll : public Loans {
+protected:
+    LoanAgainstPayroll() {
+        givenComponent("D", 1, "ValueFormula = 98");
+        givenLoan("E1");
+        createPayroll(1);
+        createPayroll(2);
+        approveFromList("ANI");
+        approveFromList("BUDI");
+        EXPECT_EQ(state(), "1|1|0|300000|0");
+        form.emplace(TPYLoan);
+        form->press("Change");
+        form->selectRow("BUDI", "Approver ID");
+    }
+
+    /// The loan's approval, its invoices, what its instalments have been paid, and February's instalment and approval.
+    static std::string state() {
+        return textOf({"select lent.Approved, (select count(*) from RPTransHdr where Transcode = 3), "
+                       "(select coalesce(sum(Amount), 0) from RPPmtAllocation), pay.LoanInstalment, pay.Approved "
+                       "from PY_Loan lent join PY_Payroll pay on pay.EmpID = lent.EmpID and pay.PmtID = 2"});
+    }
+
+    /// Until so many statements of this database wait for a lock that another holds.
+    static void awaitWaiting(int statements) {
+        const Sql waiting{"select count(*) from pg_locks join pg_database on pg_database.oid = pg_locks.database "
+                          "where not granted and datname = current_database()"};
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+        while (selectValue<int>(waiting) < statements)
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error{"Nothing waits for its turn"};
+    }
+
+    static void approveFebruary(Connection& connection) {
+        connection.runScript("call PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 2, 'ANI', '', 1);"
+                             "call PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 2, 'BUDI', '', 1)");
+    }
+
+    std::optional<Clerk> form;
+    Connection payroll{databaseInUse()};
+};
+
+TEST_F(LoanAgainstPayroll, ApprovedFirstSettlesAnInstalmentThatKeepsTheLoanApproved) {
+    payroll.begin();
+    approveFebruary(payroll);
+    form->pressAhead("Unapprove");
+    awaitWaiting(1);
+    payroll.commit();
+    form->wait();
+    EXPECT_EQ(form->answer(), "Access denied !|Several payroll(s) in duedate schedule payment have been approved");
+    EXPECT_EQ(state(), "1|1|300000|300000|1");
+}
+
+TEST_F(LoanAgainstPayroll, UnapprovedFirstLeavesThePayrollNothingToDeduct) {
+    // The unapproval is held after its checks, until the payroll's approval waits for its turn.
+    Connection holder{databaseInUse()};
+    holder.runScript(R"(
+        create function wait_at_barrier() returns trigger language plpgsql as
+            'begin perform pg_advisory_xact_lock(1); return null; end';
+        create trigger barrier after update on PY_LoanApproval execute function wait_at_barrier();
+        select pg_advisory_lock(1))");
+    form->pressAhead("Unapprove");
+    awaitWaiting(1);
+    auto approval = std::async(std::launch::async, [] {
+        Connection own{databaseInUse()};
+        approveFebruary(own);
+    });
+    awaitWaiting(2);
+    holder.runScript("select pg_advisory_unlock(1)");
+    form->wait();
+    approval.get();
+    EXPECT_FALSE(form->hasMessage());
+    EXPECT_EQ(state(), "0|0|0|0|1");
 }
 
 } // namespace

@@ -72,8 +72,8 @@ TEST_F(PaymentPeriods, AreCheckedOnAChangeToo) {
 
 TEST_F(PaymentPeriods, AreHeldByTheirPayroll) {
     givenEmployee("E1", 5'000'000);
-    createPayroll(1);
     given("update PY_PmtPeriod set JournalDate = null"); // as when it was paid stand-alone
+    createPayroll(1);
     Clerk clerk{TPYPaymentPeriod};
     clerk.press("Delete");
     EXPECT_EQ(clerk.answer("Yes"), "This Payment Period have(s) one or more Payroll!");
@@ -86,6 +86,43 @@ TEST_F(PaymentPeriods, AreHeldByTheirPayroll) {
     clerk.press("OK");
     EXPECT_EQ(textOf({"select PmtID from PY_PmtPeriod where Closed_ = 1"}), "1");
     EXPECT_FALSE(clerk.canUse("Delete"));
+}
+
+TEST_F(PaymentPeriods, WithPayrollKeepTheirDatesAndRateButNothingElse) {
+    givenEmployee("E1", 5'000'000);
+    createPayroll(1);
+    const std::pair<const char*, bool> changes[] = {
+        {"PmtDate = '2026-01-30'", false}, {"PeriodID = 314", false},           {"JournalDate = '2026-01-30'", false},
+        {"XRPeriod = 314", false},         {"JournalDate = JournalDate", true}, {"Description = 'January'", true},
+        {"MDate2 = '2026-01-30'", true},   {"AnnualBonus1_ = 1", true},         {"Closed_ = 1", true},
+    };
+    for (const auto& [change, allowed] : changes) {
+        const std::string statement = std::string{"update PY_PmtPeriod set "} + change + " where PmtID = 1";
+        std::string refusal;
+        try {
+            given(statement.c_str());
+        } catch (const DatabaseError& error) {
+            refusal = error.what();
+        }
+        EXPECT_EQ(refusal.empty(), allowed) << change << ": " << refusal;
+    }
+    given("update PY_PmtPeriod set PmtDate = '2026-02-27' where PmtID = 2"); // a period without payroll
+}
+
+TEST_F(PaymentPeriods, OpenedBeforePayrollIsCreatedShowTheRefusalAndKeepWhatWasTyped) {
+    givenEmployee("E1", 5'000'000);
+    Clerk clerk{TPYPaymentPeriod};
+    clerk.doubleClick("Pay 2");
+    clerk.type("Journal Date:", "27-02-2026");
+    clerk.type("Description:", "February");
+    createPayroll(2);
+    clerk.press("OK");
+    EXPECT_EQ(clerk.answer(),
+              "Payment period 2 has payroll: its payment date, accounting period, journal date and rate cannot change");
+    EXPECT_EQ(clerk.text("Journal Date:") + " " + clerk.text("Description:"), "27-02-2026 February");
+    clerk.type("Journal Date:", "28-02-2026");
+    clerk.press("OK");
+    EXPECT_EQ(textOf({"select JournalDate, Description from PY_PmtPeriod where PmtID = 2"}), "2026-02-28|February");
 }
 
 TEST_F(PaymentPeriods, FollowTheCurrentAccountingPeriod) {

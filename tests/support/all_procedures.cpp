@@ -144,7 +144,7 @@ std::string faultsInTheBooks() {
         select format('The loan of %s in period %s is not its schedule less its payments', EmpID, PmtID)
         from PY_Loan loan join RPTransHdr invoice on invoice.TrNo = loan.LoanNo and invoice.CustID = loan.EmpID
         where loan.OutstandingAmt <> (select sum(Amount) from RPPMTSCH where (SiteID, Sys) = (invoice.SiteID, invoice.Sys))
-                                   - (select coalesce(sum(Amount), 0) from RPPmtAllocation
+                                   - (select coalesce(sum(Amount), 0) from PY_LoanRepaid()
                                       where (SchSiteID, SchSys) = (invoice.SiteID, invoice.Sys))
         union all
         select format('The leave balance of %s in period %s is not that of the approved documents', EmpID, PeriodID)

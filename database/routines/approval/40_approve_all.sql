@@ -127,8 +127,10 @@ BEGIN
     LOOP
         UPDATE PY_LoanApproval SET Approved = 1, ApprovedDate = current_date
         WHERE (EmpID, PmtID, ApproverNo) = (waiting.EmpID, pmt, waiting.ApproverNo);
-        CALL PY_Create_ARSalesInv(waiting.EmpID, pmt, waiting.TrDate, who);
-        CALL PY_RemoveLoanInvoice(waiting.EmpID, pmt);
+        -- An approval takes no invoice back.
+        IF EXISTS (SELECT FROM PY_Loan WHERE (EmpID, PmtID, Approved) = (waiting.EmpID, pmt, 1)) THEN
+            CALL PY_Create_ARSalesInv(waiting.EmpID, pmt, waiting.TrDate, who);
+        END IF;
         CALL PY_Loan_ApproveUnapprove(waiting.EmpID, pmt);
         PERFORM PY_LoanAllowedapproved(waiting.EmpID, pmt, 0, 1);
     END LOOP;

@@ -17,7 +17,13 @@ LANGUAGE sql IMMUTABLE AS $$
     FROM PY_Money(total / parts, currency) share
 $$;
 
--- Does nothing for a loan that is not approved, or has its invoice.
+-- The loan's own invoice, unless it is void. A loan whose number is still empty has none, whatever other
+-- transactions lack a number.
+CREATE OR REPLACE FUNCTION PY_InvoiceOf(lent PY_Loan) RETURNS SETOF RPTransHdr LANGUAGE sql STABLE AS $$
+    SELECT * FROM RPTransHdr WHERE lent.LoanNo <> '' AND TrNo = lent.LoanNo AND Void_ = 0
+$$;
+
+-- Gives an approved loan its invoice. One that has its invoice keeps it.
 CREATE OR REPLACE PROCEDURE PY_Create_ARSalesInv(employee text, pmt integer, day date, who text)
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -26,46 +32,66 @@ DECLARE
 BEGIN
     CALL PY_TakeTurn();
     SELECT * INTO lent FROM PY_Loan WHERE EmpID = employee AND PmtID = pmt AND Approved = 1;
-    IF NOT FOUND OR EXISTS (SELECT FROM RPTransHdr WHERE TrNo = lent.LoanNo AND Void_ = 0) THEN
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'The loan of employee % in payment period % is not approved, and is not invoiced',
+            employee, pmt;
+    ELSIF EXISTS (SELECT FROM PY_InvoiceOf(lent)) THEN
         RETURN;
     ELSIF lent.Inst_Times < 1 OR lent.First_Inst_Date IS NULL THEN
         RAISE EXCEPTION 'The loan of employee % in payment period % lacks the number or first date of its instalments',
             employee, pmt;
     END IF;
 
-    invoice := PY_NewEmployeeTransaction(employee, pmt, 3, 'PY_ARTRType', coalesce(day, lent.TrDate),
-                                         lent.LoanAmt + lent.InterestAmt, 'Employee loan', who);
-    INSERT INTO RPPMTSCH (SiteID, Sys, No_, DueDate, Amount, PrincipalAmt, InterestAmt)
-    SELECT invoice.SiteID, invoice.Sys, n, (lent.First_Inst_Date + (n - 1) * PY_InstalmentInterval(lent))::date,
-           principal + interest, principal, interest
-    FROM generate_series(1, lent.Inst_Times) n,
-         PY_EqualPart(lent.LoanAmt, n, lent.Inst_Times, invoice.CurrencyID) principal,
-         PY_EqualPart(lent.InterestAmt, n, lent.Inst_Times, invoice.CurrencyID) interest;
+    BEGIN
+        invoice := PY_NewEmployeeTransaction(employee, pmt, 3, 'PY_ARTRType', coalesce(day, lent.TrDate),
+                                             lent.LoanAmt + lent.InterestAmt, 'Employee loan', who);
+        INSERT INTO RPPMTSCH (SiteID, Sys, No_, DueDate, Amount, PrincipalAmt, InterestAmt)
+        SELECT invoice.SiteID, invoice.Sys, n, (lent.First_Inst_Date + (n - 1) * PY_InstalmentInterval(lent))::date,
+               principal + interest, principal, interest
+        FROM generate_series(1, lent.Inst_Times) n,
+             PY_EqualPart(lent.LoanAmt, n, lent.Inst_Times, invoice.CurrencyID) principal,
+             PY_EqualPart(lent.InterestAmt, n, lent.Inst_Times, invoice.CurrencyID) interest;
+    EXCEPTION WHEN integrity_constraint_violation THEN
+        RAISE EXCEPTION 'The loan of employee % in payment period % cannot be invoiced: %', employee, pmt, SQLERRM;
+    END;
     UPDATE PY_Loan SET LoanNo = invoice.TrNo WHERE EmpID = employee AND PmtID = pmt;
 END $$;
 
 CREATE OR REPLACE FUNCTION PY_IsInvoicePosted(invoiceNo text) RETURNS boolean LANGUAGE sql STABLE AS $$
-    SELECT EXISTS (SELECT FROM RPTransHdr WHERE TrNo = invoiceNo AND Posted = 1)
+    SELECT EXISTS (SELECT FROM RPTransHdr WHERE invoiceNo <> '' AND TrNo = invoiceNo AND Posted = 1)
 $$;
 
 -- In part or in full.
 CREATE OR REPLACE FUNCTION PY_IsInvoicePaid(invoiceNo text) RETURNS boolean LANGUAGE sql STABLE AS $$
     SELECT EXISTS (SELECT FROM RPTransHdr invoice
                    JOIN RPPmtAllocation paid ON (paid.SchSiteID, paid.SchSys) = (invoice.SiteID, invoice.Sys)
-                   WHERE invoice.TrNo = invoiceNo)
+                   WHERE invoiceNo <> '' AND invoice.TrNo = invoiceNo)
 $$;
 
--- Takes the invoice from a loan that is not approved, unless it is posted or paid. A voided one stays on record.
+-- Refuses, naming the loan, to take back an invoice that the ledger or a payment holds.
+CREATE OR REPLACE PROCEDURE PY_RefuseToTakeBackInvoice(lent PY_Loan) LANGUAGE plpgsql AS $$
+BEGIN
+    IF PY_IsInvoicePosted(lent.LoanNo) THEN
+        RAISE EXCEPTION 'The loan of employee % in payment period % keeps its invoice %, which is posted: unpost it',
+            lent.EmpID, lent.PmtID, lent.LoanNo;
+    ELSIF PY_IsInvoicePaid(lent.LoanNo) THEN
+        RAISE EXCEPTION 'The loan of employee % in payment period % keeps its invoice %, which has payments',
+            lent.EmpID, lent.PmtID, lent.LoanNo;
+    END IF;
+END $$;
+
+-- Takes the invoice back from a loan that has lost its approval. A voided one stays on record.
 CREATE OR REPLACE PROCEDURE PY_RemoveLoanInvoice(employee text, pmt integer) LANGUAGE plpgsql AS $$
 DECLARE
-    invoiceNo text;
+    lent PY_Loan;
 BEGIN
     CALL PY_TakeTurn();
-    SELECT LoanNo INTO invoiceNo FROM PY_Loan WHERE EmpID = employee AND PmtID = pmt AND Approved = 0 AND LoanNo <> '';
-    IF NOT FOUND OR PY_IsInvoicePosted(invoiceNo) OR PY_IsInvoicePaid(invoiceNo) THEN
+    SELECT * INTO lent FROM PY_Loan WHERE EmpID = employee AND PmtID = pmt AND Approved = 0 AND LoanNo <> '';
+    IF NOT FOUND THEN
         RETURN;
     END IF;
-    DELETE FROM RPTransHdr WHERE TrNo = invoiceNo AND Void_ = 0;
+    CALL PY_RefuseToTakeBackInvoice(lent);
+    DELETE FROM RPTransHdr WHERE TrNo = lent.LoanNo AND Void_ = 0;
     UPDATE PY_Loan SET LoanNo = '' WHERE EmpID = employee AND PmtID = pmt;
 END $$;
 
@@ -77,10 +103,10 @@ RETURNS TABLE (LoanPmtID integer, SiteID text, Sys integer, No_ integer, DueDate
            due.PrincipalAmt - settled.principal
     FROM PY_Loan lent
     JOIN PY_PmtPeriod period USING (PmtID)
-    JOIN RPTransHdr invoice ON invoice.TrNo = lent.LoanNo AND invoice.Void_ = 0
+    JOIN LATERAL PY_InvoiceOf(lent) invoice ON true
     JOIN RPPMTSCH due USING (SiteID, Sys),
     LATERAL (SELECT coalesce(sum(Amount), 0), coalesce(sum(PrincipalAmt), 0)
-             FROM RPPmtAllocation
+             FROM PY_LoanRepaid()
              WHERE (SchSiteID, SchSys, SchNo_) = (due.SiteID, due.Sys, due.No_)) settled (amount, principal)
     WHERE lent.EmpID = employee AND lent.Approved = 1 AND period.PmtDate <= paidOutBy AND due.Amount > settled.amount
 $$;
@@ -100,7 +126,7 @@ DECLARE
                       WHERE EmpID = employee AND PeriodID = accountingPeriod AND Approved = 1);
     repaid numeric := (SELECT coalesce(sum(part.PrincipalAmt), 0)
                        FROM RPTransHdr payment
-                       JOIN RPPmtAllocation part ON (part.SiteID, part.CATRSys) = (payment.SiteID, payment.Sys)
+                       JOIN PY_LoanRepaid() part ON (part.SiteID, part.CATRSys) = (payment.SiteID, payment.Sys)
                        WHERE payment.TrManualRef = employee AND payment.PeriodID = accountingPeriod);
 BEGIN
     UPDATE PY_Loan lent

@@ -1,8 +1,32 @@
 -- An approved payroll pays its instalment: a receivables payment, allocated to the loan schedule.
 
+-- The payments by which payrolls repay loans, less those that are void.
+CREATE OR REPLACE FUNCTION PY_LoanPayments() RETURNS SETOF RPTransHdr LANGUAGE sql STABLE AS $$
+    SELECT * FROM RPTransHdr WHERE Transcode = 14 AND Void_ = 0
+$$;
+
+-- Each part of an instalment that a loan payment has settled. The balance, the instalments still due and posting
+-- count these and no others, so that a voided payment has paid nothing anywhere.
+CREATE OR REPLACE FUNCTION PY_LoanRepaid() RETURNS SETOF RPPmtAllocation LANGUAGE sql STABLE AS $$
+    SELECT part.*
+    FROM PY_LoanPayments() payment
+    JOIN RPPmtAllocation part ON (part.SiteID, part.CATRSys) = (payment.SiteID, payment.Sys)
+$$;
+
+-- The instalments of the loans' invoices, and what is still unpaid of each.
+CREATE OR REPLACE VIEW vpy_pmtSummary (SiteID, Sys, No_, TrNo, TrManualRef, TrManualRef2, DueDate, Amount,
+                                       Discrepancy) AS
+SELECT due.SiteID, due.Sys, due.No_, invoice.TrNo, invoice.TrManualRef, invoice.TrManualRef2, due.DueDate, due.Amount,
+       (due.Amount - (SELECT coalesce(sum(paid.Amount), 0)
+                      FROM PY_LoanRepaid() paid
+                      WHERE (paid.SchSiteID, paid.SchSys, paid.SchNo_) = (due.SiteID, due.Sys, due.No_)))::amount
+FROM RPTransHdr invoice
+JOIN RPPMTSCH due USING (SiteID, Sys)
+WHERE invoice.Transcode = 3 AND invoice.Void_ = 0;
+
 CREATE OR REPLACE FUNCTION PY_LoanPaymentOf(employee text, pmt integer) RETURNS SETOF RPTransHdr
 LANGUAGE sql STABLE AS $$
-    SELECT * FROM RPTransHdr WHERE TrManualRef = employee AND TrManualRef2 = pmt::text AND Transcode = 14 AND Void_ = 0
+    SELECT * FROM PY_LoanPayments() WHERE TrManualRef = employee AND TrManualRef2 = pmt::text
 $$;
 
 -- The oldest instalment is settled first; a part of one is principal and interest in proportion.

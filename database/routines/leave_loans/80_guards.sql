@@ -25,6 +25,16 @@ CREATE OR REPLACE TRIGGER keep_approved
     BEFORE UPDATE OF TrDate, XRPeriod, LoanAmt, InterestType_, InterestAmt, Inst_Type, Inst_Times, First_Inst_Date
     ON PY_Loan FOR EACH ROW EXECUTE FUNCTION PY_KeepApprovedLoan();
 
+-- A loan that loses its approval loses its invoice, which the ledger or a payment may hold.
+CREATE OR REPLACE FUNCTION PY_KeepInvoicedLoan() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    CALL PY_RefuseToTakeBackInvoice(OLD);
+    RETURN NEW;
+END $$;
+
+CREATE OR REPLACE TRIGGER keep_invoiced BEFORE UPDATE OF Approved ON PY_Loan
+    FOR EACH ROW WHEN (OLD.Approved = 1 AND NEW.Approved <> 1) EXECUTE FUNCTION PY_KeepInvoicedLoan();
+
 -- The last approval may come in while the clerk is asked to confirm the deletion.
 CREATE OR REPLACE FUNCTION PY_RefuseToDeleteApproved() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN

@@ -18,8 +18,8 @@ $$;
 CREATE OR REPLACE FUNCTION PY_InterestPaidIn(pmt integer) RETURNS TABLE (EmpID code, Interest numeric)
 LANGUAGE sql STABLE AS $$
     SELECT payment.CustID, sum(part.InterestAmt)
-    FROM RPTransHdr payment JOIN RPPmtAllocation part ON (part.SiteID, part.CATRSys) = (payment.SiteID, payment.Sys)
-    WHERE payment.TrManualRef2 = pmt::text AND payment.Transcode = 14 AND payment.Void_ = 0
+    FROM RPTransHdr payment JOIN PY_LoanRepaid() part ON (part.SiteID, part.CATRSys) = (payment.SiteID, payment.Sys)
+    WHERE payment.TrManualRef2 = pmt::text
     GROUP BY payment.CustID
 $$;
 
