@@ -3,12 +3,14 @@
 #include "host/session.h"
 #include "library/library.h"
 #include "platform/access/kit.h"
+#include "platform/database/private_server.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/look.h"
 #include "platform/tenvi/session.h"
 #include "platform/window/messages.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -17,10 +19,17 @@
 #include <QToolButton>
 
 namespace qarmo::host {
+namespace {
+
+QString now() {
+    return QTime::currentTime().toString("HH:mm");
+}
+
+} // namespace
 
 using qt::toQt;
 
-Frame::Frame() : desktop_{new qt::Desktop}, focusStatus_{qt::plainLabel()} {
+Frame::Frame() : desktop_{new qt::Desktop}, focusStatus_{qt::plainLabel()}, serverNotice_{qt::plainLabel()} {
     setWindowTitle("QARMO Payroll");
     setWindowIcon(qt::programIcon());
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -38,6 +47,9 @@ Frame::Frame() : desktop_{new qt::Desktop}, focusStatus_{qt::plainLabel()} {
         statusBar()->addWidget(label);
     }
     statusBar()->addPermanentWidget(focusStatus_);
+    serverNotice_->setContentsMargins(8, 0, 16, 0);
+    serverNotice_->hide();
+    statusBar()->insertWidget(0, serverNotice_);
     desktop_->changed = [this] { followDesktop(); };
     followDesktop();
 }
@@ -55,6 +67,23 @@ void Frame::startSession(std::function<bool()> signIn) {
                         if (!signedIn_)
                             close();
                     });
+}
+
+/// The windows that were open learn of it at their next statement; those opened later connect afresh.
+void Frame::watch(PrivateServer& server) {
+    serverWatch_ = std::jthread{[this, &server](const std::stop_token& stop) {
+        QString stopped;
+        server.keepRunning(stop, [&](PrivateServer::Health health, const std::string& reason) {
+            if (health == PrivateServer::Health::Stopped)
+                stopped = "The database server stopped at " + now();
+            const QString notice = health == PrivateServer::Health::Running
+                                       ? stopped + " and was started again at " + now() + "."
+                                   : health == PrivateServer::Health::CannotStart
+                                       ? stopped + " and cannot be started again yet; QARMO keeps trying."
+                                       : stopped + " and is being started again.";
+            QMetaObject::invokeMethod(this, [this, notice, why = toQt(reason)] { tellOfServer(notice, why); });
+        });
+    }};
 }
 
 void Frame::start(std::function<void()> procedure) {
@@ -197,6 +226,12 @@ void Frame::askBeforeExit(const std::function<bool()>& question) {
                             close();
                     });
     asking_ = desktop_->presenters().back();
+}
+
+void Frame::tellOfServer(const QString& notice, const QString& reason) {
+    serverNotice_->setText(notice);
+    qt::setPlainTip(*serverNotice_, reason.toStdString());
+    serverNotice_->show();
 }
 
 void Frame::rememberPlacements() const {

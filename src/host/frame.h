@@ -5,8 +5,13 @@
 
 #include <QMainWindow>
 #include <array>
+#include <thread>
 
 class QLabel;
+
+namespace qarmo {
+class PrivateServer;
+}
 
 namespace qarmo::host {
 
@@ -19,6 +24,8 @@ public:
     /// Runs `signIn` on a screen. If it succeeds the session begins and the menus open; if not the frame closes.
     void startSession(std::function<bool()> signIn);
     void restorePlacement();
+    /// Starts the server again whenever it stops while the frame is open, and says so in the status bar.
+    void watch(PrivateServer& server);
     [[nodiscard]] qt::Desktop& desktop() const { return *desktop_; }
 
 protected:
@@ -37,6 +44,7 @@ private:
     bool mayExit();
     void askBeforeExit(const std::function<bool()>& question);
     void rememberPlacements() const;
+    void tellOfServer(const QString& notice, const QString& reason);
 
     qt::Desktop* desktop_;
     std::vector<QAction*> needSession_;
@@ -47,6 +55,8 @@ private:
     bool signedIn_ = false;
     const qt::Presenter* asking_ = nullptr; ///< runs the question that stands before the exit
     bool exitConfirmed_ = false;
+    QLabel* serverNotice_;
+    std::jthread serverWatch_; ///< last, so that it has stopped before the rest goes
 };
 
 } // namespace qarmo::host

@@ -5,14 +5,18 @@
 #include <csignal>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <mutex>
+#include <sys/mount.h>
 #include <thread>
 
 namespace qarmo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using Health = PrivateServer::Health;
 
 class PrivateServers : public testing::Test {
 protected:
@@ -77,6 +81,77 @@ TEST_F(PrivateServers, AreClosedToOthersAndRefuseASecondStart) {
     EXPECT_THAT([&] { PrivateServer{tooLongForASocket}; }, ThrowsMessage<DatabaseError>(HasSubstr("already running")));
     EXPECT_EQ(valueOf(server, "show listen_addresses"), "");
     EXPECT_EQ(fs::status(server.socketFolder()).permissions(), fs::perms::owner_all);
+}
+
+TEST_F(PrivateServers, AreStartedAgainWhenTheyStopUntilAStartSucceeds) {
+    PrivateServer server{parent.path(), PrivateServer::Durability::Throwaway};
+    std::mutex heardMutex;
+    std::vector<Health> heard;
+    std::string reason;
+    const auto hasHeard = [&](Health health) {
+        for (;; std::this_thread::yield())
+            if (const std::lock_guard lock{heardMutex}; !heard.empty() && heard.back() == health)
+                return;
+    };
+    const std::jthread watch{[&](const std::stop_token& stop) {
+        server.keepRunning(stop, [&](Health health, const std::string& why) {
+            const std::lock_guard lock{heardMutex};
+            heard.push_back(health);
+            reason += why;
+        });
+    }};
+
+    pid_t postmaster = 0;
+    ASSERT_TRUE(std::ifstream{parent.path() / "cluster/postmaster.pid"} >> postmaster);
+    fs::rename(parent.path() / "cluster", parent.path() / "away");
+    kill(postmaster, SIGKILL);
+    hasHeard(Health::CannotStart);
+    fs::rename(parent.path() / "away", parent.path() / "cluster");
+    hasHeard(Health::Running);
+
+    EXPECT_THAT(heard, ElementsAre(Health::Stopped, Health::CannotStart, Health::Running));
+    EXPECT_THAT(reason, HasSubstr("cannot be started again"));
+    EXPECT_EQ(valueOf(server, "select 1"), "1");
+}
+
+/// A disk of its own, which fills up soon.
+class SmallDisk {
+public:
+    explicit SmallDisk(fs::path place) : place_{std::move(place)} {
+        fs::create_directory(place_);
+        mounted_ = mount("tmpfs", place_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") == 0;
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        if (mounted_)
+            umount2(place_.c_str(), MNT_DETACH);
+    }
+
+    [[nodiscard]] bool mounted() const { return mounted_; }
+
+private:
+    fs::path place_;
+    bool mounted_ = false;
+};
+
+TEST_F(PrivateServers, SayWhenTheDiskOfTheirFolderIsFull) {
+    const SmallDisk disk{parent.path() / "disk"};
+    if (!disk.mounted())
+        GTEST_SKIP() << "Only root can mount the small disk.";
+    const PrivateServer server{parent.path() / "data", PrivateServer::Durability::Throwaway};
+    ServerProcess::createOwnFolder(parent.path() / "disk/space");
+    Connection database{server.conninfo()};
+    database.runScript("create tablespace small location '" + (parent.path() / "disk/space").string() + "'");
+
+    EXPECT_THAT(
+        [&] {
+            database.runScript("create table full_disk tablespace small as "
+                               "select repeat('x', 1000) from generate_series(1, 5000)");
+        },
+        ThrowsMessage<DatabaseError>(HasSubstr("The disk of the data folder " + (parent.path() / "data").string() +
+                                               " is full, so nothing was saved.")));
+    EXPECT_EQ(valueOf(server, "select count(*) from pg_class where relname = 'full_disk'"), "0");
 }
 
 } // namespace

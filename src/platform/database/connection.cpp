@@ -1,13 +1,38 @@
 #include "platform/database/connection.h"
 
 #include <array>
+#include <fmt/format.h>
 #include <libpq-fe.h>
+#include <map>
 #include <memory>
+#include <mutex>
 
 namespace qarmo {
 namespace {
 
 using Answer = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+constexpr const char* diskFull = "53100";
+
+std::mutex dataFoldersMutex;
+std::map<std::string, std::filesystem::path> dataFolders; ///< by socket folder
+
+/// A write to the log of changes may also fail so, and then ends the server's process.
+bool isDiskFull(const std::string& state, const std::string& text) {
+    return state == diskFull || text.find("No space left on device") != std::string::npos;
+}
+
+std::string diskFullText(PGconn* connection) {
+    const char* host = PQhost(connection);
+    const std::lock_guard lock{dataFoldersMutex};
+    const auto folder = dataFolders.find(host ? host : "");
+    if (folder == dataFolders.end())
+        return "The database server's disk is full, so nothing was saved.\n"
+               "Ask whoever looks after the server to make room on it.";
+    return fmt::format("The disk of the data folder {} is full, so nothing was saved.\nMake room on that disk, then "
+                       "try again.",
+                       folder->second.string());
+}
 
 std::string errorField(const PGresult* answer, int code) {
     const char* text = answer ? PQresultErrorField(answer, code) : nullptr;
@@ -44,10 +69,12 @@ Answer checked(PGconn* connection, PGresult* result) {
     const auto status = PQresultStatus(result);
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
         return answer;
-    if (PQstatus(connection) == CONNECTION_BAD)
-        throw DatabaseError{"The connection to the database was lost: " + firstLine(PQerrorMessage(connection))};
     const std::string state = errorField(result, PG_DIAG_SQLSTATE);
     const std::string text = errorField(result, PG_DIAG_MESSAGE_PRIMARY);
+    if (isDiskFull(state, text + PQerrorMessage(connection)))
+        throw DatabaseError{diskFullText(connection)};
+    if (PQstatus(connection) == CONNECTION_BAD)
+        throw DatabaseError{"The connection to the database was lost: " + firstLine(PQerrorMessage(connection))};
     throw DatabaseError{text.empty() ? firstLine(PQerrorMessage(connection)) : plainText(result, state, text)};
 }
 
@@ -76,6 +103,14 @@ bool holdsPassword(const std::string& conninfo) {
         if (option->val && std::string_view{option->keyword}.ends_with("password"))
             return true;
     return false;
+}
+
+void nameDataFolder(const std::filesystem::path& socketFolder, const std::filesystem::path& dataFolder) {
+    const std::lock_guard lock{dataFoldersMutex};
+    if (dataFolder.empty())
+        dataFolders.erase(socketFolder);
+    else
+        dataFolders[socketFolder] = dataFolder;
 }
 
 Connection::~Connection() {

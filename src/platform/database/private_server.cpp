@@ -4,12 +4,13 @@
 #include "platform/database/resources.h"
 #include "platform/values/text.h"
 
+#include <condition_variable>
 #include <csignal>
 #include <fmt/format.h>
 #include <fstream>
 #include <libpq-fe.h>
+#include <mutex>
 #include <sys/file.h>
-#include <thread>
 #include <unistd.h>
 
 namespace qarmo {
@@ -21,13 +22,19 @@ using namespace std::chrono_literals;
 /// Long enough for the recovery of a large database.
 constexpr auto patience = 5min;
 
+/// False when `stop` is requested.
+bool pause(std::chrono::milliseconds length, const std::stop_token& stop) {
+    std::mutex unshared;
+    std::unique_lock lock{unshared};
+    return !std::condition_variable_any{}.wait_for(lock, stop, length, [] { return false; }) && !stop.stop_requested();
+}
+
 template <class Condition>
-bool waitFor(Condition condition) {
+bool waitFor(Condition condition, const std::stop_token& stop = {}) {
     const auto limit = std::chrono::steady_clock::now() + patience;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > limit)
+        if (std::chrono::steady_clock::now() > limit || !pause(10ms, stop))
             return false;
-        std::this_thread::sleep_for(10ms);
     }
     return true;
 }
@@ -48,7 +55,7 @@ bool isServerOf(pid_t process, const fs::path& cluster) {
 
 } // namespace
 
-PrivateServer::PrivateServer(const fs::path& dataFolder, Durability durability) {
+PrivateServer::PrivateServer(const fs::path& dataFolder, Durability durability) : durability_{durability} {
     std::error_code error;
     fs::create_directories(dataFolder, error);
     folder_ = fs::weakly_canonical(fs::absolute(dataFolder), error);
@@ -59,11 +66,13 @@ PrivateServer::PrivateServer(const fs::path& dataFolder, Durability durability) 
     fs::rename(log_, folder_ / "server.old.log", error);
     if (!fs::exists(cluster_))
         createCluster(durability);
-    clearEarlierServer();
-    // When only the head of a server was killed, a process in mid-statement outlives it for a while.
-    if (!waitFor([&] { return start(durability) || !isHeldByOrphan(); }) || !process_->running())
-        fail("cannot be started");
+    startAfterEarlierServer({}, "cannot be started");
     createDatabase();
+    nameDataFolder(socketFolder(), folder_);
+}
+
+PrivateServer::~PrivateServer() {
+    nameDataFolder(socketFolder(), {});
 }
 
 fs::path PrivateServer::defaultDataFolder() {
@@ -105,6 +114,13 @@ void PrivateServer::createCluster(Durability durability) const {
     fs::rename(unfinished, cluster_);
 }
 
+void PrivateServer::startAfterEarlierServer(const std::stop_token& stop, const std::string& failure) {
+    clearEarlierServer();
+    // When only the head of a server was killed, a process in mid-statement outlives it for a while.
+    if (!waitFor([&] { return start(stop) || !isHeldByOrphan(); }, stop) || !process_->running())
+        fail(failure);
+}
+
 /// We hold the folder's lock, so a server that still runs in it was left by a program that was killed.
 void PrivateServer::clearEarlierServer() const {
     pid_t earlier = 0;
@@ -118,7 +134,7 @@ void PrivateServer::clearEarlierServer() const {
     fs::remove(cluster_ / ".s.PGSQL.5432.lock");
 }
 
-bool PrivateServer::start(Durability durability) {
+bool PrivateServer::start(const std::stop_token& stop) {
     if (!canHoldSocket(cluster_) && !shortSocketFolder_)
         ServerProcess::createOwnFolder(shortSocketFolder_.emplace().path());
     std::vector<std::string> settings{"--data_directory=" + cluster_.string(),
@@ -128,16 +144,39 @@ bool PrivateServer::start(Durability durability) {
                                       "--port=5432",
                                       "--unix_socket_directories=" + socketFolder().string(),
                                       "--log_min_error_statement=panic"};
-    if (durability == Durability::Throwaway)
+    if (durability_ == Durability::Throwaway)
         settings.insert(settings.end(), {"--fsync=off", "--full_page_writes=off", "--autovacuum=off",
                                          "--shared_buffers=32MB", "--max_wal_size=128MB"});
     fs::remove(log_);
     process_.emplace("postgres", settings, log_);
 
     const std::string maintenance = conninfo("postgres");
-    if (!waitFor([&] { return !process_->running() || PQping(maintenance.c_str()) == PQPING_OK; }))
+    if (!waitFor([&] { return !process_->running() || PQping(maintenance.c_str()) == PQPING_OK; }, stop))
         fail("cannot be started");
     return process_->running();
+}
+
+void PrivateServer::keepRunning(const std::stop_token& stop, const Listener& tell) {
+    constexpr auto checkEvery = 100ms;
+    constexpr auto retryAfter = 5s;
+    while (pause(checkEvery, stop)) {
+        if (process_->running())
+            continue;
+        tell(Health::Stopped, "");
+        std::error_code error; // the log of the server that stopped is kept
+        fs::rename(log_, folder_ / "server.old.log", error);
+        for (bool started = false; !started && !stop.stop_requested();) {
+            try {
+                startAfterEarlierServer(stop, "cannot be started again");
+                started = true;
+                tell(Health::Running, "");
+            } catch (const DatabaseError& error) {
+                if (!stop.stop_requested())
+                    tell(Health::CannotStart, error.what());
+                pause(retryAfter, stop);
+            }
+        }
+    }
 }
 
 bool PrivateServer::isHeldByOrphan() const {

@@ -1,0 +1,123 @@
+// The private server dies while the frame is open.
+
+#include "host/frame.h"
+
+#include "host/launch.h"
+#include "keyboard.h"
+#include "platform/database/database.h"
+#include "platform/database/private_server.h"
+#include "platform/database/schema.h"
+#include "platform/framework/ini.h"
+#include "platform/qt/offscreen.h"
+#include "platform/tenvi/session.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <csignal>
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace qarmo::host {
+namespace {
+
+using testing::HasSubstr;
+
+class StoppedServer : public testing::Test {
+protected:
+    StoppedServer() {
+        home.allowPassage();
+        server.emplace(home.path() / "qarmo", PrivateServer::Durability::Throwaway);
+        useDatabase(server->conninfo());
+        installSchema(connection());
+        connection().runScript(
+            "insert into SEC_User (LoginID, FullName, Level, PasswordHash) values ('SARI', '', 3, '')");
+        Glo.CurrentLogin = "SARI";
+
+        qt::startOffscreen();
+        useIni(&ini);
+        frame.emplace().show();
+        frame->watch(*server);
+        frame->startSession([] { return true; });
+        settle();
+    }
+
+    ~StoppedServer() override {
+        if (saving != 0)
+            kill(saving, SIGKILL);
+        frame.reset();
+        useIni(nullptr);
+        useDatabase("dbname=the_program_has_ended");
+        connection();
+    }
+
+    void settle() const { qt::waitUntilIdle(frame->desktop()); }
+    void type(const std::string& keys) {
+        qt::pressKeys(*frame, keys);
+        settle();
+    }
+
+    [[nodiscard]] std::string notice() const {
+        QStringList texts;
+        for (const auto* label : frame->statusBar()->findChildren<QLabel*>())
+            texts << label->text();
+        return texts.join('|').toStdString();
+    }
+    [[nodiscard]] std::string answer() const {
+        QStringList texts;
+        for (const auto* label : frame->desktop().activeWindow()->findChildren<QLabel*>())
+            texts << label->text();
+        return texts.join('|').toStdString();
+    }
+
+    [[nodiscard]] pid_t postmaster() const {
+        pid_t process = 0;
+        std::ifstream{home.path() / "qarmo/cluster/postmaster.pid"} >> process;
+        return process;
+    }
+    /// On a connection of its own, as the server runs now.
+    [[nodiscard]] std::string grades() const {
+        std::string codes;
+        for (const Row& row : Connection{server->conninfo()}.send("select GradeID from PY_Grade order by 1").rows)
+            codes += row[0].text();
+        return codes;
+    }
+
+    TemporaryFolder home;
+    std::optional<PrivateServer> server;
+    IniClass ini;
+    std::optional<Frame> frame;
+    pid_t saving = 0; ///< the server's process that saves a grade
+};
+
+TEST_F(StoppedServer, IsToldInTheFrameAndStartedAgainForTheNextWindow) {
+    type("Alt+O G");
+    Connection locker{server->conninfo()};
+    locker.runScript("begin; lock table PY_Grade");
+    qt::pressKeys(*frame, "Insert text:A Tab text:Clerk Return");
+    const Sql waiting{"select pid from pg_locks where not granted and relation = 'py_grade'::regclass"};
+    qt::waitUntil([&] { return !locker.send(waiting).rows.empty(); });
+    saving = locker.send(waiting).rows.at(0).at(0).as<int>();
+
+    // The saving process outlives its server for as long as it is held, and so keeps the next server from starting.
+    kill(saving, SIGSTOP);
+    const pid_t first = postmaster();
+    kill(first, SIGKILL);
+    qt::waitUntil([&] { return notice().find("being started again") != std::string::npos; });
+    EXPECT_THAT(notice(), HasSubstr("The database server stopped at "));
+
+    kill(saving, SIGKILL);
+    qt::waitUntil([&] { return notice().find("was started again") != std::string::npos; });
+    EXPECT_NE(postmaster(), first);
+    settle();
+    EXPECT_THAT(answer(), HasSubstr("The connection to the database was lost"));
+    EXPECT_EQ(grades(), "") << "the grade that was being saved";
+
+    type("Return");
+    frame->desktop().start(Launch{"TPYGrade"});
+    settle();
+    type("Insert text:B Tab text:Staff Return");
+    EXPECT_EQ(grades(), "B");
+}
+
+} // namespace
+} // namespace qarmo::host
