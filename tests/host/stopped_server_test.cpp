@@ -90,6 +90,7 @@ protected:
 };
 
 TEST_F(StoppedServer, IsToldInTheFrameAndStartedAgainForTheNextWindow) {
+    type("Alt+O W");
     type("Alt+O G");
     Connection locker{server->conninfo()};
     locker.runScript("begin; lock table PY_Grade");
@@ -113,6 +114,11 @@ TEST_F(StoppedServer, IsToldInTheFrameAndStartedAgainForTheNextWindow) {
     EXPECT_EQ(grades(), "") << "the grade that was being saved";
 
     type("Return");
+    // A window that was idle meanwhile goes on as if nothing had happened.
+    type("Ctrl+F6 Insert text:DAY Tab text:Day_labour Return");
+    EXPECT_EQ(Connection{server->conninfo()}.send("select Description from PY_WorkType").rows,
+              std::vector<Row>{{Value{"Day labour"}}});
+
     frame->desktop().start(Launch{"TPYGrade"});
     settle();
     type("Insert text:B Tab text:Staff Return");

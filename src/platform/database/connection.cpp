@@ -1,6 +1,7 @@
 #include "platform/database/connection.h"
 
 #include <array>
+#include <atomic>
 #include <fmt/format.h>
 #include <libpq-fe.h>
 #include <map>
@@ -13,6 +14,8 @@ namespace {
 using Answer = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 constexpr const char* diskFull = "53100";
+
+std::atomic<int> startsAgain;
 
 std::mutex dataFoldersMutex;
 std::map<std::string, std::filesystem::path> dataFolders; ///< by socket folder
@@ -113,18 +116,24 @@ void nameDataFolder(const std::filesystem::path& socketFolder, const std::filesy
         dataFolders[socketFolder] = dataFolder;
 }
 
+void serverStartedAgain() {
+    ++startsAgain;
+}
+
 Connection::~Connection() {
     PQfinish(handle_);
 }
 
 pg_conn* Connection::open() {
-    if (PQstatus(handle_) == CONNECTION_OK)
+    // Within a transaction the statement fails on its own, if the connection is gone.
+    if (PQstatus(handle_) == CONNECTION_OK && (startsSeen_ == startsAgain || depth_ > 0))
         return handle_;
     // A new connection would run the rest of the transaction on its own.
     if (depth_ > 0)
         throw DatabaseError{"The connection to the database was lost."};
 
     PQfinish(handle_);
+    startsSeen_ = startsAgain;
     const std::array<const char*, 5> keys{"connect_timeout", "dbname", "client_encoding", "application_name", nullptr};
     const std::array<const char*, 5> values{"10", conninfo_.c_str(), "UTF8", "qarmo", nullptr};
     handle_ = PQconnectdbParams(keys.data(), values.data(), 1);

@@ -168,6 +168,7 @@ void PrivateServer::keepRunning(const std::stop_token& stop, const Listener& tel
         for (bool started = false; !started && !stop.stop_requested();) {
             try {
                 startAfterEarlierServer(stop, "cannot be started again");
+                serverStartedAgain();
                 started = true;
                 tell(Health::Running, "");
             } catch (const DatabaseError& error) {
