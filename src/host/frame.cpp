@@ -69,7 +69,7 @@ void Frame::startSession(std::function<bool()> signIn) {
                     });
 }
 
-/// The windows that were open learn of it at their next statement; those opened later connect afresh.
+/// A window in the middle of a statement is told by its own message; the others go on with a new connection.
 void Frame::watch(PrivateServer& server) {
     serverWatch_ = std::jthread{[this, &server](const std::stop_token& stop) {
         QString stopped;

@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 constexpr auto patience = 5min;
 
 /// False when `stop` is requested.
-bool pause(std::chrono::milliseconds length, const std::stop_token& stop) {
+bool pauseUnlessStopped(std::chrono::milliseconds length, const std::stop_token& stop) {
     std::mutex unshared;
     std::unique_lock lock{unshared};
     return !std::condition_variable_any{}.wait_for(lock, stop, length, [] { return false; }) && !stop.stop_requested();
@@ -33,7 +33,7 @@ template <class Condition>
 bool waitFor(Condition condition, const std::stop_token& stop = {}) {
     const auto limit = std::chrono::steady_clock::now() + patience;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > limit || !pause(10ms, stop))
+        if (std::chrono::steady_clock::now() > limit || !pauseUnlessStopped(10ms, stop))
             return false;
     }
     return true;
@@ -159,7 +159,7 @@ bool PrivateServer::start(const std::stop_token& stop) {
 void PrivateServer::keepRunning(const std::stop_token& stop, const Listener& tell) {
     constexpr auto checkEvery = 100ms;
     constexpr auto retryAfter = 5s;
-    while (pause(checkEvery, stop)) {
+    while (pauseUnlessStopped(checkEvery, stop)) {
         if (process_->running())
             continue;
         tell(Health::Stopped, "");
@@ -174,7 +174,7 @@ void PrivateServer::keepRunning(const std::stop_token& stop, const Listener& tel
             } catch (const DatabaseError& error) {
                 if (!stop.stop_requested())
                     tell(Health::CannotStart, error.what());
-                pause(retryAfter, stop);
+                pauseUnlessStopped(retryAfter, stop);
             }
         }
     }
