@@ -79,7 +79,8 @@ void Frame::watch(PrivateServer& server) {
             const QString notice = health == PrivateServer::Health::Running
                                        ? stopped + " and was started again at " + now() + "."
                                    : health == PrivateServer::Health::CannotStart
-                                       ? stopped + " and cannot be started again yet; QARMO keeps trying."
+                                       ? stopped + " and cannot be started again yet; QARMO keeps trying. " +
+                                             toQt(reason.substr(0, reason.find('\n')))
                                        : stopped + " and is being started again.";
             QMetaObject::invokeMethod(this, [this, notice, why = toQt(reason)] { tellOfServer(notice, why); });
         });

@@ -117,9 +117,9 @@ TEST_F(PrivateServers, AreStartedAgainWhenTheyStopUntilAStartSucceeds) {
 /// A disk of its own, which fills up soon.
 class SmallDisk {
 public:
-    explicit SmallDisk(fs::path place) : place_{std::move(place)} {
+    SmallDisk(fs::path place, const char* size) : place_{std::move(place)} {
         fs::create_directory(place_);
-        mounted_ = mount("tmpfs", place_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") == 0;
+        mounted_ = mount("tmpfs", place_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size) == 0;
     }
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
@@ -136,7 +136,7 @@ private:
 };
 
 TEST_F(PrivateServers, SayWhenTheDiskOfTheirFolderIsFull) {
-    const SmallDisk disk{parent.path() / "disk"};
+    const SmallDisk disk{parent.path() / "disk", "size=1m"};
     if (!disk.mounted())
         GTEST_SKIP() << "Only root can mount the small disk.";
     const PrivateServer server{parent.path() / "data", PrivateServer::Durability::Throwaway};
@@ -152,6 +152,20 @@ TEST_F(PrivateServers, SayWhenTheDiskOfTheirFolderIsFull) {
         ThrowsMessage<DatabaseError>(HasSubstr("The disk of the data folder " + (parent.path() / "data").string() +
                                                " is full, so nothing was saved.")));
     EXPECT_EQ(valueOf(server, "select count(*) from pg_class where relname = 'full_disk'"), "0");
+}
+
+TEST_F(PrivateServers, SayWhenTheirDiskIsTooFullToStart) {
+    const SmallDisk disk{parent.path() / "disk", "size=64m"};
+    if (!disk.mounted())
+        GTEST_SKIP() << "Only root can mount the small disk.";
+    const fs::path data = parent.path() / "disk/data";
+    { const PrivateServer firstStart{data, PrivateServer::Durability::Throwaway}; }
+    std::ofstream filler{parent.path() / "disk/filler"};
+    while (filler << std::string(1 << 20, 'x') << std::flush) {
+    }
+
+    const auto startAgain = [&] { PrivateServer{data, PrivateServer::Durability::Throwaway}; };
+    EXPECT_THAT(startAgain, ThrowsMessage<DatabaseError>(HasSubstr("cannot be started: the disk is full.")));
 }
 
 } // namespace

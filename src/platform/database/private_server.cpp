@@ -193,9 +193,14 @@ void PrivateServer::createDatabase() const {
 void PrivateServer::fail(const std::string& what) const {
     constexpr std::size_t shown = 600;
     const std::string log = fs::exists(log_) ? trimmed(readFile(log_)) : "";
-    throw DatabaseError{fmt::format("The database in {} {}.\n{}{}", folder_.string(), what,
-                                    geteuid() == 0 ? "The user \"postgres\" must be able to reach that folder.\n" : "",
-                                    log.substr(log.size() - std::min(log.size(), shown)))};
+    // A full disk may leave no room for the log that would tell it.
+    std::error_code unknown;
+    const bool diskFull =
+        log.find("No space left on device") != std::string::npos || fs::space(folder_, unknown).available == 0;
+    throw DatabaseError{
+        fmt::format("The database in {} {}{}.\n{}{}", folder_.string(), what, diskFull ? ": the disk is full" : "",
+                    geteuid() == 0 && !diskFull ? "The user \"postgres\" must be able to reach that folder.\n" : "",
+                    log.substr(log.size() - std::min(log.size(), shown)))};
 }
 
 } // namespace qarmo
