@@ -74,15 +74,15 @@ void Frame::watch(PrivateServer& server) {
     serverWatch_ = std::jthread{[this, &server](const std::stop_token& stop) {
         QString stopped;
         server.keepRunning(stop, [&](PrivateServer::Health health, const std::string& reason) {
-            if (health == PrivateServer::Health::Stopped)
+            using enum PrivateServer::Health;
+            if (health == Stopped)
                 stopped = "The database server stopped at " + now();
-            const QString notice = health == PrivateServer::Health::Running
-                                       ? stopped + " and was started again at " + now() + "."
-                                   : health == PrivateServer::Health::CannotStart
-                                       ? stopped + " and cannot be started again yet; QARMO keeps trying. " +
-                                             toQt(reason.substr(0, reason.find('\n')))
-                                       : stopped + " and is being started again.";
-            QMetaObject::invokeMethod(this, [this, notice, why = toQt(reason)] { tellOfServer(notice, why); });
+            const QString notice = health == Running       ? stopped + " and was started again at " + now() + "."
+                                   : health == DiskFull    ? stopped + " and cannot start: its disk is full."
+                                   : health == CannotStart ? stopped + " and cannot be started yet."
+                                                           : stopped + " and is being started again.";
+            const std::string tip = reason.empty() ? "" : reason + "\n\nQARMO tries again every few seconds.";
+            QMetaObject::invokeMethod(this, [this, notice, tip] { tellOfServer(notice, tip); });
         });
     }};
 }
@@ -229,9 +229,9 @@ void Frame::askBeforeExit(const std::function<bool()>& question) {
     asking_ = desktop_->presenters().back();
 }
 
-void Frame::tellOfServer(const QString& notice, const QString& reason) {
+void Frame::tellOfServer(const QString& notice, const std::string& reason) {
     serverNotice_->setText(notice);
-    qt::setPlainTip(*serverNotice_, reason.toStdString());
+    qt::setPlainTip(*serverNotice_, reason);
     serverNotice_->show();
 }
 

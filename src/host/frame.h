@@ -44,7 +44,7 @@ private:
     bool mayExit();
     void askBeforeExit(const std::function<bool()>& question);
     void rememberPlacements() const;
-    void tellOfServer(const QString& notice, const QString& reason);
+    void tellOfServer(const QString& notice, const std::string& reason);
 
     qt::Desktop* desktop_;
     std::vector<QAction*> needSession_;

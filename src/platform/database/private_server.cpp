@@ -173,7 +173,7 @@ void PrivateServer::keepRunning(const std::stop_token& stop, const Listener& tel
                 tell(Health::Running, "");
             } catch (const DatabaseError& error) {
                 if (!stop.stop_requested())
-                    tell(Health::CannotStart, error.what());
+                    tell(isDiskFull() ? Health::DiskFull : Health::CannotStart, error.what());
                 pauseUnlessStopped(retryAfter, stop);
             }
         }
@@ -182,6 +182,13 @@ void PrivateServer::keepRunning(const std::stop_token& stop, const Listener& tel
 
 bool PrivateServer::isHeldByOrphan() const {
     return fs::exists(log_) && readFile(log_).find("pre-existing shared memory block") != std::string::npos;
+}
+
+bool PrivateServer::isDiskFull() const {
+    // A full disk may leave no room for the log that would tell it.
+    std::error_code unknown;
+    return (fs::exists(log_) && readFile(log_).find("No space left on device") != std::string::npos) ||
+           fs::space(folder_, unknown).available == 0;
 }
 
 void PrivateServer::createDatabase() const {
@@ -193,10 +200,7 @@ void PrivateServer::createDatabase() const {
 void PrivateServer::fail(const std::string& what) const {
     constexpr std::size_t shown = 600;
     const std::string log = fs::exists(log_) ? trimmed(readFile(log_)) : "";
-    // A full disk may leave no room for the log that would tell it.
-    std::error_code unknown;
-    const bool diskFull =
-        log.find("No space left on device") != std::string::npos || fs::space(folder_, unknown).available == 0;
+    const bool diskFull = isDiskFull();
     throw DatabaseError{
         fmt::format("The database in {} {}{}.\n{}{}", folder_.string(), what, diskFull ? ": the disk is full" : "",
                     geteuid() == 0 && !diskFull ? "The user \"postgres\" must be able to reach that folder.\n" : "",

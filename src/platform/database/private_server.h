@@ -17,7 +17,7 @@ class PrivateServer {
 public:
     enum class Durability { Durable, Throwaway };
     /// What keepRunning tells of the server.
-    enum class Health { Stopped, Running, CannotStart };
+    enum class Health { Stopped, Running, CannotStart, DiskFull };
     using Listener = std::function<void(Health, const std::string& reason)>;
 
     static constexpr const char* user = "qarmo";
@@ -48,6 +48,7 @@ private:
     /// False when the server has ended instead of becoming ready.
     bool start(const std::stop_token& stop);
     [[nodiscard]] bool isHeldByOrphan() const;
+    [[nodiscard]] bool isDiskFull() const;
     void createDatabase() const;
     [[noreturn]] void fail(const std::string& what) const;
 
