@@ -56,30 +56,26 @@ protected:
         settle();
     }
 
-    [[nodiscard]] std::string notice() const {
+    [[nodiscard]] static std::string labelsOf(const QWidget& parent) {
         QStringList texts;
-        for (const auto* label : frame->statusBar()->findChildren<QLabel*>())
+        for (const auto* label : parent.findChildren<QLabel*>())
             texts << label->text();
         return texts.join('|').toStdString();
     }
-    [[nodiscard]] std::string answer() const {
-        QStringList texts;
-        for (const auto* label : frame->desktop().activeWindow()->findChildren<QLabel*>())
-            texts << label->text();
-        return texts.join('|').toStdString();
-    }
+    [[nodiscard]] std::string notice() const { return labelsOf(*frame->statusBar()); }
+    [[nodiscard]] std::string answer() const { return labelsOf(*frame->desktop().activeWindow()); }
 
     [[nodiscard]] pid_t postmaster() const {
         pid_t process = 0;
         std::ifstream{home.path() / "qarmo/cluster/postmaster.pid"} >> process;
         return process;
     }
-    /// On a connection of its own, as the server runs now.
-    [[nodiscard]] std::string grades() const {
-        std::string codes;
-        for (const Row& row : Connection{server->conninfo()}.send("select GradeID from PY_Grade order by 1").rows)
-            codes += row[0].text();
-        return codes;
+    /// The first column, on a connection of its own, as the server runs now.
+    [[nodiscard]] std::string valuesOf(const Sql& query) const {
+        std::string values;
+        for (const Row& row : Connection{server->conninfo()}.send(query).rows)
+            values += row[0].text();
+        return values;
     }
 
     TemporaryFolder home;
@@ -92,10 +88,15 @@ protected:
 TEST_F(StoppedServer, IsToldInTheFrameAndStartedAgainForTheNextWindow) {
     type("Alt+O W");
     type("Alt+O G");
+    // The grade is written, and waits to be committed.
     Connection locker{server->conninfo()};
-    locker.runScript("begin; lock table PY_Grade");
+    locker.runScript(R"(
+        create function wait_for_locker() returns trigger language plpgsql as
+            'begin perform pg_advisory_xact_lock(1); return null; end';
+        create trigger wait_for_locker after insert on PY_Grade execute function wait_for_locker();
+        select pg_advisory_lock(1))");
     qt::pressKeys(*frame, "Insert text:A Tab text:Clerk Return");
-    const Sql waiting{"select pid from pg_locks where not granted and relation = 'py_grade'::regclass"};
+    const Sql waiting{"select pid from pg_locks where locktype = 'advisory' and not granted"};
     qt::waitUntil([&] { return !locker.send(waiting).rows.empty(); });
     saving = locker.send(waiting).rows.at(0).at(0).as<int>();
 
@@ -111,18 +112,17 @@ TEST_F(StoppedServer, IsToldInTheFrameAndStartedAgainForTheNextWindow) {
     EXPECT_NE(postmaster(), first);
     settle();
     EXPECT_THAT(answer(), HasSubstr("The connection to the database was lost"));
-    EXPECT_EQ(grades(), "") << "the grade that was being saved";
+    EXPECT_EQ(valuesOf("select GradeID from PY_Grade"), "") << "the grade that was being saved";
 
     type("Return");
     // A window that was idle meanwhile goes on as if nothing had happened.
     type("Ctrl+F6 Insert text:DAY Tab text:Day_labour Return");
-    EXPECT_EQ(Connection{server->conninfo()}.send("select Description from PY_WorkType").rows,
-              std::vector<Row>{{Value{"Day labour"}}});
+    EXPECT_EQ(valuesOf("select Description from PY_WorkType"), "Day labour");
 
     frame->desktop().start(Launch{"TPYGrade"});
     settle();
     type("Insert text:B Tab text:Staff Return");
-    EXPECT_EQ(grades(), "B");
+    EXPECT_EQ(valuesOf("select GradeID from PY_Grade"), "B");
 }
 
 } // namespace
