@@ -3,13 +3,13 @@
 #include "host/session.h"
 #include "library/library.h"
 #include "platform/access/kit.h"
-#include "platform/database/private_server.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/look.h"
 #include "platform/tenvi/session.h"
 #include "platform/window/messages.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QMenuBar>
@@ -71,20 +71,15 @@ void Frame::startSession(std::function<bool()> signIn) {
 
 /// A window in the middle of a statement is told by its own message; the others go on with a new connection.
 void Frame::watch(PrivateServer& server) {
+    using namespace std::chrono_literals;
     serverWatch_ = std::jthread{[this, &server](const std::stop_token& stop) {
-        QString stopped;
-        server.keepRunning(stop, [&](PrivateServer::Health health, const std::string& reason) {
-            using enum PrivateServer::Health;
-            if (health == Stopped)
-                stopped = "The database server stopped at " + now();
-            const QString notice = health == Running       ? stopped + " and was started again at " + now() + "."
-                                   : health == DiskFull    ? stopped + " and cannot start: its disk is full."
-                                   : health == CannotStart ? stopped + " and cannot be started yet."
-                                                           : stopped + " and is being started again.";
-            const std::string tip = reason.empty() ? "" : reason + "\n\nQARMO tries again every few seconds.";
-            QMetaObject::invokeMethod(this, [this, notice, tip] { tellOfServer(notice, tip); });
+        server.keepRunning(stop, [this](PrivateServer::Health health, const std::string& reason) {
+            const std::lock_guard lock{serverNewsMutex_};
+            serverNews_.emplace_back(health, reason);
         });
     }};
+    connect(&serverNewsReader_, &QTimer::timeout, this, &Frame::readServerNews);
+    serverNewsReader_.start(100ms);
 }
 
 void Frame::start(std::function<void()> procedure) {
@@ -229,9 +224,25 @@ void Frame::askBeforeExit(const std::function<bool()>& question) {
     asking_ = desktop_->presenters().back();
 }
 
-void Frame::tellOfServer(const QString& notice, const std::string& reason) {
-    serverNotice_->setText(notice);
-    qt::setPlainTip(*serverNotice_, reason);
+void Frame::readServerNews() {
+    std::vector<std::pair<PrivateServer::Health, std::string>> news;
+    {
+        const std::lock_guard lock{serverNewsMutex_};
+        news.swap(serverNews_);
+    }
+    for (const auto& [health, reason] : news)
+        tellOfServer(health, reason);
+}
+
+void Frame::tellOfServer(PrivateServer::Health health, const std::string& reason) {
+    using enum PrivateServer::Health;
+    if (health == Stopped)
+        serverStopped_ = "The database server stopped at " + now();
+    serverNotice_->setText(health == Running       ? serverStopped_ + " and was started again at " + now() + "."
+                           : health == DiskFull    ? serverStopped_ + " and cannot start: its disk is full."
+                           : health == CannotStart ? serverStopped_ + " and cannot be started yet."
+                                                   : serverStopped_ + " and is being started again.");
+    qt::setPlainTip(*serverNotice_, reason.empty() ? "" : reason + "\n\nQARMO tries again every few seconds.");
     serverNotice_->show();
 }
 

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "host/menus.h"
+#include "platform/database/private_server.h"
 #include "platform/qt/desktop.h"
 
 #include <QMainWindow>
+#include <QTimer>
 #include <array>
+#include <mutex>
 #include <thread>
 
 class QLabel;
-
-namespace qarmo {
-class PrivateServer;
-}
 
 namespace qarmo::host {
 
@@ -44,7 +43,8 @@ private:
     bool mayExit();
     void askBeforeExit(const std::function<bool()>& question);
     void rememberPlacements() const;
-    void tellOfServer(const QString& notice, const std::string& reason);
+    void readServerNews();
+    void tellOfServer(PrivateServer::Health health, const std::string& reason);
 
     qt::Desktop* desktop_;
     std::vector<QAction*> needSession_;
@@ -56,6 +56,10 @@ private:
     const qt::Presenter* asking_ = nullptr; ///< runs the question that stands before the exit
     bool exitConfirmed_ = false;
     QLabel* serverNotice_;
+    QString serverStopped_;
+    std::mutex serverNewsMutex_;
+    std::vector<std::pair<PrivateServer::Health, std::string>> serverNews_; ///< from the watch, for the GUI thread
+    QTimer serverNewsReader_;
     std::jthread serverWatch_; ///< last, so that it has stopped before the rest goes
 };
 
