@@ -9,6 +9,8 @@
 #include "platform/window/messages.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -17,10 +19,17 @@
 #include <QToolButton>
 
 namespace qarmo::host {
+namespace {
+
+QString now() {
+    return QTime::currentTime().toString("HH:mm");
+}
+
+} // namespace
 
 using qt::toQt;
 
-Frame::Frame() : desktop_{new qt::Desktop}, focusStatus_{qt::plainLabel()} {
+Frame::Frame() : desktop_{new qt::Desktop}, focusStatus_{qt::plainLabel()}, serverNotice_{qt::plainLabel()} {
     setWindowTitle("QARMO Payroll");
     setWindowIcon(qt::programIcon());
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -38,6 +47,9 @@ Frame::Frame() : desktop_{new qt::Desktop}, focusStatus_{qt::plainLabel()} {
         statusBar()->addWidget(label);
     }
     statusBar()->addPermanentWidget(focusStatus_);
+    serverNotice_->setContentsMargins(8, 0, 16, 0);
+    serverNotice_->hide();
+    statusBar()->insertWidget(0, serverNotice_);
     desktop_->changed = [this] { followDesktop(); };
     followDesktop();
 }
@@ -55,6 +67,19 @@ void Frame::startSession(std::function<bool()> signIn) {
                         if (!signedIn_)
                             close();
                     });
+}
+
+/// A window in the middle of a statement is told by its own message; the others go on with a new connection.
+void Frame::watch(PrivateServer& server) {
+    using namespace std::chrono_literals;
+    serverWatch_ = std::jthread{[this, &server](const std::stop_token& stop) {
+        server.keepRunning(stop, [this](PrivateServer::Health health, const std::string& reason) {
+            const std::lock_guard lock{serverNewsMutex_};
+            serverNews_.emplace_back(health, reason);
+        });
+    }};
+    connect(&serverNewsReader_, &QTimer::timeout, this, &Frame::readServerNews);
+    serverNewsReader_.start(100ms);
 }
 
 void Frame::start(std::function<void()> procedure) {
@@ -197,6 +222,28 @@ void Frame::askBeforeExit(const std::function<bool()>& question) {
                             close();
                     });
     asking_ = desktop_->presenters().back();
+}
+
+void Frame::readServerNews() {
+    std::vector<std::pair<PrivateServer::Health, std::string>> news;
+    {
+        const std::lock_guard lock{serverNewsMutex_};
+        news.swap(serverNews_);
+    }
+    for (const auto& [health, reason] : news)
+        tellOfServer(health, reason);
+}
+
+void Frame::tellOfServer(PrivateServer::Health health, const std::string& reason) {
+    using enum PrivateServer::Health;
+    if (health == Stopped)
+        serverStopped_ = "The database server stopped at " + now();
+    serverNotice_->setText(health == Running       ? serverStopped_ + " and was started again at " + now() + "."
+                           : health == DiskFull    ? serverStopped_ + " and cannot start: its disk is full."
+                           : health == CannotStart ? serverStopped_ + " and cannot be started yet."
+                                                   : serverStopped_ + " and is being started again.");
+    qt::setPlainTip(*serverNotice_, reason.empty() ? "" : reason + "\n\nQARMO tries again every few seconds.");
+    serverNotice_->show();
 }
 
 void Frame::rememberPlacements() const {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "host/menus.h"
+#include "platform/database/private_server.h"
 #include "platform/qt/desktop.h"
 
 #include <QMainWindow>
+#include <QTimer>
 #include <array>
+#include <mutex>
+#include <thread>
 
 class QLabel;
 
@@ -19,6 +23,8 @@ public:
     /// Runs `signIn` on a screen. If it succeeds the session begins and the menus open; if not the frame closes.
     void startSession(std::function<bool()> signIn);
     void restorePlacement();
+    /// Starts the server again whenever it stops while the frame is open, and says so in the status bar.
+    void watch(PrivateServer& server);
     [[nodiscard]] qt::Desktop& desktop() const { return *desktop_; }
 
 protected:
@@ -37,6 +43,8 @@ private:
     bool mayExit();
     void askBeforeExit(const std::function<bool()>& question);
     void rememberPlacements() const;
+    void readServerNews();
+    void tellOfServer(PrivateServer::Health health, const std::string& reason);
 
     qt::Desktop* desktop_;
     std::vector<QAction*> needSession_;
@@ -47,6 +55,12 @@ private:
     bool signedIn_ = false;
     const qt::Presenter* asking_ = nullptr; ///< runs the question that stands before the exit
     bool exitConfirmed_ = false;
+    QLabel* serverNotice_;
+    QString serverStopped_;
+    std::mutex serverNewsMutex_;
+    std::vector<std::pair<PrivateServer::Health, std::string>> serverNews_; ///< from the watch, for the GUI thread
+    QTimer serverNewsReader_;
+    std::jthread serverWatch_; ///< last, so that it has stopped before the rest goes
 };
 
 } // namespace qarmo::host

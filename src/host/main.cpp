@@ -47,6 +47,8 @@ int runFrame(const Options& options, std::optional<QApplication>& application, c
     Frame frame;
     frame.restorePlacement();
     frame.show();
+    if (server)
+        frame.watch(*server);
     frame.startSession([&options] {
         registerGates();
         return (!options.sample || offerSampleCompany()) && signIn();

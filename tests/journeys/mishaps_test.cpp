@@ -207,5 +207,31 @@ TEST_F(LostConnection, IsToldAndCostsNothingThatWasTyped) {
     EXPECT_EQ(Clerk{TPYGrade}.rows(), Lines{"G1|Staff"});
 }
 
+using FullDisk = WindowTest;
+
+// A private server's disk is filled for real in its own test; here the server's answers are raised.
+TEST_F(FullDisk, IsToldPlainlyAndCostsNothingThatWasTyped) {
+    const std::vector<std::pair<const char*, const char*>> answers{
+        {"disk_full", R"(could not extend file "base/16384/16391": No space left on device)"},
+        {"io_error", R"(could not write to file "pg_wal/xlogtemp.61": No space left on device)"},
+    };
+    Clerk clerk{TPYGrade};
+    clerk.toolbar(Action::Insert);
+    clerk.type("Grade ID:", "G1");
+    for (const auto& [state, text] : answers) {
+        given(fmt::format(R"(
+            create or replace function fill_the_disk() returns trigger language plpgsql as
+                $$begin raise exception '{}' using errcode = '{}'; end$$;
+            create or replace trigger full_disk before insert on PY_Grade execute function fill_the_disk())",
+                          text, state)
+                  .c_str());
+        clerk.press("OK");
+        EXPECT_THAT(clerk.answer(), HasSubstr("The database server's disk is full, so nothing was saved.")) << state;
+    }
+    given("drop trigger full_disk on PY_Grade");
+    clerk.press("OK");
+    EXPECT_EQ(clerk.rows(), Lines{"G1|"});
+}
+
 } // namespace
 } // namespace qarmo

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <mutex>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -14,8 +16,10 @@ namespace qarmo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using Health = PrivateServer::Health;
 
 class PrivateServers : public testing::Test {
 protected:
@@ -99,6 +103,91 @@ TEST_F(PrivateServers, CloseTheirDataFolderToOthersAlsoWhenItWasOpen) {
     ASSERT_EQ(stat(data.c_str(), &folder), 0);
     EXPECT_EQ(folder.st_gid, asRoot ? getgrnam("postgres")->gr_gid : getegid());
     EXPECT_EQ(modeOf(data / "cluster"), "750");
+}
+
+TEST_F(PrivateServers, AreStartedAgainWhenTheyStopUntilAStartSucceeds) {
+    PrivateServer server{parent.path(), PrivateServer::Durability::Throwaway};
+    std::mutex heardMutex;
+    std::vector<Health> heard;
+    std::string reason;
+    const auto hasHeard = [&](Health health) {
+        for (;; std::this_thread::yield())
+            if (const std::lock_guard lock{heardMutex}; !heard.empty() && heard.back() == health)
+                return;
+    };
+    const std::jthread watch{[&](const std::stop_token& stop) {
+        server.keepRunning(stop, [&](Health health, const std::string& why) {
+            const std::lock_guard lock{heardMutex};
+            heard.push_back(health);
+            reason += why;
+        });
+    }};
+
+    pid_t postmaster = 0;
+    ASSERT_TRUE(std::ifstream{parent.path() / "cluster/postmaster.pid"} >> postmaster);
+    fs::rename(parent.path() / "cluster", parent.path() / "away");
+    kill(postmaster, SIGKILL);
+    hasHeard(Health::CannotStart);
+    fs::rename(parent.path() / "away", parent.path() / "cluster");
+    hasHeard(Health::Running);
+
+    EXPECT_THAT(heard, ElementsAre(Health::Stopped, Health::CannotStart, Health::Running));
+    EXPECT_THAT(reason, HasSubstr("cannot be started again"));
+    EXPECT_EQ(valueOf(server, "select 1"), "1");
+}
+
+/// A disk of its own, which fills up soon.
+class SmallDisk {
+public:
+    SmallDisk(fs::path place, const char* size) : place_{std::move(place)} {
+        fs::create_directory(place_);
+        mounted_ = mount("tmpfs", place_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size) == 0;
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        if (mounted_)
+            umount2(place_.c_str(), MNT_DETACH);
+    }
+
+    [[nodiscard]] bool mounted() const { return mounted_; }
+
+private:
+    fs::path place_;
+    bool mounted_ = false;
+};
+
+TEST_F(PrivateServers, SayWhenTheDiskOfTheirFolderIsFull) {
+    const SmallDisk disk{parent.path() / "disk", "size=1m"};
+    if (!disk.mounted())
+        GTEST_SKIP() << "Only root can mount the small disk.";
+    const PrivateServer server{parent.path() / "data", PrivateServer::Durability::Throwaway};
+    ServerProcess::createOwnFolder(parent.path() / "disk/space");
+    Connection database{server.conninfo()};
+    database.runScript("create tablespace small location '" + (parent.path() / "disk/space").string() + "'");
+
+    EXPECT_THAT(
+        [&] {
+            database.runScript("create table full_disk tablespace small as "
+                               "select repeat('x', 1000) from generate_series(1, 5000)");
+        },
+        ThrowsMessage<DatabaseError>(HasSubstr("The disk of the data folder " + (parent.path() / "data").string() +
+                                               " is full, so nothing was saved.")));
+    EXPECT_EQ(valueOf(server, "select count(*) from pg_class where relname = 'full_disk'"), "0");
+}
+
+TEST_F(PrivateServers, SayWhenTheirDiskIsTooFullToStart) {
+    const SmallDisk disk{parent.path() / "disk", "size=64m"};
+    if (!disk.mounted())
+        GTEST_SKIP() << "Only root can mount the small disk.";
+    const fs::path data = parent.path() / "disk/data";
+    { const PrivateServer firstStart{data, PrivateServer::Durability::Throwaway}; }
+    std::ofstream filler{parent.path() / "disk/filler"};
+    while (filler << std::string(1 << 20, 'x') << std::flush) {
+    }
+
+    const auto startAgain = [&] { PrivateServer{data, PrivateServer::Durability::Throwaway}; };
+    EXPECT_THAT(startAgain, ThrowsMessage<DatabaseError>(HasSubstr("cannot be started: the disk is full.")));
 }
 
 } // namespace

@@ -1,13 +1,41 @@
 #include "platform/database/connection.h"
 
 #include <array>
+#include <atomic>
+#include <fmt/format.h>
 #include <libpq-fe.h>
+#include <map>
 #include <memory>
+#include <mutex>
 
 namespace qarmo {
 namespace {
 
 using Answer = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+constexpr const char* diskFull = "53100";
+
+std::atomic<int> startsAgain;
+
+std::mutex dataFoldersMutex;
+std::map<std::string, std::filesystem::path> dataFolders; ///< by socket folder
+
+/// A write to the log of changes may also fail so, and then ends the server's process.
+bool isDiskFull(const std::string& state, const std::string& text) {
+    return state == diskFull || text.find("No space left on device") != std::string::npos;
+}
+
+std::string diskFullText(PGconn* connection) {
+    const char* host = PQhost(connection);
+    const std::lock_guard lock{dataFoldersMutex};
+    const auto folder = dataFolders.find(host ? host : "");
+    if (folder == dataFolders.end())
+        return "The database server's disk is full, so nothing was saved.\n"
+               "Ask whoever looks after the server to make room on it.";
+    return fmt::format("The disk of the data folder {} is full, so nothing was saved.\nMake room on that disk, then "
+                       "try again.",
+                       folder->second.string());
+}
 
 std::string errorField(const PGresult* answer, int code) {
     const char* text = answer ? PQresultErrorField(answer, code) : nullptr;
@@ -44,10 +72,12 @@ Answer checked(PGconn* connection, PGresult* result) {
     const auto status = PQresultStatus(result);
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
         return answer;
-    if (PQstatus(connection) == CONNECTION_BAD)
-        throw DatabaseError{"The connection to the database was lost: " + firstLine(PQerrorMessage(connection))};
     const std::string state = errorField(result, PG_DIAG_SQLSTATE);
     const std::string text = errorField(result, PG_DIAG_MESSAGE_PRIMARY);
+    if (isDiskFull(state, text + PQerrorMessage(connection)))
+        throw DatabaseError{diskFullText(connection)};
+    if (PQstatus(connection) == CONNECTION_BAD)
+        throw DatabaseError{"The connection to the database was lost: " + firstLine(PQerrorMessage(connection))};
     throw DatabaseError{text.empty() ? firstLine(PQerrorMessage(connection)) : plainText(result, state, text)};
 }
 
@@ -78,18 +108,32 @@ bool holdsPassword(const std::string& conninfo) {
     return false;
 }
 
+void nameDataFolder(const std::filesystem::path& socketFolder, const std::filesystem::path& dataFolder) {
+    const std::lock_guard lock{dataFoldersMutex};
+    if (dataFolder.empty())
+        dataFolders.erase(socketFolder);
+    else
+        dataFolders[socketFolder] = dataFolder;
+}
+
+void serverStartedAgain() {
+    ++startsAgain;
+}
+
 Connection::~Connection() {
     PQfinish(handle_);
 }
 
 pg_conn* Connection::open() {
-    if (PQstatus(handle_) == CONNECTION_OK)
+    // Within a transaction the statement fails on its own, if the connection is gone.
+    if (PQstatus(handle_) == CONNECTION_OK && (startsSeen_ == startsAgain || depth_ > 0))
         return handle_;
     // A new connection would run the rest of the transaction on its own.
     if (depth_ > 0)
         throw DatabaseError{"The connection to the database was lost."};
 
     PQfinish(handle_);
+    startsSeen_ = startsAgain;
     const std::array<const char*, 5> keys{"connect_timeout", "dbname", "client_encoding", "application_name", nullptr};
     const std::array<const char*, 5> values{"10", conninfo_.c_str(), "UTF8", "qarmo", nullptr};
     handle_ = PQconnectdbParams(keys.data(), values.data(), 1);

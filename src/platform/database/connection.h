@@ -2,6 +2,7 @@
 
 #include "platform/database/sql.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 struct pg_conn;
@@ -23,6 +24,13 @@ struct Result {
 };
 
 bool holdsPassword(const std::string& conninfo);
+
+/// Where the server that listens in `socketFolder` keeps its data, so that a full disk is told by that folder.
+/// An empty folder forgets it.
+void nameDataFolder(const std::filesystem::path& socketFolder, const std::filesystem::path& dataFolder);
+
+/// Every connection outside a transaction connects afresh at its next statement, because the one it has was ended.
+void serverStartedAgain();
 
 /// One connection to the server, for one thread. It connects on first use, and again after it was lost.
 class Connection {
@@ -49,6 +57,7 @@ private:
     std::string conninfo_;
     pg_conn* handle_ = nullptr;
     int depth_ = 0;
+    int startsSeen_ = 0;
 };
 
 } // namespace qarmo

@@ -5,12 +5,13 @@
 #include "platform/database/temporary_folder.h"
 #include "platform/values/text.h"
 
+#include <condition_variable>
 #include <csignal>
 #include <fmt/format.h>
 #include <fstream>
 #include <libpq-fe.h>
+#include <mutex>
 #include <sys/file.h>
-#include <thread>
 #include <unistd.h>
 
 namespace qarmo {
@@ -22,13 +23,19 @@ using namespace std::chrono_literals;
 /// Long enough for the recovery of a large database.
 constexpr auto patience = 5min;
 
+/// False when `stop` is requested.
+bool pauseUnlessStopped(std::chrono::milliseconds length, const std::stop_token& stop) {
+    std::mutex unshared;
+    std::unique_lock lock{unshared};
+    return !std::condition_variable_any{}.wait_for(lock, stop, length, [] { return false; }) && !stop.stop_requested();
+}
+
 template <class Condition>
-bool waitFor(Condition condition) {
+bool waitFor(Condition condition, const std::stop_token& stop = {}) {
     const auto limit = std::chrono::steady_clock::now() + patience;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > limit)
+        if (std::chrono::steady_clock::now() > limit || !pauseUnlessStopped(10ms, stop))
             return false;
-        std::this_thread::sleep_for(10ms);
     }
     return true;
 }
@@ -49,7 +56,7 @@ bool isServerOf(pid_t process, const fs::path& cluster) {
 
 } // namespace
 
-PrivateServer::PrivateServer(const fs::path& dataFolder, Durability durability) {
+PrivateServer::PrivateServer(const fs::path& dataFolder, Durability durability) : durability_{durability} {
     std::error_code error;
     // It holds the pay of everyone.
     if (createPrivateFolder(dataFolder, error); error)
@@ -66,11 +73,13 @@ PrivateServer::PrivateServer(const fs::path& dataFolder, Durability durability) 
         createCluster(durability);
     else
         keepClusterClosed();
-    clearEarlierServer();
-    // When only the head of a server was killed, a process in mid-statement outlives it for a while.
-    if (!waitFor([&] { return start(durability) || !isHeldByOrphan(); }) || !process_->running())
-        fail("cannot be started");
+    startAfterEarlierServer({}, "cannot be started");
     createDatabase();
+    nameDataFolder(socketFolder(), folder_);
+}
+
+PrivateServer::~PrivateServer() {
+    nameDataFolder(socketFolder(), {});
 }
 
 fs::path PrivateServer::defaultDataFolder() {
@@ -117,6 +126,13 @@ void PrivateServer::keepClusterClosed() const {
     fs::permissions(cluster_, fs::perms::group_write | fs::perms::others_all, fs::perm_options::remove);
 }
 
+void PrivateServer::startAfterEarlierServer(const std::stop_token& stop, const std::string& failure) {
+    clearEarlierServer();
+    // When only the head of a server was killed, a process in mid-statement outlives it for a while.
+    if (!waitFor([&] { return start(stop) || !isHeldByOrphan(); }, stop) || !process_->running())
+        fail(failure);
+}
+
 /// We hold the folder's lock, so a server that still runs in it was left by a program that was killed.
 void PrivateServer::clearEarlierServer() const {
     pid_t earlier = 0;
@@ -130,7 +146,7 @@ void PrivateServer::clearEarlierServer() const {
     fs::remove(cluster_ / ".s.PGSQL.5432.lock");
 }
 
-bool PrivateServer::start(Durability durability) {
+bool PrivateServer::start(const std::stop_token& stop) {
     if (!canHoldSocket(cluster_) && !shortSocketFolder_)
         ServerProcess::createOwnFolder(shortSocketFolder_.emplace().path());
     std::vector<std::string> settings{"--data_directory=" + cluster_.string(),
@@ -141,7 +157,7 @@ bool PrivateServer::start(Durability durability) {
                                       "--unix_socket_directories=" + socketFolder().string(),
                                       "--log_min_error_statement=panic"};
     // Tests install whole schemas side by side, and each installation holds a lock on every object it makes or drops.
-    if (durability == Durability::Throwaway)
+    if (durability_ == Durability::Throwaway)
         settings.insert(settings.end(),
                         {"--fsync=off", "--full_page_writes=off", "--autovacuum=off", "--shared_buffers=32MB",
                          "--max_wal_size=128MB", "--max_locks_per_transaction=512"});
@@ -149,13 +165,44 @@ bool PrivateServer::start(Durability durability) {
     process_.emplace("postgres", settings, log_);
 
     const std::string maintenance = conninfo("postgres");
-    if (!waitFor([&] { return !process_->running() || PQping(maintenance.c_str()) == PQPING_OK; }))
+    if (!waitFor([&] { return !process_->running() || PQping(maintenance.c_str()) == PQPING_OK; }, stop))
         fail("cannot be started");
     return process_->running();
 }
 
+void PrivateServer::keepRunning(const std::stop_token& stop, const Listener& tell) {
+    constexpr auto checkEvery = 100ms;
+    constexpr auto retryAfter = 5s;
+    while (pauseUnlessStopped(checkEvery, stop)) {
+        if (process_->running())
+            continue;
+        tell(Health::Stopped, "");
+        std::error_code error; // the log of the server that stopped is kept
+        fs::rename(log_, folder_ / "server.old.log", error);
+        for (bool started = false; !started && !stop.stop_requested();) {
+            try {
+                startAfterEarlierServer(stop, "cannot be started again");
+                serverStartedAgain();
+                started = true;
+                tell(Health::Running, "");
+            } catch (const DatabaseError& error) {
+                if (!stop.stop_requested())
+                    tell(isDiskFull() ? Health::DiskFull : Health::CannotStart, error.what());
+                pauseUnlessStopped(retryAfter, stop);
+            }
+        }
+    }
+}
+
 bool PrivateServer::isHeldByOrphan() const {
     return fs::exists(log_) && readFile(log_).find("pre-existing shared memory block") != std::string::npos;
+}
+
+bool PrivateServer::isDiskFull() const {
+    // A full disk may leave no room for the log that would tell it.
+    std::error_code unknown;
+    return (fs::exists(log_) && readFile(log_).find("No space left on device") != std::string::npos) ||
+           fs::space(folder_, unknown).available == 0;
 }
 
 void PrivateServer::createDatabase() const {
@@ -167,9 +214,11 @@ void PrivateServer::createDatabase() const {
 void PrivateServer::fail(const std::string& what) const {
     constexpr std::size_t shown = 600;
     const std::string log = fs::exists(log_) ? trimmed(readFile(log_)) : "";
-    throw DatabaseError{fmt::format("The database in {} {}.\n{}{}", folder_.string(), what,
-                                    geteuid() == 0 ? "The user \"postgres\" must be able to reach that folder.\n" : "",
-                                    log.substr(log.size() - std::min(log.size(), shown)))};
+    const bool diskFull = isDiskFull();
+    throw DatabaseError{
+        fmt::format("The database in {} {}{}.\n{}{}", folder_.string(), what, diskFull ? ": the disk is full" : "",
+                    geteuid() == 0 && !diskFull ? "The user \"postgres\" must be able to reach that folder.\n" : "",
+                    log.substr(log.size() - std::min(log.size(), shown)))};
 }
 
 } // namespace qarmo

@@ -4,8 +4,10 @@
 #include "platform/database/temporary_folder.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 namespace qarmo {
 
@@ -14,12 +16,18 @@ namespace qarmo {
 class PrivateServer {
 public:
     enum class Durability { Durable, Throwaway };
+    /// What keepRunning tells of the server.
+    enum class Health { Stopped, Running, CannotStart, DiskFull };
+    using Listener = std::function<void(Health, const std::string& reason)>;
 
     static constexpr const char* user = "qarmo";
     static constexpr const char* database = "qarmo";
 
     /// Sets the folder up on first use, and recovers after a crash. Throws DatabaseError, also when it is in use.
     explicit PrivateServer(const std::filesystem::path& dataFolder, Durability durability = Durability::Durable);
+    PrivateServer(const PrivateServer&) = delete;
+    PrivateServer& operator=(const PrivateServer&) = delete;
+    ~PrivateServer();
 
     /// Below the user's home. Root gets /var/lib/qarmo, because its server runs as a user who cannot enter that home.
     static std::filesystem::path defaultDataFolder();
@@ -27,17 +35,25 @@ public:
     [[nodiscard]] std::string conninfo(const std::string& name = database) const;
     [[nodiscard]] std::filesystem::path socketFolder() const;
 
+    /// Until `stop` is requested, starts the server again whenever it stops, and tells `tell` so, on the calling
+    /// thread. A start that fails is tried again. A server started here stops when the calling thread ends.
+    void keepRunning(const std::stop_token& stop, const Listener& tell);
+
 private:
     void lockDataFolder();
     void createCluster(Durability durability) const;
     void keepClusterClosed() const;
+    /// Throws DatabaseError with the failure, also when `stop` is requested meanwhile.
+    void startAfterEarlierServer(const std::stop_token& stop, const std::string& failure);
     void clearEarlierServer() const;
     /// False when the server has ended instead of becoming ready.
-    bool start(Durability durability);
+    bool start(const std::stop_token& stop);
     [[nodiscard]] bool isHeldByOrphan() const;
+    [[nodiscard]] bool isDiskFull() const;
     void createDatabase() const;
     [[noreturn]] void fail(const std::string& what) const;
 
+    Durability durability_;
     std::filesystem::path folder_;
     std::filesystem::path cluster_;
     std::filesystem::path log_;
