@@ -28,6 +28,18 @@ TEST_F(PaymentPoints, TakeTheBankFromCashAndBankOnlyWhenTheSettingsSaySo) {
     EXPECT_EQ(textOf({"select BankID, BankName from PY_PaymentPoint"}), "BANK|Company bank");
 }
 
+TEST_F(PaymentPoints, TakeTheNameOfABankPickedForAnUnknownCode) {
+    setConfig("PY_RefCABanks", 1);
+    Clerk clerk{TPYPaymentPoint};
+    clerk.key(Keystroke::Insert);
+    clerk.type("Payment Point ID:", "P1");
+    clerk.type("Bank ID:", "NONE");
+    clerk.doubleClick("BANK");
+    EXPECT_EQ(clerk.text("Bank ID:") + "|" + clerk.text("Bank Name:"), "BANK|Company bank");
+    clerk.press("OK");
+    EXPECT_EQ(textOf({"select BankID, BankName from PY_PaymentPoint"}), "BANK|Company bank");
+}
+
 using Entities = WindowTest;
 
 TEST_F(Entities, KeepTheColumnsOfOtherModules) {
