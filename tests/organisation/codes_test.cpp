@@ -186,6 +186,25 @@ TEST_F(GroupingCodes, NeverOverwriteACodeThatExists) {
         "Kept|Kept|100");
 }
 
+TEST_F(GroupingCodes, RefuseARepeatedCodeOnOkWithEverythingTyped) {
+    given(
+        "insert into PY_EmpGroup2 values ('OLD', 'Kept', null); insert into PY_EmpGroup4 values ('OLD', 'Kept', null);"
+        "insert into PY_EmpGroup5 values ('OLD', 'Kept', null)");
+    for (const auto list :
+         {&TPYEmployeeGroup1, &TPYEmployeeGroup2, &TPYEmployeeGroup3, &TPYEmployeeGroup4, &TPYEmployeeGroup5}) {
+        Clerk clerk{list};
+        clerk.key(Keystroke::Insert);
+        clerk.type("ID:", "OLD");
+        clerk.type("Description:", "Repeated");
+        clerk.press("OK");
+        EXPECT_EQ(clerk.answer(), "A record with this key already exists.|Key: OLD");
+        EXPECT_EQ(clerk.focus(), "ID:");
+        EXPECT_EQ(clerk.text("ID:") + "|" + clerk.text("Description:"), "OLD|Repeated");
+        EXPECT_TRUE(clerk.canUse("Cancel"));
+    }
+    EXPECT_EQ(textOf({"select count(*) from PY_EmpGroup3Dtl"}), "1");
+}
+
 using SecurityLevels = WindowTest;
 
 TEST_F(SecurityLevels, GetLoginsOnceSavedOrByCopying) {

@@ -24,6 +24,9 @@ struct Result {
 
 bool holdsPassword(const std::string& conninfo);
 
+/// What the user is told of a new row whose key, "E1, 2026-01-05", another row already has.
+std::string repeatedKeyText(const std::string& key);
+
 /// One connection to the server, for one thread. It connects on first use, and again after it was lost.
 class Connection {
 public:
