@@ -2,12 +2,58 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QStyleFactory>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 namespace qarmo::qt {
+namespace {
+
+constexpr int focusWidth = 2;
+
+/// The toolkit's style, with a focus frame that can be seen on every kind of control, not only after a key.
+class Look : public QProxyStyle {
+public:
+    Look() : QProxyStyle{"Fusion"} {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
+            return focusWidth;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_FocusFrame_AboveWidget)
+            return 1;
+        if (hint == SH_FocusFrame_Mask && option) {
+            if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(answer))
+                mask->region = ring(option->rect);
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element != CE_FocusFrame)
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        painter->save();
+        painter->setClipRegion(ring(option->rect), Qt::IntersectClip);
+        painter->fillRect(option->rect, option->palette.color(QPalette::Active, QPalette::Highlight));
+        painter->restore();
+    }
+
+private:
+    static QRegion ring(const QRect& around) {
+        return QRegion{around} - QRegion{around.adjusted(focusWidth, focusWidth, -focusWidth, -focusWidth)};
+    }
+};
+
+} // namespace
 
 void applyLook() {
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new Look);
     QApplication::setFont(QFont{"Liberation Sans", 9});
 
     QPalette palette{QColor{0xf1f2f4}, QColor{0xf1f2f4}};
