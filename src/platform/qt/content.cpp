@@ -232,7 +232,7 @@ void Content::showAll(const WindowView& view) {
     for (int number = 0; number < std::ssize(parts_); ++number) {
         const Part& part = parts_[number];
         // A tab is shown by its sheet.
-        if (!part.control || view.controls[number].kind == Tab)
+        if (!part.control || view.controls[number].kind == Tab || !view.controls[number].mayBeShown)
             continue;
         part.cell->show();
         if (part.prompt)
