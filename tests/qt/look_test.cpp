@@ -1,5 +1,6 @@
 // How windows look in the real frame: where the focus is, and that they keep their size.
 
+#include "frame/dialog.h"
 #include "host/frame.h"
 #include "keyboard.h"
 #include "organisation/organisation.h"
@@ -114,6 +115,20 @@ TEST_F(Look, KeepsTheSizeOfAWindowWhenATabOrAChoiceShowsOtherControls) {
         }
         type("Esc");
     }
+}
+
+TEST_F(Look, GivesNoRoomToAControlThatIsHiddenForGood) {
+    TextField name;
+    std::vector<QSize> sizes;
+    for (const bool withHidden : {false, true}) {
+        open([&] {
+            runDialog("Sample", {.content = withHidden ? Controls{entry("Name:", name), textBox("Notes:", name).hide()}
+                                                       : Controls{entry("Name:", name)}});
+        });
+        sizes.push_back(window().size());
+        type("Esc");
+    }
+    EXPECT_EQ(sizes[1], sizes[0]);
 }
 
 } // namespace
