@@ -116,6 +116,8 @@ private:
     void ask(QDialog* dialog, const std::function<void()>& accepted) {
         connect(dialog, &QDialog::accepted, this, accepted);
         connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+        // Without a window manager the keyboard would stay with the dialog that has gone.
+        connect(dialog, &QDialog::finished, this, [this] { activateWindow(); });
         dialog->open();
     }
 
