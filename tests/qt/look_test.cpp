@@ -11,7 +11,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <ranges>
 
@@ -99,6 +101,22 @@ TEST_F(Look, FramesTheFocusInTheSignInAndOnAnEmptyList) {
             controls.push_back(button);
     ASSERT_EQ(controls.size(), 2);
     expectFramedFocus(controls);
+}
+
+TEST_F(Look, ShowsTheFocusOfAButtonOutsideTheWindowsToo) {
+    QWidget dialog;
+    auto* layout = new QHBoxLayout{&dialog};
+    auto* first = new QPushButton{"Save"};
+    auto* second = new QPushButton{"Cancel"};
+    layout->addWidget(first);
+    layout->addWidget(second);
+    dialog.show();
+    dialog.activateWindow();
+    waitUntil([&] { return dialog.isActiveWindow(); });
+    first->setFocus();
+    const QImage focused = first->grab().toImage();
+    second->setFocus();
+    EXPECT_NE(first->grab().toImage(), focused);
 }
 
 TEST_F(Look, KeepsTheSizeOfAWindowWhenATabOrAChoiceShowsOtherControls) {

@@ -34,6 +34,25 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, answer);
     }
 
+    /// Also in the toolkit's own dialogs, a button or box with the focus shows it, not only after a key was pressed.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const bool focused = option && option->state.testFlag(State_HasFocus);
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            focused && button && element == PE_PanelButtonCommand) {
+            QStyleOptionButton shown = *button;
+            shown.state |= State_KeyboardFocusChange;
+            return QProxyStyle::drawPrimitive(element, &shown, painter, widget);
+        }
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+            focused && frame && element == PE_FrameFocusRect) {
+            QStyleOptionFocusRect shown = *frame;
+            shown.state |= State_KeyboardFocusChange;
+            return QProxyStyle::drawPrimitive(element, &shown, painter, widget);
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         if (element != CE_FocusFrame)
