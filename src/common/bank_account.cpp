@@ -27,10 +27,14 @@ std::vector<std::pair<std::string, TextField*>> namedFields(BankAccountTable& ac
 } // namespace
 
 void acceptBank(BankAccountTable& account) {
-    const bool known = CAB.fetch(account.BankID);
-    account.BankName = CAB.Description.get();
-    if (!known && !account.BankID.empty() && !pickInto(account.BankID, CAB.BankID, SelectPYCABank))
-        control(account.BankID).focus();
+    bool known = CAB.fetch(account.BankID);
+    if (!known && !account.BankID.empty()) {
+        known = pickInto(account.BankID, CAB.BankID, SelectPYCABank);
+        if (!known)
+            control(account.BankID).focus();
+    }
+    // A bank picked in place of an unknown code brings its name, as a typed known code does.
+    account.BankName = known ? CAB.Description.get() : std::string{};
 }
 
 Controls plainBankEntries(BankAccountTable& account) {

@@ -11,7 +11,8 @@ namespace qarmo {
 Controls bankEntries(BankAccountTable& account);
 /// The same ten without the lookup, whatever the settings.
 Controls plainBankEntries(BankAccountTable& account);
-/// The rule of that lookup: takes the name of the bank in BankID, and opens the picker for an unknown one.
+/// The rule of that lookup: takes the name of the bank in BankID, and opens the picker for an unknown one; the bank
+/// chosen there brings its name too.
 void acceptBank(BankAccountTable& account);
 
 } // namespace qarmo

@@ -85,8 +85,6 @@ private:
         if (!refersToBanks())
             return;
         acceptBank(EBK);
-        // A bank that was picked in place of an unknown one brings its name too.
-        EBK.BankName = CAB.Description.get();
     }
 
     const bool banksAreListed_ = getConfigNumber("PY_RefCABanks") == 1;

@@ -128,6 +128,27 @@ bool Form::requiredFilled() {
     return true;
 }
 
+bool Form::keyIsFree() {
+    if (!inserting())
+        return true;
+    Sql taken;
+    std::string values;
+    for (const Field* key : form_.table.keyFields()) {
+        taken = taken && equals(*key, key->value());
+        values += (values.empty() ? "" : ", ") + plainText(*key);
+    }
+    if (countRows(form_.table, taken) == 0)
+        return true;
+    currentErrors().throwMessage(repeatedKeyText(values));
+    for (const Control& control : controls())
+        if (const ControlState& state = control.state();
+            state.isInput() && state.field && state.field->is(Key) && state.field->record() == &form_.table) {
+            control.focus();
+            break;
+        }
+    return false;
+}
+
 bool Form::takeOk() {
     if (viewing())
         return true;

@@ -70,6 +70,9 @@ protected:
     /// save(), in its transaction and with its error reported. After an error Cancel works again.
     bool trySave();
     bool requiredFilled();
+    /// On an insert, refuses a key that another row already has, in the words of the database's own refusal, and
+    /// puts the focus on the key. For a form whose other checks would speak first.
+    bool keyIsFree();
 
     bool takeOk() override;
     void takeCancel() override;

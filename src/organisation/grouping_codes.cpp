@@ -74,7 +74,7 @@ private:
     /// From the first share on, only OK leads out, so that the shares are left totalling 100 %.
     /// Without an open cost centre they never could, and Cancel stays.
     bool storeBeforeShares() {
-        if (!saveHeader())
+        if (!keyIsFree() || !saveHeader())
             return false;
         cancelButton().enable(openCostCentres(code_.CCNo).empty());
         return true;
@@ -98,8 +98,8 @@ private:
     bool check() override {
         const auto total =
             selectValue<Decimal>({"select sum(Pct) from ? where ?", dimension_.split.source(), ownShares()});
-        return code_.CCNo.empty() || total == 100 ||
-               refuse(shares_.insertButton(), "Percentase Cost Center Detail must be 100 %");
+        return keyIsFree() && (code_.CCNo.empty() || total == 100 ||
+                               refuse(shares_.insertButton(), "Percentase Cost Center Detail must be 100 %"));
     }
 
     void save() override {

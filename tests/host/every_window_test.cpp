@@ -36,9 +36,11 @@ protected:
             << window->view().controls.back().caption << window->view().controls.at(1).caption;
         const auto tabs = std::ranges::count(window->view().controls, ControlKind::Tab, &ControlView::kind);
         std::set<std::vector<int>> seen;
+        const QSize opened = window->size();
         for (int tab = 0; tab <= tabs && seen.insert(tabsInFront(window->view())).second; ++tab) {
             const QScrollArea* scroller = window->findChild<QScrollArea*>();
             EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible() || scroller->verticalScrollBar()->isVisible());
+            EXPECT_EQ(window->size(), opened) << "tab " << tab;
             if (const char* folder = std::getenv("QARMO_PICTURES"))
                 window->grab().save(QString{"%1/%2-%3.png"}.arg(folder, name.c_str()).arg(tab + 1));
             type("Ctrl+PgDown");

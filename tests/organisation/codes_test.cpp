@@ -28,6 +28,18 @@ TEST_F(PaymentPoints, TakeTheBankFromCashAndBankOnlyWhenTheSettingsSaySo) {
     EXPECT_EQ(textOf({"select BankID, BankName from PY_PaymentPoint"}), "BANK|Company bank");
 }
 
+TEST_F(PaymentPoints, TakeTheNameOfABankPickedForAnUnknownCode) {
+    setConfig("PY_RefCABanks", 1);
+    Clerk clerk{TPYPaymentPoint};
+    clerk.key(Keystroke::Insert);
+    clerk.type("Payment Point ID:", "P1");
+    clerk.type("Bank ID:", "NONE");
+    clerk.doubleClick("BANK");
+    EXPECT_EQ(clerk.text("Bank ID:") + "|" + clerk.text("Bank Name:"), "BANK|Company bank");
+    clerk.press("OK");
+    EXPECT_EQ(textOf({"select BankID, BankName from PY_PaymentPoint"}), "BANK|Company bank");
+}
+
 using Entities = WindowTest;
 
 TEST_F(Entities, KeepTheColumnsOfOtherModules) {
@@ -172,6 +184,25 @@ TEST_F(GroupingCodes, NeverOverwriteACodeThatExists) {
         textOf(
             {"select one.Description, three.Description, Pct from PY_EmpGroup1 one, PY_EmpGroup3 three, PY_EmpGroup3Dtl"}),
         "Kept|Kept|100");
+}
+
+TEST_F(GroupingCodes, RefuseARepeatedCodeOnOkWithEverythingTyped) {
+    given(
+        "insert into PY_EmpGroup2 values ('OLD', 'Kept', null); insert into PY_EmpGroup4 values ('OLD', 'Kept', null);"
+        "insert into PY_EmpGroup5 values ('OLD', 'Kept', null)");
+    for (const auto list :
+         {&TPYEmployeeGroup1, &TPYEmployeeGroup2, &TPYEmployeeGroup3, &TPYEmployeeGroup4, &TPYEmployeeGroup5}) {
+        Clerk clerk{list};
+        clerk.key(Keystroke::Insert);
+        clerk.type("ID:", "OLD");
+        clerk.type("Description:", "Repeated");
+        clerk.press("OK");
+        EXPECT_EQ(clerk.answer(), "A record with this key already exists.|Key: OLD");
+        EXPECT_EQ(clerk.focus(), "ID:");
+        EXPECT_EQ(clerk.text("ID:") + "|" + clerk.text("Description:"), "OLD|Repeated");
+        EXPECT_TRUE(clerk.canUse("Cancel"));
+    }
+    EXPECT_EQ(textOf({"select count(*) from PY_EmpGroup3Dtl"}), "1");
 }
 
 using SecurityLevels = WindowTest;

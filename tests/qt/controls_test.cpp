@@ -3,6 +3,7 @@
 #include "frame/dialog.h"
 #include "frame/list_window.h"
 #include "keyboard.h"
+#include "platform/database/temporary_folder.h"
 #include "platform/qt/offscreen.h"
 #include "support/database_test.h"
 #include "tables/organisation/PY_Grade.h"
@@ -11,8 +12,10 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryFile>
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 namespace qarmo::qt {
 namespace {
@@ -115,6 +118,19 @@ TEST_F(Widgets, AnswerWithTheChosenFile) {
     pressKeys(*dialog, "text:" + photo.fileName().toStdString() + " Return");
     waitUntilIdle(*desktop);
     EXPECT_EQ(result, photo.fileName().toStdString());
+}
+
+TEST_F(Widgets, TellWhereThePdfIsSaved) {
+    const TemporaryFolder folder;
+    open([] { runDialog("Slips", {.content = {preview({.title = "Slips", .sheets = {"<p>Pay</p>"}})}}); });
+    type("Ctrl+S");
+    auto* dialog = desktop->findChild<QFileDialog*>();
+    ASSERT_TRUE(dialog);
+    const std::string typed = (folder.path() / "december").string();
+    pressKeys(*dialog, "text:" + QString::fromStdString(typed).replace('_', "__").toStdString() + " Return");
+    waitUntil([&] { return desktop->findChild<QMessageBox*>(); });
+    EXPECT_EQ(desktop->findChild<QMessageBox*>()->text().toStdString(), "The PDF was saved to " + typed + ".pdf");
+    EXPECT_TRUE(std::filesystem::exists(typed + ".pdf"));
 }
 
 } // namespace

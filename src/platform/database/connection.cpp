@@ -56,7 +56,7 @@ std::string keyValues(const std::string& detail) {
 std::string plainText(const PGresult* failure, const std::string& state, const std::string& text) {
     const std::string key = keyValues(errorField(failure, PG_DIAG_MESSAGE_DETAIL));
     if (state == "23505")
-        return "A record with this key already exists.\nKey: " + key;
+        return repeatedKeyText(key);
     if (state == "23503" && text.starts_with("insert"))
         return "This record refers to one that does not exist.\nKey: " + key;
     if (state == "23503" || state == "23001")
@@ -98,6 +98,10 @@ Result read(PGresult* answer) {
 }
 
 } // namespace
+
+std::string repeatedKeyText(const std::string& key) {
+    return "A record with this key already exists.\nKey: " + key;
+}
 
 bool holdsPassword(const std::string& conninfo) {
     const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options{

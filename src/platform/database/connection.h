@@ -32,6 +32,9 @@ void nameDataFolder(const std::filesystem::path& socketFolder, const std::filesy
 /// Every connection outside a transaction connects afresh at its next statement, because the one it has was ended.
 void serverStartedAgain();
 
+/// What the user is told of a new row whose key, "E1, 2026-01-05", another row already has.
+std::string repeatedKeyText(const std::string& key);
+
 /// One connection to the server, for one thread. It connects on first use, and again after it was lost.
 class Connection {
 public:

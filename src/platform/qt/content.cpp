@@ -228,6 +228,18 @@ void Content::show(const WindowView& view) {
             showPart(view, number);
 }
 
+void Content::showAll(const WindowView& view) {
+    for (int number = 0; number < std::ssize(parts_); ++number) {
+        const Part& part = parts_[number];
+        // A tab is shown by its sheet.
+        if (!part.control || view.controls[number].kind == Tab || !view.controls[number].mayBeShown)
+            continue;
+        part.cell->show();
+        if (part.prompt)
+            part.prompt->show();
+    }
+}
+
 void Content::showPart(const WindowView& view, int number) {
     const ControlView& control = view.controls[number];
     const Part& part = parts_[number];

@@ -16,6 +16,8 @@ public:
     ~Content() override;
 
     void show(const WindowView& view);
+    /// Every control that may come into sight, until the next show(): to measure the room they may take.
+    void showAll(const WindowView& view);
     /// Null for a column that was merged into the one around it.
     [[nodiscard]] Control* control(int number) const { return parts_[number].control.get(); }
 

@@ -37,6 +37,8 @@ void Desktop::start(std::function<void()> procedure, std::function<void()> finis
     });
     running_.push_back({std::move(presenter), std::move(finished)});
     setFocus(); // from the menu bar, so that keys are held for the window to come
+    // Without a window manager nobody else gives the frame the keyboard, and no focus would be drawn.
+    activateWindow();
     changed();
 }
 

@@ -2,12 +2,77 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QStyleFactory>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 namespace qarmo::qt {
+namespace {
+
+constexpr int focusWidth = 2;
+
+/// The toolkit's style, with a focus frame that can be seen on every kind of control, not only after a key.
+class Look : public QProxyStyle {
+public:
+    Look() : QProxyStyle{"Fusion"} {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
+            return focusWidth;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_FocusFrame_AboveWidget)
+            return 1;
+        if (hint == SH_FocusFrame_Mask && option) {
+            if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(answer))
+                mask->region = ring(option->rect);
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+
+    /// Also in the toolkit's own dialogs, a button or box with the focus shows it, not only after a key was pressed.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const bool focused = option && option->state.testFlag(State_HasFocus);
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            focused && button && element == PE_PanelButtonCommand) {
+            QStyleOptionButton shown = *button;
+            shown.state |= State_KeyboardFocusChange;
+            return QProxyStyle::drawPrimitive(element, &shown, painter, widget);
+        }
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+            focused && frame && element == PE_FrameFocusRect) {
+            QStyleOptionFocusRect shown = *frame;
+            shown.state |= State_KeyboardFocusChange;
+            return QProxyStyle::drawPrimitive(element, &shown, painter, widget);
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element != CE_FocusFrame)
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        painter->save();
+        painter->setClipRegion(ring(option->rect), Qt::IntersectClip);
+        painter->fillRect(option->rect, option->palette.color(QPalette::Active, QPalette::Highlight));
+        painter->restore();
+    }
+
+private:
+    static QRegion ring(const QRect& around) {
+        return QRegion{around} - QRegion{around.adjusted(focusWidth, focusWidth, -focusWidth, -focusWidth)};
+    }
+};
+
+} // namespace
 
 void applyLook() {
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new Look);
     QApplication::setFont(QFont{"Liberation Sans", 9});
 
     QPalette palette{QColor{0xf1f2f4}, QColor{0xf1f2f4}};

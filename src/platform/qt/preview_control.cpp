@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -94,8 +95,11 @@ private:
         dialog->setDefaultSuffix("pdf");
         dialog->selectFile(toQt(document_->title) + ".pdf");
         ask(dialog, [this, dialog] {
-            const std::string file = dialog->selectedFiles().value(0).toStdString();
-            putOut([document = document_, file] { writePdf(*document, file); }, "Saved.");
+            const QString file =
+                QDir::toNativeSeparators(QFileInfo{dialog->selectedFiles().value(0)}.absoluteFilePath());
+            // The clerk must be able to find the file again, and the dialog may have added the suffix.
+            putOut([document = document_, file = file.toStdString()] { writePdf(*document, file); }, "Saved.",
+                   "The PDF was saved to " + file);
         });
     }
 
@@ -112,31 +116,38 @@ private:
     void ask(QDialog* dialog, const std::function<void()>& accepted) {
         connect(dialog, &QDialog::accepted, this, accepted);
         connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+        // Without a window manager the keyboard would stay with the dialog that has gone.
+        connect(dialog, &QDialog::finished, this, [this] { activateWindow(); });
         dialog->open();
     }
 
-    /// On a thread of its own, because a whole company's slips take seconds.
-    void putOut(const std::function<void()>& work, const QString& done) {
+    /// On a thread of its own, because a whole company's slips take seconds. `told` is said in a message when done.
+    void putOut(const std::function<void()>& work, const QString& done, const QString& told = {}) {
         if (output_)
             output_->wait();
         status_->setText("Working...");
-        output_.reset(QThread::create([this, work, done] {
+        output_.reset(QThread::create([this, work, done, told] {
             QString failure;
             try {
                 work();
             } catch (const std::exception& error) {
                 failure = error.what();
             }
-            QMetaObject::invokeMethod(this, [this, done, failure] { showOutcome(done, failure); });
+            QMetaObject::invokeMethod(this, [this, done, told, failure] { showOutcome(done, told, failure); });
         }));
         output_->start();
     }
 
-    void showOutcome(const QString& done, const QString& failure) {
+    void showOutcome(const QString& done, const QString& told, const QString& failure) {
         status_->setText(failure.isEmpty() ? done : "");
-        if (failure.isEmpty())
-            return;
-        auto* box = new QMessageBox{QMessageBox::Critical, "Error", failure, QMessageBox::Ok, this};
+        if (!failure.isEmpty())
+            tell(QMessageBox::Critical, "Error", failure);
+        else if (!told.isEmpty())
+            tell(QMessageBox::Information, done, told);
+    }
+
+    void tell(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+        auto* box = new QMessageBox{icon, caption, text, QMessageBox::Ok, this};
         box->setTextFormat(Qt::PlainText);
         ask(box, [] {});
     }

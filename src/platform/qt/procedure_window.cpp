@@ -29,10 +29,13 @@ bool holdsData(const WindowView& view, int number) {
            (!control.field.empty() || std::ranges::count(view.controls, ControlKind::List, &ControlView::kind) == 0);
 }
 
-/// Qt works sizes out lazily, from the event loop; we need them at once.
+/// Qt works sizes out lazily, from the event loop; we need them at once. A layout keeps the sizes of its widgets until
+/// they say otherwise, and a widget on a tab that has not been in front never has.
 void settleLayouts(QWidget& widget) {
-    for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         settleLayouts(*child);
+        child->updateGeometry();
+    }
     if (QLayout* layout = widget.layout()) {
         layout->invalidate();
         layout->activate();
@@ -53,6 +56,7 @@ ProcedureWindow::ProcedureWindow(QMdiArea& area, std::shared_ptr<const WindowVie
     scroller_->setWidgetResizable(true);
     scroller_->setWidget(content_);
     setWidget(new QWidget);
+    focusRing_ = new FocusRing{*widget()};
     auto* body = new QVBoxLayout{widget()};
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
@@ -78,6 +82,7 @@ ProcedureWindow::ProcedureWindow(QMdiArea& area, std::shared_ptr<const WindowVie
 }
 
 ProcedureWindow::~ProcedureWindow() {
+    focusRing_->follow(nullptr);
     delete content_;
 }
 
@@ -106,21 +111,27 @@ QSize ProcedureWindow::sizeFor(QSize content) const {
     const QSize footer = footer_->sizeHint();
     const QMargins around = contentsMargins() + QMargins{0, 0, 0, footer.height()};
     QSize size = content.expandedTo({footer.width(), 0}).grownBy(around);
-    if (content_->minimumSizeHint().grownBy(around).height() > room.height())
+    if (neededSize_.grownBy(around).height() > room.height())
         size.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     return size.boundedTo(room);
 }
 
+/// The window takes the room of its largest content once, so that it keeps its size when another tab comes to the
+/// front or a choice brings other controls into sight.
 void ProcedureWindow::place() {
+    content_->showAll(*view_);
     settleLayouts(*widget());
     neededSize_ = content_->minimumSizeHint();
+    const int forTitle = fontMetrics().horizontalAdvance(windowTitle()) + 130;
+    QSize wanted = content_->sizeHint().expandedTo({std::max(forTitle, 280), 60});
+    if (content_->hasHeightForWidth())
+        wanted.setHeight(content_->heightForWidth(wanted.width()));
+    content_->show(*view_);
+    settleLayouts(*widget());
+
     if (const Placement kept = view_->placement; kept.width > 0) {
         setGeometry({QPoint{kept.x, kept.y}, QSize{kept.width, kept.height}.expandedTo(sizeFor(neededSize_))});
     } else {
-        const int forTitle = fontMetrics().horizontalAdvance(windowTitle()) + 130;
-        QSize wanted = content_->sizeHint().expandedTo({std::max(forTitle, 280), 60});
-        if (content_->hasHeightForWidth())
-            wanted.setHeight(content_->heightForWidth(wanted.width()));
         const QSize spare = mdiArea()->viewport()->size() - sizeFor(wanted);
         setGeometry({QPoint{spare.width() / 2, spare.height() * 2 / 5}, sizeFor(wanted)});
     }
@@ -182,6 +193,7 @@ Control* ProcedureWindow::focusedControl() const {
 void ProcedureWindow::takeFocus() {
     const Control* control = focusedControl();
     QWidget* target = control && control->keyTarget()->isEnabled() ? control->keyTarget() : scroller_;
+    focusRing_->follow(target == scroller_ ? nullptr : target);
     if (target->hasFocus())
         return;
     target->setFocus();

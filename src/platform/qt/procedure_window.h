@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/qt/content.h"
+#include "platform/qt/focus_ring.h"
 
 #include <QMdiSubWindow>
 
@@ -68,6 +69,7 @@ private:
     QStringList columnLayouts_; ///< by control number
     QSize neededSize_;
     QScrollArea* scroller_;
+    FocusRing* focusRing_ = nullptr;
     QProgressBar* busyBar_;
     QWidget* footer_;
     Content* content_;

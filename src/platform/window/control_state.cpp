@@ -45,6 +45,10 @@ bool ControlState::isShown() const {
     return look.visible && allHold(shownWhen) && !isDenied(Denied::Hide) && (!parent || parent->isShown());
 }
 
+bool ControlState::mayBeShown() const {
+    return look.visible && !isDenied(Denied::Hide) && (!parent || parent->mayBeShown());
+}
+
 bool ControlState::isReadOnly() const {
     if (field && !harmless && window && window->isViewOnly())
         return true;
@@ -80,6 +84,7 @@ Picture ControlState::shownPicture() const {
 ControlView ControlState::draw() const {
     ControlView view = look;
     view.visible = isShown();
+    view.mayBeShown = mayBeShown();
     view.enabled = isEnabled();
     view.readOnly = field && isReadOnly();
     view.concealed = isConcealed();

@@ -68,6 +68,8 @@ struct ControlState {
 
     [[nodiscard]] bool isEnabled() const;
     [[nodiscard]] bool isShown() const;
+    /// Shown, or hidden only by its conditions, which may come to hold.
+    [[nodiscard]] bool mayBeShown() const;
     [[nodiscard]] bool isReadOnly() const;
     [[nodiscard]] bool isConcealed() const;
     [[nodiscard]] bool isWorkable() const;

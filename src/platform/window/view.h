@@ -98,6 +98,8 @@ struct ControlView {
     bool visible = true;
     bool enabled = true;
     bool readOnly = false;
+    /// Visible, or hidden only by a condition that may come to hold; the window keeps room for it.
+    bool mayBeShown = true;
     /// The prompt keeps its place, but the value is not shown.
     bool concealed = false;
     std::shared_ptr<const ListView> list;
