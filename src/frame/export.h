@@ -1,15 +1,17 @@
 #pragma once
 
+#include "frame/gates.h"
 #include "platform/values/text.h"
 #include "platform/values/value.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace qarmo {
 
-/// A window procedure as the host calls it.
+/// A window procedure as the host calls it, and what guards it: its entry in the export table of its folder.
 struct Export {
     /// "FPYPayroll"
     std::string procedure;
@@ -17,10 +19,26 @@ struct Export {
     std::string name;
     std::size_t parameterCount;
     std::function<void(const std::vector<Value>&)> call;
+    /// Empty for a procedure that anyone may open.
+    std::optional<Gate> gate;
+    /// A second export name, under which hosts also call it.
+    std::string alias;
 
     /// Under another name than its parameters would give it.
     Export as(std::string exportName) && {
         name = std::move(exportName);
+        return std::move(*this);
+    }
+    /// Under both names.
+    Export alsoAs(std::string exportName) && {
+        alias = std::move(exportName);
+        return std::move(*this);
+    }
+    /// Opening needs Access under the gate's key, and each further right of the gate governs what it guards:
+    /// .gated(), .gated({.rights = maintenanceRights}), .gated({.rights = {"Change"}, .sharedKey = "F1721"}).
+    Export gated(Gate guard = {}) && {
+        guard.procedure = procedure;
+        gate = std::move(guard);
         return std::move(*this);
     }
 };

@@ -6,9 +6,10 @@
 
 namespace qarmo {
 
-/// What guards a procedure: its access key and the rights that can be granted under it.
+/// What guards a procedure: its access key and the rights that can be granted under it. A procedure's entry in its
+/// folder's exports.cpp declares it.
 struct Gate {
-    std::string_view procedure;
+    std::string procedure;
     /// The rights after Access, in the order of their slots.
     std::vector<std::string_view> rights;
     /// When left out, the procedure's name.
@@ -18,6 +19,7 @@ struct Gate {
 
     /// Null for a procedure that anyone may open.
     static const Gate* of(std::string_view procedure);
+    /// Those of the library's export table, which gathers them.
     static std::span<const Gate> all();
 
     [[nodiscard]] std::string_view key() const { return sharedKey.empty() ? procedure : sharedKey; }
@@ -32,6 +34,9 @@ struct Gate {
     /// Asks the kit.
     [[nodiscard]] bool userHolds(std::string_view right) const { return grants(ds_Allowed(key()), right); }
 };
+
+/// The rights of a list that inserts, changes and deletes rows.
+inline const std::vector<std::string_view> maintenanceRights{"Insert", "Change", "Delete"};
 
 /// Whether the current user may open the procedure; if not, the kit's refusal has been shown.
 bool mayOpen(std::string_view procedure);

@@ -22,7 +22,7 @@ struct ProcedureName {
     std::string errorPrefix;
 };
 
-/// The life that all window procedures share. It applies the gate that gates.cpp gives the name, takes the request
+/// The life that all window procedures share. It applies the gate of the procedure so named, takes the request
 /// and answers in GlobalResponse. An error that escapes `body` beeps, is shown behind the error prefix and abandons
 /// the procedure, which then answers cancelled.
 void runProcedure(const ProcedureName& name, const std::function<Response()>& body);

@@ -66,15 +66,31 @@ const Exports& QARMO::exports() {
 
 std::vector<std::string> QARMO::exportNames() {
     std::vector<std::string> names{"QARMO:INIT@F10ERRORCLASS8INICLASS", "QARMO:KILL@F"};
-    for (const Export& procedure : exports())
+    for (const Export& procedure : exports()) {
         names.push_back(procedure.name);
+        if (!procedure.alias.empty())
+            names.push_back(procedure.alias);
+    }
     return names;
 }
 
 const Export* QARMO::find(std::string_view name) {
-    const auto found = std::ranges::find_if(
-        exports(), [&](const Export& candidate) { return candidate.name == name || candidate.procedure == name; });
+    const auto found = std::ranges::find_if(exports(), [&](const Export& candidate) {
+        return candidate.name == name || (!candidate.alias.empty() && candidate.alias == name) ||
+               candidate.procedure == name;
+    });
     return found == exports().end() ? nullptr : &*found;
+}
+
+std::span<const Gate> Gate::all() {
+    static const std::vector<Gate> gates = [] {
+        std::vector<Gate> declared;
+        for (const Export& procedure : QARMO::exports())
+            if (procedure.gate)
+                declared.push_back(*procedure.gate);
+        return declared;
+    }();
+    return gates;
 }
 
 } // namespace qarmo

@@ -1,30 +1,39 @@
 #include "payroll/payroll.h"
 
 namespace qarmo {
+namespace {
+
+const std::vector<std::string_view> paymentPeriodRights{"Insert", "Change", "Delete", "Post", "Unpost"};
+
+} // namespace
 
 Exports payrollExports() {
     return {
-        QARMO_EXPORT(TPYPaymentPeriod),
-        QARMO_EXPORT(FPYPaymentPeriod),
+        QARMO_EXPORT(TPYPaymentPeriod).gated({.rights = paymentPeriodRights, .sharedKey = "PaymentPeriod"}),
+        QARMO_EXPORT(FPYPaymentPeriod).gated({.rights = {"Closed"}}),
         QARMO_EXPORT(ChangePmtPeriod),
         QARMO_EXPORT(PY_ChangePeriod),
-        QARMO_EXPORT(TPYPayroll),
+        QARMO_EXPORT(TPYPayroll).gated({.rights = {"Change", "Base Pay", "Print"}}),
         QARMO_EXPORT(DPrintPayroll),
-        QARMO_EXPORT(FPYPayroll),
+        QARMO_EXPORT(FPYPayroll).gated({.rights = {"Base Pay", "Tax Amount"}}),
         QARMO_EXPORT(FPYPayrollBank),
         QARMO_EXPORT(FPYPayrollDtl),
-        QARMO_EXPORT(TPYApproval),
-        QARMO_EXPORT(FCreatePayroll),
-        QARMO_EXPORT(TPYProcessCreatePayroll),
-        QARMO_EXPORT(TPYProcessRecalPayroll),
-        QARMO_EXPORT(TPYProcessDelPayroll),
-        QARMO_EXPORT(TPYProcessDelADPayroll),
-        QARMO_EXPORT(FCalculatorPayroll),
-        QARMO_EXPORT(FPYCalculator),
-        QARMO_EXPORT(FPYCalculator).as("FPYCALCULATOR@Viroze"),
+        QARMO_EXPORT(TPYApproval).gated({.rights = {"Base pay", "Tax Amount"}}),
+        QARMO_EXPORT(FCreatePayroll).gated(),
+        QARMO_EXPORT(TPYProcessCreatePayroll).gated(),
+        QARMO_EXPORT(TPYProcessRecalPayroll).gated(),
+        QARMO_EXPORT(TPYProcessDelPayroll).gated(),
+        QARMO_EXPORT(TPYProcessDelADPayroll).gated(),
+        QARMO_EXPORT(FCalculatorPayroll).gated(),
+        QARMO_EXPORT(FPYCalculator)
+            .alsoAs("FPYCALCULATOR@Viroze")
+            .gated({.rights = {"Basepay"}, .sharedKey = "Calculator Payroll"}),
         QARMO_EXPORT(PY_Post),
-        QARMO_EXPORT(TPY_BatchPost),
-        QARMO_EXPORT(TPY_BatchUnPost),
+        // Whoever may post or unpost one period from the list may do so for a range.
+        QARMO_EXPORT(TPY_BatchPost)
+            .gated({.rights = paymentPeriodRights, .sharedKey = "PaymentPeriod", .opensWith = "Post"}),
+        QARMO_EXPORT(TPY_BatchUnPost)
+            .gated({.rights = paymentPeriodRights, .sharedKey = "PaymentPeriod", .opensWith = "Unpost"}),
     };
 }
 

@@ -1,5 +1,6 @@
 #include "frame/gates.h"
 #include "host/menus.h"
+#include "library/library.h"
 #include "support/all_procedures.h"
 #include "support/company.h"
 
@@ -123,6 +124,14 @@ TEST(MenuItems, AreGatedSaveThoseThatEveryUserNeeds) {
                     << item.caption;
             }
         }
+}
+
+TEST(MenuItems, StartProceduresThatTheLibraryExports) {
+    for (const Menu& menu : menus())
+        for (const MenuItem& item : menu.items)
+            if (!item.caption.empty()) {
+                EXPECT_TRUE(QARMO::find(item.launch.procedure)) << item.caption;
+            }
 }
 
 } // namespace

@@ -16,6 +16,14 @@ TEST(Exports, AreExactlyThoseThatHostsExpect) {
     EXPECT_THAT(QARMO::exportNames(), testing::UnorderedElementsAreArray(expected));
 }
 
+TEST(Exports, GateEachProcedureWithTheRightsThatStoredGrantsAreNumberedBy) {
+    for (const ListedProcedure& procedure : listedProcedures()) {
+        const Gate* gate = Gate::of(procedure.name);
+        std::string named = gate ? gate->rightsList() : "";
+        EXPECT_EQ(named.erase(named.find_last_not_of('|') + 1), procedure.rights) << procedure.name;
+    }
+}
+
 TEST(Exports, TheEntryPointsIgnoreASecondCall) {
     ErrorClass first;
     ErrorClass second;

@@ -78,13 +78,18 @@ const std::vector<ListedProcedure>& listedProcedures() {
     static const auto all = [] {
         std::istringstream lines{readFile(projectFolder() / "tests/library/procedures.tsv")};
         std::vector<ListedProcedure> listed;
-        std::string heading;
-        std::getline(lines, heading);
-        for (ListedProcedure next;
-             lines >> next.name >> next.exportName >> next.kind >> std::ws && std::getline(lines, next.accessKey);) {
-            if (next.accessKey == "-")
-                next.accessKey.clear();
-            listed.push_back(next);
+        const auto column = [](std::istringstream& line, std::string& value) {
+            std::getline(line, value, '\t');
+            if (value == "-")
+                value.clear();
+        };
+        std::string text;
+        std::getline(lines, text);
+        while (std::getline(lines, text)) {
+            std::istringstream line{text};
+            ListedProcedure& next = listed.emplace_back();
+            for (std::string* value : {&next.name, &next.exportName, &next.kind, &next.accessKey, &next.rights})
+                column(line, *value);
         }
         return listed;
     }();

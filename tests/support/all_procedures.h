@@ -18,6 +18,9 @@ struct ListedProcedure {
     std::string kind;
     /// Empty for one without a gate.
     std::string accessKey;
+    /// The named slots of the rights list that grants are stored by, "Access|Insert|Change|Delete"; empty without a
+    /// gate.
+    std::string rights;
 
     [[nodiscard]] bool hasWindow() const { return name != "TPYCHOOSE_PYGLGROUP" && name != "SelectARType"; }
     /// Calls it as its usual caller does: with these rows in the buffers, a fitting request and fitting arguments.
