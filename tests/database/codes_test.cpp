@@ -57,6 +57,7 @@ TEST_F(Codes, MeanInTheRoutinesWhatTheyMeanInTheProgram) {
         named("PY_TaxMethodSpecial", TaxMethod::Special),
         named("PY_Female", Gender::Female),
         named("PY_Married", MaritalStatus::Married),
+        named("PY_TaxKindPermanent", TaxKind::Permanent),
         named("PY_TaxKindNotFinal", TaxKind::NotFinal),
         named("PY_TaxKindArticle26", TaxKind::Article26),
         named("PY_TaxKindBorneByGovernment", TaxKind::BorneByGovernment),

@@ -168,7 +168,7 @@ BEGIN
             coalesce(stored.NoUrut,
                      (SELECT coalesce(max(NoUrut), 0) FROM PY_F1721_A1 WHERE ThnTakwim = taxYear)
                      + count(*) FILTER (WHERE stored.EmpID IS NULL) OVER (ORDER BY emp.EmpID))::integer,
-            income, emp, last, coalesce(taxGroup.PPH, 0), stored, setup)
+            income, emp, last, coalesce(taxGroup.PPH, PY_TaxKindPermanent()), stored, setup)
         FROM PY_IncomeOfYear(taxYear, employee) income
         JOIN PY_Employee emp ON emp.EmpID = income.EmpID
         JOIN PY_Payroll last ON last.EmpID = emp.EmpID AND last.PmtID = income.LastPmtID

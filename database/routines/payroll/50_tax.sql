@@ -147,7 +147,8 @@ DECLARE
                                        AND PmtDate < monthStart);
 BEGIN
     RETURN ARRAY(
-        SELECT ROW(PY_WithTax(s.Pay, totals, setup, PY_TaxpayerOf(s.Pay, coalesce(taxGroup.PPH, 0), setup, run),
+        SELECT ROW(PY_WithTax(s.Pay, totals, setup,
+                              PY_TaxpayerOf(s.Pay, coalesce(taxGroup.PPH, PY_TaxKindPermanent()), setup, run),
                               month, earlier, run),
                    s.Figures, s.Salary, s.Lines, NULL)::PY_Sheet
         FROM unnest(sheets) s
