@@ -1,7 +1,7 @@
 -- Without a supervisor nobody could grant a right again.
 CREATE OR REPLACE FUNCTION SEC_KeepOneSupervisor() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
-    PERFORM FROM SEC_User WHERE Level = 3 FOR SHARE;
+    PERFORM FROM SEC_User WHERE Level = PY_UserLevelSupervisor() FOR SHARE;
     IF NOT FOUND THEN
         RAISE EXCEPTION '% is the only supervisor. Make another user a supervisor first.', OLD.LoginID;
     END IF;
@@ -9,4 +9,4 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE TRIGGER KeepOneSupervisor AFTER UPDATE OF Level OR DELETE ON SEC_User
-    FOR EACH ROW WHEN (OLD.Level = 3) EXECUTE FUNCTION SEC_KeepOneSupervisor();
+    FOR EACH ROW WHEN (OLD.Level = PY_UserLevelSupervisor()) EXECUTE FUNCTION SEC_KeepOneSupervisor();

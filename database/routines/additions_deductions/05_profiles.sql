@@ -42,7 +42,6 @@ $$;
 CREATE OR REPLACE PROCEDURE PY_ReplaceComponents(profile text, sourcePmt integer, targetPmt integer)
 LANGUAGE plpgsql AS $$
 DECLARE
-    lengthOfService CONSTANT integer := 4;
     target PY_PmtPeriod := PY_LockPeriod(targetPmt);
     source PY_PmtPeriod := PY_LockPeriod(sourcePmt);
 BEGIN
@@ -63,7 +62,8 @@ BEGIN
     -- Left where it was, a window would pay the same days' attendance twice. A limit date of service stays.
     UPDATE PY_ADProfileDtl
     SET FromDate = PY_CutOffDayIn(target, source, FromDate), ToDate = PY_CutOffDayIn(target, source, ToDate)
-    WHERE ProfileID = profile AND PmtID = targetPmt AND UseCOD_ = 1 AND ValueFormula <> lengthOfService;
+    WHERE ProfileID = profile AND PmtID = targetPmt AND UseCOD_ = 1
+      AND ValueFormula <> PY_ValueFormulaLengthOfService();
 END $$;
 
 -- The source period is passed over when it lies in the range.

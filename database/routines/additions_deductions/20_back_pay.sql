@@ -122,7 +122,8 @@ BEGIN
     FROM PY_Payroll pay
     JOIN PY_PmtPeriod period USING (PmtID)
     JOIN PY_Payroll raised ON (raised.EmpID, raised.PmtID, raised.Ccy) = (pay.EmpID, toPmt, pay.Ccy)
-    WHERE pay.PmtID >= fromPmt AND pay.PmtID < toPmt AND pay.EmpID = ANY (employees) AND pay.RateType = 1;
+    WHERE pay.PmtID >= fromPmt AND pay.PmtID < toPmt AND pay.EmpID = ANY (employees)
+      AND pay.RateType = PY_RateTypeMonthly();
     CALL PY_RefuseLowerPay(toPmt, employees, newBasePay);
     CALL PY_GrantBackPay(fromPmt, toPmt, employees, newBasePay);
     DELETE FROM py_BP_payrollDtlTemp;
@@ -155,7 +156,7 @@ BEGIN
     employees := ARRAY(SELECT EmpID FROM PY_Payroll
                        WHERE forBasePay = 1 AND PmtID = toPmt AND EmpID BETWEEN firstEmployee AND lastEmployee
                          AND EmpID IN (SELECT PY_EmployeesSeenBy(who))
-                         AND RateType = 1 AND Ccy = currency AND Approved = 0 AND Posted = 0);
+                         AND RateType = PY_RateTypeMonthly() AND Ccy = currency AND Approved = 0 AND Posted = 0);
     CALL PY_PayBack(fromPmt, toPmt, employees, newBasePay);
 END $$;
 

@@ -89,7 +89,7 @@ BEGIN
                                                                         WHEN 2 THEN ToLeaveDate = day
                                                                         ELSE PY_MatchesSearch(DocNo, search) END)
                       AND PY_IsApproversTurn('PL', EmpID, NULL, DocNo, own.ApproverNo, own.GroupNo)
-                      AND (Transcode <> 1
+                      AND (Transcode <> PY_LeaveTaken()
                            OR PY_AllowedLeave(DocNo, EmpID, LeaveDate, LeaveTime, ToLeaveDate, ToLeaveTime) = 0
                               AND PY_AllowedRecalpayrollLeave(DocNo) = 0)
                FROM PY_Leave doc WHERE DocNo = own.DocNo)
@@ -97,7 +97,7 @@ BEGIN
     SELECT array_agg(DocNo) INTO documents FROM approved;
 
     FOR document IN SELECT DocNo FROM PY_Leave
-                    WHERE DocNo = ANY (documents) AND Transcode = 1 AND Approved = 1
+                    WHERE DocNo = ANY (documents) AND Transcode = PY_LeaveTaken() AND Approved = 1
                     ORDER BY LeaveDate LOOP
         CALL PY_RecalpayrollLeave(document);
     END LOOP;

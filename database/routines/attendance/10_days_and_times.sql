@@ -25,7 +25,7 @@ $$;
 -- A break does not end on a later date than the work.
 CREATE OR REPLACE FUNCTION PY_checkdate(shiftNo integer, day date, starts time, ends time, clock time, kind integer)
 RETURNS date LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN kind = 1 THEN startDay
+    SELECT CASE WHEN kind = PY_MomentStart() THEN startDay
                 WHEN clock IS NOT NULL THEN least(PY_MomentOf(startDay, starts, clock),
                                                   PY_MomentOf(startDay, starts, ends))::date END
     FROM PY_StartDay(shiftNo, day, starts) startDay

@@ -53,7 +53,7 @@ BEGIN
         due := schedule.NormalTime - onLeave;
     END IF;
 
-    IF emp.OvertimeCalc = 2 AND due > 0 AND schedule.Ends IS NOT NULL THEN
+    IF emp.OvertimeCalc = PY_AfterHoursOnly() AND due > 0 AND schedule.Ends IS NOT NULL THEN
         SELECT * INTO within, beyond FROM PY_HoursByTheClock(atWork, atRest, worked.DateID, schedule);
     ELSE
         within := PY_HoursOf(atWork) - PY_HoursOf(atRest);

@@ -36,7 +36,7 @@ DECLARE
     day text := to_char(line.DateID, 'DD-MM-YYYY');
     approvedIn integer := PY_AllowedRecalpayroll(line.EmpID, line.DateID);
 BEGIN
-    IF NOT EXISTS (SELECT FROM PY_LeaveType WHERE LeaveTypeID = line.LeaveTypeID AND Transcode = 1) THEN
+    IF NOT EXISTS (SELECT FROM PY_LeaveType WHERE LeaveTypeID = line.LeaveTypeID AND Transcode = PY_LeaveTaken()) THEN
         RAISE EXCEPTION 'The line of % needs a leave type for "Leave Taken"', day;
     ELSIF approvedIn <> 0 THEN
         RAISE EXCEPTION 'The payroll that covers % has been approved (PmtID:%)', day, approvedIn;
@@ -67,7 +67,7 @@ BEGIN
 
     INSERT INTO PY_Leave (DocNo, EmpID, PeriodID, Transcode, LeaveTypeID, ShiftID, LeaveDate, LeaveTime, ToLeaveDate,
                           ToLeaveTime, LeaveDays, LeaveProposed, LostTimeHours, Remarks, CreatedBy)
-    SELECT numbers[n], employee, accountingPeriod, 1, (lines[n]).LeaveTypeID, shiftNo, lower(span)::date,
+    SELECT numbers[n], employee, accountingPeriod, PY_LeaveTaken(), (lines[n]).LeaveTypeID, shiftNo, lower(span)::date,
            lower(span)::time, upper(span)::date, upper(span)::time, counted.LeaveDays, counted.LeaveProposed,
            counted.LostTimeHours, 'From the attendance summary', rtrim(who)
     FROM generate_subscripts(lines, 1) n, PY_SpanOfLine(lines[n]) span,

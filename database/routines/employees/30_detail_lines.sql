@@ -3,7 +3,8 @@
 CREATE OR REPLACE PROCEDURE PY_CopyProfileDtl(firstEmployee text, lastEmployee text, firstDate date, lastDate date,
                                               accountingPeriod integer) LANGUAGE sql AS $$
     INSERT INTO PY_EmpDtl (EmpID, AD_, ADNo, PmtID, ADValue, LimitValue)
-    SELECT EmpID, AD_, ADNo, PmtID, Default_Value, CASE ValueFormula WHEN 99 THEN LimitDefault ELSE 0 END
+    SELECT EmpID, AD_, ADNo, PmtID, Default_Value,
+           CASE ValueFormula WHEN PY_ValueFormulaUserEntry() THEN LimitDefault ELSE 0 END
     FROM PY_Employee
     JOIN PY_ADProfileDtl USING (ProfileID)
     JOIN PY_PmtPeriod period USING (PmtID)

@@ -61,6 +61,7 @@ CREATE OR REPLACE FUNCTION PY_YearlyTax(setup PY_TaxSetup, payer PY_Taxpayer, gr
 RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
     SELECT PY_TaxByBrackets(setup, PY_TaxableIncome(
         gross - pension
-            - CASE payer.Kind WHEN 1 THEN 0 ELSE PY_TaxAllowance(setup, gross, payer.Months, payer.IsRetired) END,
+            - CASE payer.Kind WHEN PY_TaxKindNotFinal() THEN 0
+                              ELSE PY_TaxAllowance(setup, gross, payer.Months, payer.IsRetired) END,
         payer.Relief))
 $$;

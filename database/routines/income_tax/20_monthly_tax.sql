@@ -45,7 +45,7 @@ BEGIN
     END;
 
     government := 0;
-    IF payer.Kind = 4 AND gross <= setup.LimitNetPayGovResp AND employee > 0 THEN
+    IF payer.Kind = PY_TaxKindBorneByGovernment() AND gross <= setup.LimitNetPayGovResp AND employee > 0 THEN
         government := CASE WHEN gross <= setup.LimitFromGovResp THEN employee ELSE
             least(employee, PY_AnnualisedTax(setup, payer, least(month.Regular, setup.LimitFromGovResp),
                                              greatest(setup.LimitFromGovResp - month.Regular, 0), month.Pension)) END;

@@ -69,14 +69,14 @@ LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
     months integer := least(greatest(12 * (extract(year FROM form.MPPAkhir) - extract(year FROM form.MPPAwal))
                                      + extract(month FROM form.MPPAkhir) - extract(month FROM form.MPPAwal) + 1, 0), 12);
-    isFlat boolean := payer.FlatRate IS NOT NULL AND taxMethod <> 0;
+    isFlat boolean := payer.FlatRate IS NOT NULL AND taxMethod <> PY_TaxMethodExempt();
     shortfall numeric;
 BEGIN
     IF form.MPPAwal IS NULL OR form.MPPAkhir IS NULL OR form.MPPAkhir < form.MPPAwal THEN
         RAISE EXCEPTION 'The income period of employee % in % needs a first and a later last day',
             form.EmpID, form.ThnTakwim;
     END IF;
-    IF NOT isFlat AND payer.Kind <> 1 THEN
+    IF NOT isFlat AND payer.Kind <> PY_TaxKindNotFinal() THEN
         -- Rounded up, which leaves the taxable income in the same thousand as the payroll's exact allowance.
         form.A02_10BJaPPa7 := ceil(PY_TaxAllowance(setup, form.A01_7Jml1sd6, months, payer.IsRetired));
         form.A02_11BJaPPa8 := ceil(PY_TaxAllowance(setup, form.A01_9JmlPB, months, payer.IsRetired)) - form.A02_10BJaPPa7;
@@ -86,7 +86,8 @@ BEGIN
     form.A03_16JmlPNUPPPh21 := form.A03_14JmlPN + form.A03_15PNMS;
     form.A03_17PTKP := CASE WHEN isFlat THEN 0 ELSE payer.Relief END;
     form.A03_18PKP := CASE
-        WHEN taxMethod = 4 THEN round(form.A01_9JmlPB * coalesce(nullif(setup.Tax_RateSpecialistEmp, 0), 100) * 0.01)
+        WHEN taxMethod = PY_TaxMethodSpecial()
+            THEN round(form.A01_9JmlPB * coalesce(nullif(setup.Tax_RateSpecialistEmp, 0), 100) * 0.01)
         WHEN isFlat THEN form.A01_9JmlPB
         ELSE PY_TaxableIncome(form.A03_16JmlPNUPPPh21, form.A03_17PTKP)
     END;
@@ -109,11 +110,14 @@ LANGUAGE sql STABLE AS $$
     -- The taxable additions that have a line of their own: bonus (formula 97), fees (item 1) and premiums (item 2).
     listed AS (
         SELECT EmpID, PmtID,
-               sum(ADValue) FILTER (WHERE ValueFormula = 97) AS bonus,
-               sum(ADValue) FILTER (WHERE ValueFormula <> 97 AND TaxItemID = 1) AS fees,
-               sum(ADValue) FILTER (WHERE ValueFormula <> 97 AND TaxItemID = 2) AS premiums
+               sum(ADValue) FILTER (WHERE ValueFormula = PY_ValueFormulaAnnualBonus()) AS bonus,
+               sum(ADValue) FILTER (WHERE ValueFormula <> PY_ValueFormulaAnnualBonus()
+                                      AND TaxItemID = PY_Honorarium()) AS fees,
+               sum(ADValue) FILTER (WHERE ValueFormula <> PY_ValueFormulaAnnualBonus()
+                                      AND TaxItemID = PY_InsurancePremium()) AS premiums
         FROM PY_PayrollDtl JOIN PY_ADProfileDtl USING (ProfileID, AD_, ADNo, PmtID) JOIN period USING (PmtID)
-        WHERE AD_ = 'A' AND Taxable <> 0 AND Calculate_ = 1 AND (ValueFormula = 97 OR TaxItemID IN (1, 2))
+        WHERE AD_ = 'A' AND Taxable <> 0 AND Calculate_ = 1 AND (ValueFormula = PY_ValueFormulaAnnualBonus()
+                                                          OR TaxItemID IN (PY_Honorarium(), PY_InsurancePremium()))
           AND (employee IS NULL OR EmpID = employee)
         GROUP BY EmpID, PmtID
     )
@@ -164,7 +168,7 @@ BEGIN
             coalesce(stored.NoUrut,
                      (SELECT coalesce(max(NoUrut), 0) FROM PY_F1721_A1 WHERE ThnTakwim = taxYear)
                      + count(*) FILTER (WHERE stored.EmpID IS NULL) OVER (ORDER BY emp.EmpID))::integer,
-            income, emp, last, coalesce(taxGroup.PPH, 0), stored, setup)
+            income, emp, last, coalesce(taxGroup.PPH, PY_TaxKindPermanent()), stored, setup)
         FROM PY_IncomeOfYear(taxYear, employee) income
         JOIN PY_Employee emp ON emp.EmpID = income.EmpID
         JOIN PY_Payroll last ON last.EmpID = emp.EmpID AND last.PmtID = income.LastPmtID
@@ -181,7 +185,7 @@ END $$;
 -- Mode 0 creates the year's statements afresh; mode 1 recalculates them.
 CREATE OR REPLACE PROCEDURE PY_CreateF1721_A1All(taxYear integer, mode integer) LANGUAGE sql AS $$
     CALL PY_TakeTurn();
-    DELETE FROM PY_F1721_A1 WHERE ThnTakwim = taxYear AND mode = 0;
+    DELETE FROM PY_F1721_A1 WHERE ThnTakwim = taxYear AND mode = PY_ModeCreate();
     CALL PY_WriteStatements(taxYear, NULL);
 $$;
 

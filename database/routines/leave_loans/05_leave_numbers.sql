@@ -6,13 +6,13 @@ DECLARE
     numbering integer := PY_NumberSetting('PY_LvNumbering');
     firstDay date := (SELECT StartDate FROM KVPeriod WHERE PeriodID = accountingPeriod);
 BEGIN
-    IF numbering NOT IN (2, 3, 4) THEN
+    IF numbering NOT IN (PY_LeaveNumberingPeriodic(), PY_LeaveNumberingMonthAndYear(), PY_LeaveNumberingYear()) THEN
         RETURN '';
     ELSIF firstDay IS NULL THEN
         RAISE EXCEPTION 'There is no accounting period %', accountingPeriod;
     END IF;
-    RETURN CASE numbering WHEN 2 THEN to_char(accountingPeriod % 10000, 'FM0000')
-                          WHEN 3 THEN to_char(firstDay, 'MMYY')
+    RETURN CASE numbering WHEN PY_LeaveNumberingPeriodic() THEN to_char(accountingPeriod % 10000, 'FM0000')
+                          WHEN PY_LeaveNumberingMonthAndYear() THEN to_char(firstDay, 'MMYY')
                           ELSE to_char(firstDay, 'YYYY') END;
 END $$;
 

@@ -33,7 +33,9 @@ LANGUAGE sql IMMUTABLE AS $$
         WHEN type.LeaveTime_ IS DISTINCT FROM 1 THEN 0
         WHEN hours >= normalHours THEN 1
         WHEN hours <= PY_MaximumHours(type.MaxLeaveTime_, type.UnitLeaveTime, normalHours) THEN hours / normalHours
-        ELSE CASE type.AfterMaxLeaveTime_ WHEN 2 THEN 1 WHEN 3 THEN type.FixedLeave_ ELSE hours / normalHours END
+        ELSE CASE type.AfterMaxLeaveTime_ WHEN PY_AfterMaxLeaveTimeFullDay() THEN 1
+                                          WHEN PY_AfterMaxLeaveTimeFixedLeave() THEN type.FixedLeave_
+                                          ELSE hours / normalHours END
     END
 $$;
 
@@ -55,7 +57,9 @@ $$;
 CREATE OR REPLACE FUNCTION PY_LostTimeLeave(employee text, shiftNo integer, leaveType integer, fromDay date,
                                             fromTime time, toDay date, toTime time, figure integer)
 RETURNS numeric LANGUAGE sql STABLE AS $$
-    SELECT CASE figure WHEN 0 THEN LeaveProposed WHEN 1 THEN LostTimeHours WHEN 2 THEN LeaveDays ELSE 0 END
+    SELECT CASE figure WHEN PY_FigureProposedDays() THEN LeaveProposed
+                       WHEN PY_FigureLostHours() THEN LostTimeHours
+                       WHEN PY_FigureLeaveDays() THEN LeaveDays ELSE 0 END
     FROM PY_LeaveFigures(employee, shiftNo, leaveType, PY_LeaveSpan(fromDay, fromTime, toDay, toTime))
 $$;
 
@@ -63,7 +67,8 @@ $$;
 CREATE OR REPLACE FUNCTION PY_LeaveTakenIn(employee text, span tsrange) RETURNS SETOF PY_Leave LANGUAGE sql STABLE AS $$
     SELECT *
     FROM PY_Leave
-    WHERE EmpID = employee AND Transcode = 1 AND PY_LeaveSpan(LeaveDate, LeaveTime, ToLeaveDate, ToLeaveTime) && span
+    WHERE EmpID = employee AND Transcode = PY_LeaveTaken()
+      AND PY_LeaveSpan(LeaveDate, LeaveTime, ToLeaveDate, ToLeaveTime) && span
 $$;
 
 -- The scheduled hours of a work day that the employee has off.

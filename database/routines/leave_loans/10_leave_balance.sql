@@ -1,6 +1,6 @@
 -- The leave balance follows the approved documents, and the attendance that is compensated in leave.
 
--- The days that one day's overtime earns and its lost time costs: a full day (code 2) or the fixed days (3).
+-- The days that one day's overtime earns and its lost time costs: a full day or the fixed days.
 -- Hours of approved leave are charged by their document, and not again as lost time.
 CREATE OR REPLACE FUNCTION PY_LeaveCompensation(worked PY_Attendance) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 DECLARE
@@ -13,9 +13,11 @@ BEGIN
     schedule := (SELECT plan.Schedule FROM PY_DayPlan(worked.ShiftID, worked.DateID) plan);
     missed := worked.LostTime - PY_LeaveHoursOn(worked.EmpID, worked.DateID, schedule, approvedOnly => true);
     RETURN sign(worked.Overtime_AftRound)
-               * CASE schedule.CompOverTime WHEN 2 THEN 1 WHEN 3 THEN schedule.FixedDayOver ELSE 0 END
+               * CASE schedule.CompOverTime WHEN PY_CompensationFullDayOfLeave() THEN 1
+                                           WHEN PY_CompensationFixedDaysOfLeave() THEN schedule.FixedDayOver ELSE 0 END
          - (missed > 0)::integer
-               * CASE schedule.CompLostTime WHEN 2 THEN 1 WHEN 3 THEN schedule.FixedDayLost ELSE 0 END;
+               * CASE schedule.CompLostTime WHEN PY_CompensationFullDayOfLeave() THEN 1
+                                           WHEN PY_CompensationFixedDaysOfLeave() THEN schedule.FixedDayLost ELSE 0 END;
 END $$;
 
 -- Adds up one employee's leave in one accounting period again. Leave_Carried is the transfer's, and stays.
@@ -27,9 +29,10 @@ BEGIN
     CALL PY_TakeTurn();
     INSERT INTO PY_EmpBalance AS balance (EmpID, PeriodID, Leave_Begin, Leave_Accrued, Leave_Taken, Leave_Correction)
     SELECT employee, accountingPeriod,
-           coalesce(sum(LeaveDays) FILTER (WHERE Transcode = 3), 0),
-           coalesce(sum(LeaveDays) FILTER (WHERE Transcode IN (2, 4)), 0),
-           coalesce(sum(CASE Transcode WHEN 1 THEN LeaveProposed WHEN 5 THEN LeaveDays END), 0),
+           coalesce(sum(LeaveDays) FILTER (WHERE Transcode = PY_LeaveBegin()), 0),
+           coalesce(sum(LeaveDays) FILTER (WHERE Transcode IN (PY_LeaveAccrued(), PY_LeaveAdjustmentAccrued())), 0),
+           coalesce(sum(CASE Transcode WHEN PY_LeaveTaken() THEN LeaveProposed
+                                       WHEN PY_LeaveAdjustmentTaken() THEN LeaveDays END), 0),
            (SELECT coalesce(sum(PY_LeaveCompensation(worked)), 0)
             FROM PY_Attendance worked JOIN KVPeriod period ON worked.DateID BETWEEN period.StartDate AND period.EndDate
             WHERE worked.EmpID = employee AND period.PeriodID = accountingPeriod)

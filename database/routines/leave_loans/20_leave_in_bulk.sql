@@ -2,7 +2,7 @@
 -- The site that the routines take is the caller's: it limits neither the employees nor the numbers.
 
 CREATE OR REPLACE FUNCTION PY_ActiveEmployees(day date) RETURNS SETOF PY_Employee LANGUAGE sql STABLE AS $$
-    SELECT * FROM PY_Employee WHERE TerminationStatus = 1 AND coalesce(HireDate, day) <= day
+    SELECT * FROM PY_Employee WHERE TerminationStatus = PY_TerminationStatusActive() AND coalesce(HireDate, day) <= day
 $$;
 
 -- The first step of each run: waits its turn, and gives what all its documents have in common.
@@ -64,7 +64,7 @@ CREATE OR REPLACE PROCEDURE PY_CreateGroupLeave(fromDay date, fromTime time, toD
                                                 grade2 text, workType1 text, workType2 text, who text, remark text,
                                                 leaveType integer, site text) LANGUAGE plpgsql AS $$
 DECLARE
-    model PY_Leave := PY_BeginLeaveRun(1, leaveType, fromDay, fromTime, who, remark);
+    model PY_Leave := PY_BeginLeaveRun(PY_LeaveTaken(), leaveType, fromDay, fromTime, who, remark);
     span tsrange := PY_LeaveSpan(fromDay, fromTime, toDay, toTime);
     grants PY_LeaveGrant[];
 BEGIN
@@ -85,7 +85,7 @@ END $$;
 CREATE OR REPLACE PROCEDURE PY_CreateMonthlyLeave(day date, clock time, who text, remark text, leaveType integer,
                                                   site text) LANGUAGE plpgsql AS $$
 DECLARE
-    model PY_Leave := PY_BeginLeaveRun(2, leaveType, day, clock, who, remark);
+    model PY_Leave := PY_BeginLeaveRun(PY_LeaveAccrued(), leaveType, day, clock, who, remark);
     grants PY_LeaveGrant[] := ARRAY(SELECT PY_GrantOfDays(EmpID, Monthly_Leave_Acc) FROM PY_ActiveEmployees(day)
                                     WHERE NOT PY_HasLeaveLike(model, EmpID, 'month'));
 BEGIN
@@ -101,7 +101,7 @@ $$;
 CREATE OR REPLACE PROCEDURE PY_CreateAdjLeaveAcc(day date, clock time, who text, remark text, leaveType integer,
                                                  site text) LANGUAGE plpgsql AS $$
 DECLARE
-    model PY_Leave := PY_BeginLeaveRun(4, leaveType, day, clock, who, remark);
+    model PY_Leave := PY_BeginLeaveRun(PY_LeaveAdjustmentAccrued(), leaveType, day, clock, who, remark);
     grants PY_LeaveGrant[] := ARRAY(SELECT PY_GrantOfDays(EmpID, PY_LeaveForService(HireDate, day))
                                     FROM PY_ActiveEmployees(day)
                                     WHERE NOT PY_HasLeaveLike(model, EmpID, 'year'));
@@ -117,15 +117,15 @@ CREATE OR REPLACE FUNCTION PY_LeaveLeftOfLastYear(employee text, day date) RETUR
     SELECT (SELECT sum(Leave_Begin) FILTER (WHERE PeriodID = (SELECT min(PeriodID) FROM thisYear))
                    + least(sum(Leave_Correction), 0)
             FROM PY_EmpBalance JOIN thisYear USING (PeriodID) WHERE EmpID = employee)
-         - (SELECT coalesce(sum(CASE Transcode WHEN 1 THEN LeaveProposed ELSE LeaveDays END), 0)
+         - (SELECT coalesce(sum(CASE Transcode WHEN PY_LeaveTaken() THEN LeaveProposed ELSE LeaveDays END), 0)
             FROM PY_Leave JOIN thisYear USING (PeriodID)
-            WHERE EmpID = employee AND (Transcode = 5 OR Transcode = 1 AND LeaveDate <= day))
+            WHERE EmpID = employee AND (Transcode = PY_LeaveAdjustmentTaken() OR Transcode = PY_LeaveTaken() AND LeaveDate <= day))
 $$;
 
 CREATE OR REPLACE PROCEDURE PY_CreateAdjLeaveTaken(day date, clock time, who text, remark text, leaveType integer,
                                                    site text) LANGUAGE plpgsql AS $$
 DECLARE
-    model PY_Leave := PY_BeginLeaveRun(5, leaveType, day, clock, who, remark);
+    model PY_Leave := PY_BeginLeaveRun(PY_LeaveAdjustmentTaken(), leaveType, day, clock, who, remark);
     grants PY_LeaveGrant[] := ARRAY(SELECT PY_GrantOfDays(EmpID, PY_LeaveLeftOfLastYear(EmpID, day))
                                     FROM PY_ActiveEmployees(day));
 BEGIN

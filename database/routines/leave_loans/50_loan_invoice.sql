@@ -3,7 +3,7 @@
 -- The time between instalments. A loan without a method of its own follows the employee's pay frequency.
 CREATE OR REPLACE FUNCTION PY_InstalmentInterval(lent PY_Loan) RETURNS interval LANGUAGE sql STABLE AS $$
     SELECT CASE coalesce(nullif(lent.Inst_Type, 0), Pmt_PeriodType)
-               WHEN 2 THEN interval '14 days' WHEN 3 THEN interval '7 days' WHEN 4 THEN interval '1 day'
+               WHEN PY_PayFrequencyBiweekly() THEN interval '14 days' WHEN PY_PayFrequencyWeekly() THEN interval '7 days' WHEN PY_PayFrequencyDaily() THEN interval '1 day'
                ELSE interval '1 month' END
     FROM PY_Employee
     WHERE EmpID = lent.EmpID
@@ -43,7 +43,7 @@ BEGIN
     END IF;
 
     BEGIN
-        invoice := PY_NewEmployeeTransaction(employee, pmt, 3, 'PY_ARTRType', coalesce(day, lent.TrDate),
+        invoice := PY_NewEmployeeTransaction(employee, pmt, PY_SalesInvoice(), 'PY_ARTRType', coalesce(day, lent.TrDate),
                                              lent.LoanAmt + lent.InterestAmt, 'Employee loan', who);
         INSERT INTO RPPMTSCH (SiteID, Sys, No_, DueDate, Amount, PrincipalAmt, InterestAmt)
         SELECT invoice.SiteID, invoice.Sys, n, (lent.First_Inst_Date + (n - 1) * PY_InstalmentInterval(lent))::date,
@@ -167,7 +167,7 @@ RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
     later integer;
 BEGIN
-    IF mode = 1 THEN
+    IF mode = PY_LoanCallRecalculate() THEN
         CALL PY_TakeTurn();
         FOR later IN SELECT PmtID FROM PY_Payroll JOIN PY_PmtPeriod USING (PmtID)
                      WHERE EmpID = employee AND Approved = 0

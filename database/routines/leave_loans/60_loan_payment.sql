@@ -2,7 +2,7 @@
 
 -- The payments by which payrolls repay loans, less those that are void.
 CREATE OR REPLACE FUNCTION PY_LoanPayments() RETURNS SETOF RPTransHdr LANGUAGE sql STABLE AS $$
-    SELECT * FROM RPTransHdr WHERE Transcode = 14 AND Void_ = 0
+    SELECT * FROM RPTransHdr WHERE Transcode = PY_PaymentReceived() AND Void_ = 0
 $$;
 
 -- Each part of an instalment that a loan payment has settled. The balance, the instalments still due and posting
@@ -22,7 +22,7 @@ SELECT due.SiteID, due.Sys, due.No_, invoice.TrNo, invoice.TrManualRef, invoice.
                       WHERE (paid.SchSiteID, paid.SchSys, paid.SchNo_) = (due.SiteID, due.Sys, due.No_)))::amount
 FROM RPTransHdr invoice
 JOIN RPPMTSCH due USING (SiteID, Sys)
-WHERE invoice.Transcode = 3 AND invoice.Void_ = 0;
+WHERE invoice.Transcode = PY_SalesInvoice() AND invoice.Void_ = 0;
 
 CREATE OR REPLACE FUNCTION PY_LoanPaymentOf(employee text, pmt integer) RETURNS SETOF RPTransHdr
 LANGUAGE sql STABLE AS $$
@@ -44,7 +44,7 @@ BEGIN
             employee, pmt;
     END IF;
 
-    payment := PY_NewEmployeeTransaction(employee, pmt, 14, 'PY_PaymentTrType', period.PmtDate, instalment,
+    payment := PY_NewEmployeeTransaction(employee, pmt, PY_PaymentReceived(), 'PY_PaymentTrType', period.PmtDate, instalment,
                                          'Loan instalment deducted from payroll', who);
     INSERT INTO RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, TrNo, SchSiteID, SchSys, SchNo_,
                                  Amount, PrincipalAmt, InterestAmt, DateAllocated)

@@ -17,7 +17,7 @@ CREATE OR REPLACE PROCEDURE PY_TransferLeaveBalance(accountingPeriod integer, re
 LANGUAGE plpgsql AS $$
 DECLARE
     nextPeriod integer := PY_BeginTransfer(accountingPeriod);
-    carries boolean := PY_NumberSetting('PY_LeaveAmt') = 1
+    carries boolean := PY_NumberSetting('PY_LeaveAmt') = PY_DecemberLeaveTransferred()
                        OR (SELECT extract(month FROM EndDate) <> 12 FROM KVPeriod WHERE PeriodID = accountingPeriod);
     employee text;
 BEGIN

@@ -20,10 +20,10 @@ BEGIN
     run.BonusMode := period.AnnualBonus1_;
     run.BonusProration := period.FixAnnualBonus_;
     run.BonusCutOff := coalesce(period.AnnualBonusCuttoffDate, period.PmtDate);
-    run.FromAttendance := settings.AttendanceCalc = 1;
+    run.FromAttendance := settings.AttendanceCalc = PY_AttendanceCalcFromAttendance();
     run.RoundTo := greatest(settings.RoundTo, 1);
-    run.TaxForOneYear := PY_NumberSetting('PY_CalcTax') = 2;
-    run.PaysOutLeave := PY_NumberSetting('PY_LeaveAmt') = 2;
+    run.TaxForOneYear := PY_NumberSetting('PY_CalcTax') = PY_TaxCalculationForOneYear();
+    run.PaysOutLeave := PY_NumberSetting('PY_LeaveAmt') = PY_DecemberLeavePaidOut();
     run.JamsostekNo := ARRAY[PY_NumberSetting('PY_JamJKK'), PY_NumberSetting('PY_JamJHT'),
                              PY_NumberSetting('PY_JamJKM'), PY_NumberSetting('PY_JamJPKJ1'),
                              PY_NumberSetting('PY_JamJPKJ2')];
@@ -32,7 +32,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION PY_LastDayOf(emp PY_Employee) RETURNS date LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE WHEN emp.TerminationStatus <> 1 THEN emp.TerminationDate END
+    SELECT CASE WHEN emp.TerminationStatus <> PY_TerminationStatusActive() THEN emp.TerminationDate END
 $$;
 
 -- A period pays those who are employed on a day for which it serves one of their two frequencies.
@@ -65,7 +65,7 @@ BEGIN
     pay.JobTitle := emp.JobTitle;
     pay.HireDate := emp.HireDate;
     pay.TerminationDate := PY_LastDayOf(emp);
-    pay.TerminationStatus := (emp.TerminationStatus = 1)::integer;
+    pay.TerminationStatus := (emp.TerminationStatus = PY_TerminationStatusActive())::integer;
     pay.Retired_ := emp.Retired_;
 
     pay.Ccy := emp.Ccy;
@@ -92,7 +92,7 @@ BEGIN
     pay.Marital_Status := emp.Marital_Status;
     pay.Dependant := emp.Dependant;
     -- The employee's flag keeps its value while it does not apply.
-    pay.CoupStatus := (emp.CoupStatus = 1 AND emp.Gender = 2 AND emp.Marital_Status = 2)::integer;
+    pay.CoupStatus := (emp.CoupStatus = 1 AND emp.Gender = PY_Female() AND emp.Marital_Status = PY_Married())::integer;
 END $$;
 
 -- A payroll in which nothing has been entered or calculated yet.

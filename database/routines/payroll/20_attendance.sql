@@ -88,7 +88,8 @@ BEGIN
             f.LateCount := ((worked.Starts > schedule.Starts OR PY_IsPastMidnight(schedule, worked.Starts))
                             AND (f.OnLeave = 0 OR missed > 0))::integer;
         END IF;
-        f.LostTime := coalesce(f.LostTime, 0) + CASE coalesce(schedule.CompLostTime, 1) WHEN 1 THEN missed ELSE 0 END;
+        f.LostTime := coalesce(f.LostTime, 0) + CASE coalesce(schedule.CompLostTime, PY_CompensationPayroll())
+                                                   WHEN PY_CompensationPayroll() THEN missed ELSE 0 END;
         f.LostTimeAmt := CASE schedule.FixLosRate_ WHEN 1 THEN sign(f.LostTime) * emp.FixLosttimeRate
                                                    ELSE f.LostTime * emp.LosttimeRate END;
     END IF;
@@ -96,7 +97,8 @@ BEGIN
     IF worked.Overtime_Actual > 0 AND worked.Overtime_Actual >= round(coalesce(schedule.Min_Ovt, 0) / 60, 2) THEN
         f.OvertimeDays := 1;
     END IF;
-    IF worked.DateID IS NOT NULL AND coalesce(schedule.CompOverTime, 1) = 1 THEN
+    IF worked.DateID IS NOT NULL
+       AND coalesce(schedule.CompOverTime, PY_CompensationPayroll()) = PY_CompensationPayroll() THEN
         f.OvertimeActual := worked.Overtime_Actual;
         f.OvertimeRounded := worked.Overtime_AftRound;
         f.Overtime1 := worked.Overtime1;
@@ -121,7 +123,7 @@ DECLARE
     emp PY_Employee := (SELECT e FROM PY_Employee e WHERE e.EmpID = pay.EmpID);
     profile PY_ADProfile := (SELECT p FROM PY_ADProfile p WHERE p.ProfileID = pay.ProfileID);
     documents PY_Leave[] := ARRAY(SELECT doc FROM PY_Leave doc
-                                  WHERE doc.EmpID = pay.EmpID AND doc.Transcode = 1 AND doc.Approved = 1
+                                  WHERE doc.EmpID = pay.EmpID AND doc.Transcode = PY_LeaveTaken() AND doc.Approved = 1
                                     AND doc.LeaveDate <= upper(employed) AND doc.ToLeaveDate >= lower(employed));
 BEGIN
     SELECT coalesce(sum(f.Workdays), 0), coalesce(sum(f.WorkHours), 0), round(PY_DayCount(employed) / 7.0),

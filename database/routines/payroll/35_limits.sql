@@ -8,7 +8,7 @@ DECLARE
     payday date := (SELECT PmtDate FROM PY_PmtPeriod WHERE PmtID = component.PmtID);
     allowed numeric := (SELECT LimitValue FROM PY_EmpDtl
                         WHERE (EmpID, AD_, ADNo, PmtID) = (employee, component.AD_, component.ADNo, component.PmtID)
-                          AND component.ValueFormula = 99);
+                          AND component.ValueFormula = PY_ValueFormulaUserEntry());
     used numeric;
 BEGIN
     SELECT sum(greatest(line.ADValue, entry.Amount_)) INTO used
@@ -18,9 +18,10 @@ BEGIN
     LEFT JOIN PY_ADPayrollDtl entry
         ON (entry.EmpID, entry.PmtID, entry.AD_, entry.ADNo) = (employee, other.PmtID, component.AD_, component.ADNo)
     WHERE other.PmtID <> component.PmtID
-      AND CASE component.LimitType WHEN 1 THEN date_trunc('year', other.PmtDate) = date_trunc('year', payday)
-                                   WHEN 2 THEN date_trunc('month', other.PmtDate) = date_trunc('month', payday)
-                                   ELSE component.LimitType = 4 END;
+      AND CASE component.LimitType
+              WHEN PY_LimitTypeAnnual() THEN date_trunc('year', other.PmtDate) = date_trunc('year', payday)
+              WHEN PY_LimitTypeMonthly() THEN date_trunc('month', other.PmtDate) = date_trunc('month', payday)
+                                   ELSE component.LimitType = PY_LimitTypeAbsolute() END;
     RETURN greatest(coalesce(allowed, component.LimitDefault) - coalesce(used, 0), 0);
 END $$;
 
@@ -36,7 +37,7 @@ CREATE OR REPLACE FUNCTION PY_LimitAD(employee text, addOrDeduct text, number in
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
     RETURN coalesce((
-        SELECT CASE component.ValueFormula WHEN 98 THEN PY_Loan_Discrepancy(employee, pmt)
+        SELECT CASE component.ValueFormula WHEN PY_ValueFormulaLoanInstalment() THEN PY_Loan_Discrepancy(employee, pmt)
                                            ELSE PY_LimitLeft(employee, component) END
         FROM PY_Employee emp
         LEFT JOIN PY_ADPayrollDtl entry

@@ -2,14 +2,14 @@
 
 CREATE OR REPLACE FUNCTION PY_Weight(basis integer, f PY_Figures) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE basis
-        WHEN 1 THEN (f.Absent = 0)::integer
-        WHEN 2 THEN f.Present
-        WHEN 3 THEN f.Absent
-        WHEN 4 THEN f.NormalTime
-        WHEN 5 THEN f.NormalTime + f.OvertimeActual
-        WHEN 6 THEN f.WorkWeeks
-        WHEN 7 THEN f.OvertimeDays
-        WHEN 8 THEN f.Present + f.OnLeave
+        WHEN PY_WeightBasisCompleteAttendance() THEN (f.Absent = 0)::integer
+        WHEN PY_WeightBasisDaysPresent() THEN f.Present
+        WHEN PY_WeightBasisDaysAbsent() THEN f.Absent
+        WHEN PY_WeightBasisNormalHours() THEN f.NormalTime
+        WHEN PY_WeightBasisTotalHours() THEN f.NormalTime + f.OvertimeActual
+        WHEN PY_WeightBasisWeeks() THEN f.WorkWeeks
+        WHEN PY_WeightBasisDaysWithMinimumOvertime() THEN f.OvertimeDays
+        WHEN PY_WeightBasisDaysPresentAndLeave() THEN f.Present + f.OnLeave
         ELSE 1
     END
 $$;
@@ -47,7 +47,8 @@ BEGIN
                JOIN PY_ADProfileDtl component USING (ProfileID, AD_, ADNo, PmtID)
                WHERE line.EmpID = pay.EmpID AND other.PmtID <> run.PmtID
                  AND extract(year FROM other.PmtDate) = extract(year FROM run.PmtDate)
-                 AND (component.ValueFormula = 96 AND component.Calculate_ = 1 AND line.ADValue <> 0
+                 AND (component.ValueFormula = PY_ValueFormulaLeaveSubstitute() AND component.Calculate_ = 1
+                      AND line.ADValue <> 0
                       OR NOT isLast AND extract(month FROM other.PmtDate) = 12
                          AND (other.PmtDate, other.PmtID) < (run.PmtDate, run.PmtID))) THEN
         RETURN 0;
@@ -66,24 +67,27 @@ RETURNS SETOF PY_Line LANGUAGE sql STABLE AS $$
            coalesce(
                edited.ADValue,
                CASE WHEN c.AD_ = 'D' AND c.ADNo = ANY (run.JamsostekNo) THEN
-                   PY_Money(salary * PY_JamsostekPct(run, c.ADNo, pay.Marital_Status = 2) * 0.01, pay.Ccy) END,
+                   PY_Money(salary * PY_JamsostekPct(run, c.ADNo, pay.Marital_Status = PY_Married()) * 0.01,
+                            pay.Ccy) END,
                PY_Money(CASE c.ValueFormula
-                   WHEN 0 THEN coalesce(own.ADValue, c.Default_Value) * PY_Weight(c.WhenFormula, counted.figures)
-                   WHEN 1 THEN c.F * salary * PY_Weight(c.WhenFormula, counted.figures)
-                   WHEN 2 THEN CASE c.AD_ WHEN 'A' THEN (counted.figures).OvertimeAmt
-                                          ELSE (counted.figures).LostTimeAmt END
-                   WHEN 3 THEN pay.DailyRate * PY_Weight(c.WhenFormula, counted.figures)
-                   WHEN 4 THEN coalesce(own.ADValue, c.Default_Value)
+                   WHEN PY_ValueFormulaFromMaster()
+                       THEN coalesce(own.ADValue, c.Default_Value) * PY_Weight(c.WhenFormula, counted.figures)
+                   WHEN PY_ValueFormulaFactorOfBasePay() THEN c.F * salary * PY_Weight(c.WhenFormula, counted.figures)
+                   WHEN PY_ValueFormulaOvertimeAndLostTime()
+                       THEN CASE c.AD_ WHEN 'A' THEN (counted.figures).OvertimeAmt ELSE (counted.figures).LostTimeAmt END
+                   WHEN PY_ValueFormulaDailyRate() THEN pay.DailyRate * PY_Weight(c.WhenFormula, counted.figures)
+                   WHEN PY_ValueFormulaLengthOfService() THEN coalesce(own.ADValue, c.Default_Value)
                        * PY_CompletedYears(pay.HireDate, coalesce(CASE c.UseCOD_ WHEN 1 THEN c.ToDate END,
                                                                   upper(PY_FiguresRange(pay, run)) - 1))
-                   WHEN 96 THEN PY_HeldToLimit(
+                   WHEN PY_ValueFormulaLeaveSubstitute() THEN PY_HeldToLimit(
                        greatest(PY_LeaveDaysToSettle(pay, run)
                                 * CASE c.AD_ WHEN 'A' THEN pay.Monthly_Leave_Amt ELSE -pay.Leave_Red_Amt END, 0),
                        pay.EmpID, c)
-                   WHEN 97 THEN PY_HeldToLimit(entered.amount + CASE c.AD_ WHEN 'A' THEN pay.AnnualBonus ELSE 0 END,
-                                               pay.EmpID, c)
-                   WHEN 98 THEN CASE own.LimitValue WHEN 1 THEN own.ADValue END
-                   WHEN 99 THEN entered.amount
+                   WHEN PY_ValueFormulaAnnualBonus()
+                       THEN PY_HeldToLimit(entered.amount + CASE c.AD_ WHEN 'A' THEN pay.AnnualBonus ELSE 0 END,
+                                           pay.EmpID, c)
+                   WHEN PY_ValueFormulaLoanInstalment() THEN CASE own.LimitValue WHEN 1 THEN own.ADValue END
+                   WHEN PY_ValueFormulaUserEntry() THEN entered.amount
                    ELSE 0
                END, pay.Ccy))
     FROM PY_ADProfileDtl c
@@ -100,10 +104,12 @@ RETURNS SETOF PY_Line LANGUAGE sql STABLE AS $$
     -- A cut-off window counts its own attendance. Days with overtime are not among the figures that a clerk types.
     CROSS JOIN LATERAL (
         SELECT CASE
-            WHEN c.ValueFormula > 3 THEN figures
-            WHEN c.UseCOD_ = 1 AND c.FromDate <= c.ToDate AND (run.FromAttendance OR c.WhenFormula = 7)
+            WHEN c.ValueFormula > PY_ValueFormulaDailyRate() THEN figures
+            WHEN c.UseCOD_ = 1 AND c.FromDate <= c.ToDate
+                 AND (run.FromAttendance OR c.WhenFormula = PY_WeightBasisDaysWithMinimumOvertime())
                 THEN PY_RecordedAttendance(pay, PY_DaysFromTo(c.FromDate, c.ToDate))
-            WHEN c.WhenFormula = 7 AND NOT run.FromAttendance THEN PY_RecordedAttendance(pay, PY_FiguresRange(pay, run))
+            WHEN c.WhenFormula = PY_WeightBasisDaysWithMinimumOvertime() AND NOT run.FromAttendance
+                THEN PY_RecordedAttendance(pay, PY_FiguresRange(pay, run))
             ELSE figures
         END
         OFFSET 0 -- counted once, not at each use
@@ -128,13 +134,19 @@ CREATE OR REPLACE FUNCTION PY_TotalsOf(lines PY_Line[]) RETURNS SETOF PY_Totals 
     SELECT coalesce(sum(Value) FILTER (WHERE AD_ = 'A'), 0),
            coalesce(sum(Value) FILTER (WHERE AD_ = 'D'), 0),
            coalesce(sum(Value) FILTER (WHERE AD_ = 'A' AND LoanDeductible), 0),
-           coalesce(sum(Value) FILTER (WHERE AD_ = 'A' AND Taxable AND Formula <> 97), 0),
-           coalesce(sum(Value) FILTER (WHERE AD_ = 'A' AND Taxable AND Formula <> 97 AND TaxBenefit), 0),
-           coalesce(sum(Value) FILTER (WHERE AD_ = 'A' AND Taxable AND Formula = 97), 0),
-           coalesce(sum(Value) FILTER (WHERE AD_ = 'A' AND Taxable AND Formula = 97 AND TaxBenefit), 0),
-           coalesce(sum(Value) FILTER (WHERE AD_ = 'D' AND Taxable AND Formula IN (2, 96)), 0),
-           coalesce(sum(Value) FILTER (WHERE AD_ = 'D' AND Taxable AND Formula NOT IN (2, 96)), 0),
-           coalesce(bool_or(AD_ = 'A' AND Formula = 97), false)
+           coalesce(sum(Value) FILTER (WHERE AD_ = 'A' AND Taxable AND Formula <> PY_ValueFormulaAnnualBonus()), 0),
+           coalesce(sum(Value) FILTER (WHERE AD_ = 'A' AND Taxable AND Formula <> PY_ValueFormulaAnnualBonus()
+                                         AND TaxBenefit), 0),
+           coalesce(sum(Value) FILTER (WHERE AD_ = 'A' AND Taxable AND Formula = PY_ValueFormulaAnnualBonus()), 0),
+           coalesce(sum(Value) FILTER (WHERE AD_ = 'A' AND Taxable AND Formula = PY_ValueFormulaAnnualBonus()
+                                         AND TaxBenefit), 0),
+           coalesce(sum(Value) FILTER (WHERE AD_ = 'D' AND Taxable
+                                         AND Formula IN (PY_ValueFormulaOvertimeAndLostTime(),
+                                                         PY_ValueFormulaLeaveSubstitute())), 0),
+           coalesce(sum(Value) FILTER (WHERE AD_ = 'D' AND Taxable
+                                         AND Formula NOT IN (PY_ValueFormulaOvertimeAndLostTime(),
+                                                             PY_ValueFormulaLeaveSubstitute())), 0),
+           coalesce(bool_or(AD_ = 'A' AND Formula = PY_ValueFormulaAnnualBonus()), false)
     FROM unnest(lines)
-    WHERE Counts AND Formula <> 98
+    WHERE Counts AND Formula <> PY_ValueFormulaLoanInstalment()
 $$;

@@ -8,7 +8,8 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION PY_DaysPaid(pay PY_Payroll) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE WHEN pay.RateType = 2 AND pay.BasePay > 0 THEN pay.ActualBasePay / pay.BasePay ELSE 0 END
+    SELECT CASE WHEN pay.RateType = PY_RateTypeDaily() AND pay.BasePay > 0 THEN pay.ActualBasePay / pay.BasePay
+                ELSE 0 END
 $$;
 
 -- What an employee's payrolls of these periods add up to, in rupiah.
@@ -30,14 +31,15 @@ DECLARE
     lastMonth integer := 12;
 BEGIN
     payer.FlatRate := CASE
-        WHEN pay.TaxMtd = 0 THEN 0
-        WHEN pay.TaxMtd = 4 THEN pay.SpecialTaxRate * coalesce(nullif(setup.Tax_RateSpecialistEmp, 0), 100) * 0.01
-        WHEN groupKind = 3 THEN coalesce(nullif(pay.SpecialTaxRate, 0), 20)
+        WHEN pay.TaxMtd = PY_TaxMethodExempt() THEN 0
+        WHEN pay.TaxMtd = PY_TaxMethodSpecial()
+            THEN pay.SpecialTaxRate * coalesce(nullif(setup.Tax_RateSpecialistEmp, 0), 100) * 0.01
+        WHEN groupKind = PY_TaxKindArticle26() THEN coalesce(nullif(pay.SpecialTaxRate, 0), 20)
     END;
     payer.Kind := groupKind;
-    payer.IsDayWorker := groupKind = 1 AND pay.RateType = 2;
+    payer.IsDayWorker := groupKind = PY_TaxKindNotFinal() AND pay.RateType = PY_RateTypeDaily();
     payer.IsRetired := pay.Retired_ = 1;
-    payer.Relief := PY_TaxRelief(setup, pay.Marital_Status = 2, pay.Dependant, pay.CoupStatus = 1);
+    payer.Relief := PY_TaxRelief(setup, pay.Marital_Status = PY_Married(), pay.Dependant, pay.CoupStatus = 1);
     IF run.TaxForOneYear THEN
         -- A leaver's year ends with the month of the last payroll.
         IF pay.TerminationDate < upper(PY_FiguresRange(pay, run)) THEN
@@ -52,7 +54,7 @@ END $$;
 -- earnings under net and gross-up (3). Arrears and a bonus paid by itself count as base pay.
 CREATE OR REPLACE FUNCTION PY_BenefitShare(pay PY_Payroll, base numeric, additions numeric, flagged numeric)
 RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE WHEN pay.TaxMtd = 2 THEN 1
+    SELECT CASE WHEN pay.TaxMtd = PY_TaxMethodGrossUp() THEN 1
                 WHEN base + additions > 0 THEN (base * pay.TaxBen_ + flagged) / (base + additions)
                 ELSE pay.TaxBen_ END
 $$;
@@ -110,7 +112,7 @@ BEGIN
     month.Irregular := month.Irregular + pay.IrregularIncome * pay.XRate;
     month.Pension := month.Pension + pay.PensionAmt * pay.XRate;
     month.DaysPaid := month.DaysPaid + PY_DaysPaid(pay);
-    IF pay.TaxMtd IN (2, 3) THEN
+    IF pay.TaxMtd IN (PY_TaxMethodGrossUp(), PY_TaxMethodNetAndGrossUp()) THEN
         raised := PY_WithTaxBenefit(pay, totals, setup, payer, month, earlier);
         pay := raised.pay;
         month := raised.month;
@@ -118,7 +120,7 @@ BEGIN
 
     pay.TaxAmt := 0;
     pay.TaxGovAmt := 0;
-    IF pay.TaxMtd <> 0 THEN
+    IF pay.TaxMtd <> PY_TaxMethodExempt() THEN
         tax := PY_MonthlyTax(setup, payer, month, earlier);
         pay.TaxAmt := PY_Money((tax.employee - month.Tax) / pay.XRate, pay.Ccy);
         pay.TaxGovAmt := PY_Money((tax.government - month.GovTax) / pay.XRate, pay.Ccy);
@@ -127,7 +129,7 @@ BEGIN
     -- For the summary: the month's share of relief and allowance, and what they leave.
     pay.TaxFree := CASE WHEN payer.FlatRate IS NOT NULL THEN 0
                         ELSE PY_Money(payer.Relief / payer.Months / pay.XRate, pay.Ccy) END;
-    pay.TaxAdmAlw := CASE WHEN payer.FlatRate IS NOT NULL OR payer.Kind = 1 THEN 0
+    pay.TaxAdmAlw := CASE WHEN payer.FlatRate IS NOT NULL OR payer.Kind = PY_TaxKindNotFinal() THEN 0
                           ELSE PY_Money(PY_TaxAllowance(setup, month.Regular, 1, payer.IsRetired) / pay.XRate, pay.Ccy)
                      END;
     pay.TaxableIncome := greatest(PY_Money((month.Regular + month.Irregular - month.Pension) / pay.XRate, pay.Ccy)
@@ -145,7 +147,8 @@ DECLARE
                                        AND PmtDate < monthStart);
 BEGIN
     RETURN ARRAY(
-        SELECT ROW(PY_WithTax(s.Pay, totals, setup, PY_TaxpayerOf(s.Pay, coalesce(taxGroup.PPH, 0), setup, run),
+        SELECT ROW(PY_WithTax(s.Pay, totals, setup,
+                              PY_TaxpayerOf(s.Pay, coalesce(taxGroup.PPH, PY_TaxKindPermanent()), setup, run),
                               month, earlier, run),
                    s.Figures, s.Salary, s.Lines, NULL)::PY_Sheet
         FROM unnest(sheets) s

@@ -28,7 +28,7 @@ BEGIN
     pay.Loan := paidOut;
     pay.LoanInstalment := 0;
     FOR n IN 1..cardinality(lines) LOOP
-        CONTINUE WHEN lines[n].Formula <> 98;
+        CONTINUE WHEN lines[n].Formula <> PY_ValueFormulaLoanInstalment();
         instalment := 0;
         IF hasLoans AND lines[n].AD_ = 'D' AND pay.LoanInstalment = 0 THEN
             claim := PY_LoanClaim(pay.EmpID, run);

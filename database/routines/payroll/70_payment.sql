@@ -1,16 +1,19 @@
 -- Step 6: how the net pay is paid, in cash and by transfer.
 
 -- The lines that can take a share, in the order in which they are filled. An amount that the clerk has edited is
--- fixed and comes first. The cash line belongs to "Part Cash, Part Transfer" (4) alone.
+-- fixed and comes first. The cash line belongs to "Part Cash, Part Transfer" alone.
 CREATE OR REPLACE FUNCTION PY_PaymentLinesOf(pay PY_Payroll, isNew boolean) RETURNS SETOF PY_PaymentLine
 LANGUAGE sql STABLE AS $$
-    SELECT BankNo::integer, edited.BankNo IS NULL AND own.CashBank_ = 1, edited.BankNo IS NOT NULL OR own.Fixed_ = 1,
+    SELECT BankNo::integer, edited.BankNo IS NULL AND own.CashBank_ = PY_PaymentLineCash(),
+           edited.BankNo IS NOT NULL OR own.Fixed_ = 1,
            coalesce(edited.Amount, own.Amount)::numeric
     FROM (SELECT BankNo, CashBank_, Fixed_, Amount FROM PY_EmpBank
-          WHERE EmpID = pay.EmpID AND (CashBank_ <> 1 OR 4 IN (pay.Pmt_Mtd, pay.Pmt_MtdOS))) own
+          WHERE EmpID = pay.EmpID AND (CashBank_ <> PY_PaymentLineCash()
+                                       OR PY_PartCashPartTransfer() IN (pay.Pmt_Mtd, pay.Pmt_MtdOS))) own
     FULL JOIN (SELECT BankNo, Amount FROM PY_PayrollBankDtl
                WHERE NOT isNew AND EmpID = pay.EmpID AND PmtID = pay.PmtID AND Edited = 1) edited USING (BankNo)
-    WHERE pay.Pmt_Mtd IN (2, 4) OR pay.Pmt_MtdOS IN (2, 4)
+    WHERE pay.Pmt_Mtd IN (PY_BankTransfer(), PY_PartCashPartTransfer())
+       OR pay.Pmt_MtdOS IN (PY_BankTransfer(), PY_PartCashPartTransfer())
     ORDER BY edited.BankNo IS NULL, BankNo
 $$;
 

@@ -94,7 +94,7 @@ END $$;
 CREATE OR REPLACE PROCEDURE PY_CreatePayrollEmp(pmt integer, employee text, accountingPeriod integer, mode integer)
 LANGUAGE plpgsql AS $$
 BEGIN
-    IF mode = 0 THEN
+    IF mode = PY_ModeCreate() THEN
         CALL PY_CreatePayrollEmp(pmt, accountingPeriod, employee);
     ELSE
         CALL PY_Recalculate(pmt, ARRAY[employee]);
@@ -115,7 +115,7 @@ DECLARE
                                 AND EmpID IN (SELECT PY_EmployeesSeenBy(who)));
 BEGIN
     FOR period IN SELECT * FROM PY_LockOpenPeriods(firstDay, lastDay) LOOP
-        IF mode = 0 THEN
+        IF mode = PY_ModeCreate() THEN
             CALL PY_CreateIn(period, firstEmployee, lastEmployee, who);
         ELSE
             CALL PY_Recalculate(period.PmtID, employees, true);
@@ -150,8 +150,8 @@ BEGIN
 
     -- The daily rate follows the base pay, as it does on the employee form.
     IF (trialPay, profile.ProfileID) IS DISTINCT FROM (emp.BasePay, emp.ProfileID) THEN
-        emp.DailyRate := CASE emp.RateType WHEN 1 THEN coalesce(trialPay / nullif(profile.Days_in_a_month, 0), 0)
-                                           WHEN 2 THEN trialPay ELSE 0 END;
+        emp.DailyRate := CASE emp.RateType WHEN PY_RateTypeMonthly() THEN coalesce(trialPay / nullif(profile.Days_in_a_month, 0), 0)
+                                           WHEN PY_RateTypeDaily() THEN trialPay ELSE 0 END;
     END IF;
     emp.BasePay := trialPay;
     emp.ProfileID := profile.ProfileID;

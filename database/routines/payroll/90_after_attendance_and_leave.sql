@@ -9,7 +9,8 @@ LANGUAGE sql STABLE AS $$
       AND (days && PY_RangeFor(PY_RangesOf(period), pay.Pmt_PeriodType)
            OR days && PY_RangeFor(PY_RangesOf(period), pay.Pmt_PeriodTypeOS)
            OR EXISTS (SELECT FROM PY_PayrollDtl line JOIN PY_ADProfileDtl c USING (ProfileID, AD_, ADNo, PmtID)
-                      WHERE line.EmpID = employee AND line.PmtID = pay.PmtID AND c.UseCOD_ = 1 AND c.ValueFormula <= 3
+                      WHERE line.EmpID = employee AND line.PmtID = pay.PmtID AND c.UseCOD_ = 1
+                        AND c.ValueFormula <= PY_ValueFormulaDailyRate()
                         AND c.FromDate <= c.ToDate AND days && PY_DaysFromTo(c.FromDate, c.ToDate)))
     ORDER BY period.PmtDate, period.PmtID
 $$;
@@ -40,7 +41,7 @@ END $$;
 
 -- Only leave that is taken has days.
 CREATE OR REPLACE FUNCTION PY_DaysOfLeave(doc PY_Leave) RETURNS daterange LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE WHEN doc.Transcode = 1 AND doc.LeaveDate IS NOT NULL
+    SELECT CASE WHEN doc.Transcode = PY_LeaveTaken() AND doc.LeaveDate IS NOT NULL
                 THEN PY_DaysFromTo(doc.LeaveDate, coalesce(doc.ToLeaveDate, doc.LeaveDate)) ELSE 'empty' END
 $$;
 

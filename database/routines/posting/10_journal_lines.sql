@@ -45,26 +45,28 @@ LANGUAGE sql STABLE AS $$
         SELECT EmpID, SalaryRoundAcc, item.Place, item.Description, item.Account, item.IsExpense,
                round(item.Amount * Rate) AS Amount
         FROM pay LEFT JOIN PY_InterestPaidIn(pmt) USING (EmpID),
-        LATERAL (VALUES (1, 'Base pay', SalaryExpAcc, true, ActualBasePay::numeric),
-                        (2, 'Back pay', SalaryExpAcc, true, Arrears),
-                        (3, 'Annual bonus', SalaryExpAcc, true, BonusPaidAlone),
-                        (5, 'Tax benefit', IncomeTaxAlwExp, true, TaxBenefit),
-                        (7, 'Loans paid out', EmpLoanAcc, false, Loan),
-                        (9, 'Loan instalments', EmpLoanAcc, false, coalesce(Interest, 0) - LoanInstalment),
-                        (10, 'Loan interest', InterestLoanAcc, false, -Interest),
-                        (11, 'Income tax', IncomeTaxPayable, false, -TaxAmt),
-                        (12, 'Net pay', SalaryPayableAcc, false, -NetPay)
+        LATERAL (VALUES (PY_PlaceBasePay(), 'Base pay', SalaryExpAcc, true, ActualBasePay::numeric),
+                        (PY_PlaceBackPay(), 'Back pay', SalaryExpAcc, true, Arrears),
+                        (PY_PlaceAnnualBonus(), 'Annual bonus', SalaryExpAcc, true, BonusPaidAlone),
+                        (PY_PlaceTaxBenefit(), 'Tax benefit', IncomeTaxAlwExp, true, TaxBenefit),
+                        (PY_PlaceLoansPaidOut(), 'Loans paid out', EmpLoanAcc, false, Loan),
+                        (PY_PlaceLoanInstalments(), 'Loan instalments', EmpLoanAcc, false,
+                         coalesce(Interest, 0) - LoanInstalment),
+                        (PY_PlaceLoanInterest(), 'Loan interest', InterestLoanAcc, false, -Interest),
+                        (PY_PlaceIncomeTax(), 'Income tax', IncomeTaxPayable, false, -TaxAmt),
+                        (PY_PlaceNetPay(), 'Net pay', SalaryPayableAcc, false, -NetPay)
                 ) item (Place, Description, Account, IsExpense, Amount)
         WHERE item.Amount <> 0
         UNION ALL
-        SELECT EmpID, SalaryRoundAcc, CASE WHEN IsAddition THEN 4 ELSE 8 END, ADName,
+        SELECT EmpID, SalaryRoundAcc, CASE WHEN IsAddition THEN PY_PlaceAdditions() ELSE PY_PlaceDeductions() END,
+               ADName,
                coalesce(OwnAccount, SalaryExpAcc), IsAddition OR OwnAccount IS NULL, round(Amount * Rate)
         FROM pay JOIN PY_ComponentsToBook(pmt) USING (EmpID)
     )
     SELECT EmpID, Place, Description, Account, IsExpense, Amount FROM booked
     UNION ALL
     -- What is left is the payroll's round-off, and in another currency the odd rupiah of the conversion too.
-    SELECT EmpID, 6, 'Rounding', SalaryRoundAcc, true, -sum(Amount)
+    SELECT EmpID, PY_PlaceRounding(), 'Rounding', SalaryRoundAcc, true, -sum(Amount)
     FROM booked GROUP BY EmpID, SalaryRoundAcc
 $$;
 

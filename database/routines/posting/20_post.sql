@@ -68,7 +68,8 @@ BEGIN
     END IF;
     INSERT INTO RPTransHdr (SiteID, Sys, TrNo, EntityID, TrType, Transcode, TrDate, PeriodID, SuppID, CurrencyID,
                             Amount, TrManualRef, TrManualRef2, Note)
-    VALUES (journal.SiteID, number, type || to_char(number, 'FM0000000000'), journal.EntityID, type, 11,
+    VALUES (journal.SiteID, number, type || to_char(number, 'FM0000000000'), journal.EntityID, type,
+            PY_PayablesCreditAdjustment(),
             journal.TrDate, journal.PeriodID, supplier, 'IDR', total, journal.JournalNo, pmt,
             journal.Description || ': ' || subject);
 END $$;

@@ -9,7 +9,8 @@ CREATE OR REPLACE FUNCTION PY_JournalsOf(pmt integer) RETURNS SETOF text LANGUAG
 $$;
 
 CREATE OR REPLACE FUNCTION PY_PayablesOf(journal text) RETURNS SETOF RPTransHdr LANGUAGE sql STABLE AS $$
-    SELECT * FROM RPTransHdr WHERE Transcode = 11 AND TrManualRef = journal AND Note LIKE 'Payroll%'
+    SELECT * FROM RPTransHdr
+    WHERE Transcode = PY_PayablesCreditAdjustment() AND TrManualRef = journal AND Note LIKE 'Payroll%'
 $$;
 
 -- The ledger has posted the journal, or the payables one of its credit adjustments.
