@@ -28,10 +28,6 @@ BEGIN
     END LOOP;
 END $$;
 
-CREATE OR REPLACE FUNCTION PY_CompletedYears(hired date, day date) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
-    SELECT greatest(extract(year FROM age(day::timestamp, hired::timestamp)), 0)
-$$;
-
 -- The leave balance that this payroll settles in money: once a year, in the first payroll with components that is
 -- paid in December, or in a leaver's last. Negative when leave is overdrawn.
 CREATE OR REPLACE FUNCTION PY_LeaveDaysToSettle(pay PY_Payroll, run PY_Run) RETURNS numeric
