@@ -99,16 +99,13 @@ END $$;
 CREATE OR REPLACE FUNCTION PY_UnpaidInstalments(employee text, paidOutBy date)
 RETURNS TABLE (LoanPmtID integer, SiteID text, Sys integer, No_ integer, DueDate date, Unpaid numeric,
                UnpaidPrincipal numeric) LANGUAGE sql STABLE AS $$
-    SELECT lent.PmtID, due.SiteID::text, due.Sys, due.No_, due.DueDate, due.Amount - settled.amount,
-           due.PrincipalAmt - settled.principal
+    SELECT lent.PmtID, due.SiteID::text, due.Sys, due.No_, due.DueDate, owed.Unpaid, owed.UnpaidPrincipal
     FROM PY_Loan lent
     JOIN PY_PmtPeriod period USING (PmtID)
     JOIN LATERAL PY_InvoiceOf(lent) invoice ON true
     JOIN RPPMTSCH due USING (SiteID, Sys),
-    LATERAL (SELECT coalesce(sum(Amount), 0), coalesce(sum(PrincipalAmt), 0)
-             FROM PY_LoanRepaid()
-             WHERE (SchSiteID, SchSys, SchNo_) = (due.SiteID, due.Sys, due.No_)) settled (amount, principal)
-    WHERE lent.EmpID = employee AND lent.Approved = 1 AND period.PmtDate <= paidOutBy AND due.Amount > settled.amount
+    LATERAL PY_UnpaidOf(due) owed
+    WHERE lent.EmpID = employee AND lent.Approved = 1 AND period.PmtDate <= paidOutBy AND owed.Unpaid > 0
 $$;
 
 -- The employee's outstanding loans, of those paid out by this period.
