@@ -115,6 +115,14 @@ CREATE OR REPLACE FUNCTION PY_Loan_Discrepancy(employee text, pmt integer) RETUR
     WHERE period.PmtID = pmt
 $$;
 
+-- What is still owed on a loan: the unpaid part of its instalments once it is invoiced, else all of it.
+CREATE OR REPLACE FUNCTION PY_OutstandingOf(lent PY_Loan) RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN lent.Approved = 1 AND lent.LoanNo <> ''
+                THEN (SELECT coalesce(sum(Unpaid), 0) FROM PY_UnpaidInstalments(lent.EmpID, 'infinity')
+                      WHERE LoanPmtID = lent.PmtID)
+                ELSE lent.LoanAmt + lent.InterestAmt END
+$$;
+
 -- Adds up again what an employee still owes on each loan, and the principal lent and repaid in one accounting period.
 -- Loan_Begin is the transfer's, and stays.
 CREATE OR REPLACE PROCEDURE PY_RefreshLoanBalance(employee text, accountingPeriod integer) LANGUAGE plpgsql AS $$
@@ -126,12 +134,7 @@ DECLARE
                        JOIN PY_LoanRepaid() part ON (part.SiteID, part.CATRSys) = (payment.SiteID, payment.Sys)
                        WHERE payment.TrManualRef = employee AND payment.PeriodID = accountingPeriod);
 BEGIN
-    UPDATE PY_Loan lent
-    SET OutstandingAmt = CASE WHEN Approved = 1 AND LoanNo <> ''
-                              THEN (SELECT coalesce(sum(Unpaid), 0) FROM PY_UnpaidInstalments(employee, 'infinity')
-                                    WHERE LoanPmtID = lent.PmtID)
-                              ELSE LoanAmt + InterestAmt END
-    WHERE EmpID = employee;
+    UPDATE PY_Loan lent SET OutstandingAmt = PY_OutstandingOf(lent) WHERE EmpID = employee;
 
     UPDATE PY_EmpBalance SET Loan_Add = added, Loan_Pmt = repaid WHERE EmpID = employee AND PeriodID = accountingPeriod;
     IF NOT FOUND AND (added <> 0 OR repaid <> 0) THEN
