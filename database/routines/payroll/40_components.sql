@@ -48,8 +48,8 @@ BEGIN
                          AND (other.PmtDate, other.PmtID) < (run.PmtDate, run.PmtID))) THEN
         RETURN 0;
     END IF;
-    RETURN coalesce((SELECT Leave_Begin + Leave_Accrued - Leave_Taken + Leave_Correction
-                     FROM PY_EmpBalance JOIN KVPeriod USING (PeriodID)
+    RETURN coalesce((SELECT PY_LeaveAtEnd(balance)
+                     FROM PY_EmpBalance balance JOIN KVPeriod USING (PeriodID)
                      WHERE EmpID = pay.EmpID AND StartDate <= run.PmtDate AND YearID = extract(year FROM run.PmtDate)
                      ORDER BY PeriodID DESC LIMIT 1), 0);
 END $$;
