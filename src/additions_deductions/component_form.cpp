@@ -2,6 +2,7 @@
 #include "additions_deductions/additions_deductions.h"
 #include "additions_deductions/component_locks.h"
 #include "common/pay_codes.h"
+#include "common/period_filters.h"
 #include "frame/form.h"
 #include "frame/lookup.h"
 #include "frame/settings.h"
@@ -152,8 +153,8 @@ void acceptToDate() {
 }
 
 bool isLocked() {
-    return lookUp(PMP.Closed_, equals(PMP.PmtID, ADL.PmtID)).as<bool>() ||
-           (isSetPerEmployee() && hasApprovedEntries(ADL)) || hasApprovedPayroll(ADL.ProfileID, ADL.PmtID);
+    return isClosed(ADL.PmtID) || (isSetPerEmployee() && hasApprovedEntries(ADL)) ||
+           hasApprovedPayroll(ADL.ProfileID, ADL.PmtID);
 }
 
 // The layout.

@@ -12,6 +12,14 @@ inline Sql paidInCurrentYear() {
     return {"extract(year from PMP.PmtDate) = (select YearID from KVPeriod where PeriodID = ?)", Glo.CurrentPeriod};
 }
 
+/// Closed by the clerk. Posting is not asked: the forms that lock a closed period leave a posted one to the routines.
+inline Sql periodNotClosed() {
+    return equals(PMP.Closed_, 0);
+}
+inline bool isClosed(const Field& pmt) {
+    return lookUp(PMP.Closed_, equals(PMP.PmtID, pmt)).as<bool>();
+}
+
 /// The period's tick for that frequency; null for a code that is none.
 inline const Int16Field* frequencyFlag(const PY_PmtPeriod& period, PayFrequency frequency) {
     switch (frequency) {

@@ -1,5 +1,6 @@
 // An employee's own value of one component in one payment period.
 #include "common/pay_codes.h"
+#include "common/period_filters.h"
 #include "employees/employees.h"
 #include "frame/form.h"
 #include "tables/additions_deductions/PY_ADProfileDtl.h"
@@ -63,7 +64,7 @@ public:
                 .disable(),
             entry("To Date:", component_.ToDate).show(cutOff).disable(),
         })});
-        okButton().enable(viewing() || !lookUp(PMP.Closed_, equals(PMP.PmtID, EMD.PmtID)).as<bool>());
+        okButton().enable(viewing() || !isClosed(EMD.PmtID));
     }
 
 private:

@@ -16,12 +16,17 @@ void refuseNumberInUse() {
     EMP.EmpNo.clear();
 }
 
+/// The database's rule, which the calculation also follows.
+Decimal dailyRate(std::int16_t daysInAMonth = 0) {
+    return callFunction<Decimal>("PY_DailyRateOf", EMP.RATETYPE, EMP.BasePay, daysInAMonth);
+}
+
 void deriveFromMonthlyPay() {
     if (EMP.ProfileID.empty())
         return control(EMP.ProfileID).focus();
     if (!ADP.fetch(EMP.ProfileID))
         return;
-    EMP.DAILYRATE = ADP.Days_in_a_month.empty() ? Decimal{} : EMP.BasePay / ADP.Days_in_a_month.get();
+    EMP.DAILYRATE = dailyRate(ADP.Days_in_a_month.get());
     EMP.LEAVE_SUBST_AMT = EMP.DAILYRATE;
     EMP.HOURLYRATE.clear();
 }
@@ -80,7 +85,7 @@ void EmployeeForm::deriveRates() {
     if (EMP.RATETYPE == RateType::Monthly) {
         deriveFromMonthlyPay();
     } else if (!EMP.RATETYPE.empty()) {
-        EMP.DAILYRATE = EMP.RATETYPE == RateType::Daily ? EMP.BasePay.get() : Decimal{};
+        EMP.DAILYRATE = dailyRate();
         EMP.HOURLYRATE = EMP.RATETYPE == RateType::Hourly ? EMP.BasePay.get() : Decimal{};
     }
     if (EMP.BasePay != basePayAtOpening_)

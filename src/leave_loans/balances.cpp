@@ -12,8 +12,8 @@ namespace {
 ListDeclaration balancesOfEmployee() {
     const Picture days{"@n-7.2"};
     const Picture amount{"@n-15." + std::to_string(configuredAmountPlaces())};
-    const Sql leaveEnd{"EBL.Leave_Begin + EBL.Leave_Accrued - EBL.Leave_Taken + EBL.Leave_Correction"};
-    const Sql loanEnd{"EBL.Loan_Begin + EBL.Loan_Add - EBL.Loan_Pmt"};
+    const Sql leaveEnd{"PY_LeaveAtEnd(EBL)"};
+    const Sql loanEnd{"PY_LoanAtEnd(EBL)"};
     return {.table = EBL,
             .columns = {Column{"Period ID", EBL.PeriodID, "@n-7"}.freeze(),
                         Column{"Description", KVP.Description, "@s16"}.freeze(),

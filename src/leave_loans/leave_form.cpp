@@ -192,8 +192,8 @@ private:
     /// Without this document, so that it reads the same before and after its approval.
     void readBalance() {
         attempt([this] {
-            balance_ = selectValue<Decimal>({"select Leave_Begin + Leave_Accrued + Leave_Correction - Leave_Taken "
-                                             "from PY_EmpBalance where EmpID = ? and PeriodID = ?",
+            balance_ = selectValue<Decimal>({"select PY_LeaveAtEnd(balance) from PY_EmpBalance balance "
+                                             "where EmpID = ? and PeriodID = ?",
                                              LEA.EmpID, Glo.CurrentPeriod});
             if (LEA.Approved != 0)
                 balance_ -= effectOnBalance();

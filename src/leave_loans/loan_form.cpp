@@ -197,10 +197,8 @@ private:
         acceptedDate_ = PYL.TrDate;
         figures_.read();
         // Receivables may have taken payments that no payroll knows of.
-        PYL.OutstandingAmt = isApproved() ? selectValue<Decimal>({"select sum(Discrepancy) from vpy_pmtSummary "
-                                                                  "where TrManualRef = ? and TrManualRef2 = ?",
-                                                                  PYL.EmpID, PYL.PmtID})
-                                          : PYL.LoanAmt + PYL.InterestAmt;
+        PYL.OutstandingAmt = selectValue<Decimal>(
+            {"select PY_OutstandingOf(lent) from PY_Loan lent where EmpID = ? and PmtID = ?", PYL.EmpID, PYL.PmtID});
         return true;
     }
 

@@ -39,7 +39,7 @@ void SelectPYPaymentPeriod() {
 }
 
 void SelectPYPmtPer2() {
-    pickPaymentPeriod("SelectPYPmtPer2", equals(PMP.Closed_, 0));
+    pickPaymentPeriod("SelectPYPmtPer2", periodNotClosed());
 }
 
 void SelectPYPaymentPeriodLoan(std::int16_t basePayFrequency, std::int16_t otherSalaryFrequency, Date loanDate) {

@@ -55,6 +55,24 @@ TEST_F(Earnings, ValueFormulasAndJamsostek) {
     EXPECT_EQ(payrollOf("E2", 1, "RoundOff, NetPay"), "700|5251000");
 }
 
+TEST_F(Earnings, TheCalculatorGivesATrialPayTheDailyRateOfItsRateType) {
+    given("insert into PY_ADProfile values ('NODAYS', 'No days', 160, 8, 40, 0)");
+    const std::tuple<Sql, const char*, const char*> cases[] = {
+        {"RateType = 1", "STD", "250000"}, // 5,000,000 over 20 days
+        {"RateType = 1", "NODAYS", "0"},
+        {"RateType = 2", "STD", "5000000"},
+        {"RateType = 3", "STD", "0"},
+    };
+    int session = 0;
+    for (const auto& [terms, profile, expected] : cases) {
+        const std::string id = "E" + std::to_string(++session);
+        givenEmployee(id, 4'000'000, terms);
+        execute({"call PY_CalculatorPayroll(?, ?, 1, 5000000, ?)", session, id, profile});
+        EXPECT_EQ(textOf({"select DailyRate from PY_Temp_Payroll where SessionID = ?", session}), expected)
+            << terms.text() << " " << profile;
+    }
+}
+
 TEST_F(Earnings, ComponentsWaitForTheOtherSalary) {
     givenThreeWeeks();
     givenEmployee("E1", 2'600'000, "Pmt_PeriodType = 3");

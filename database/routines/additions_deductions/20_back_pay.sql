@@ -52,9 +52,10 @@ END $$;
 
 ---- The run
 
--- The daily rate follows the base pay, as it does on the employee form.
+-- The daily rate follows the base pay, as it does on the employee form. A profile without days in a month keeps it.
 CREATE OR REPLACE FUNCTION PY_DailyRateAt(pay PY_Payroll, monthlyPay numeric) RETURNS numeric LANGUAGE sql STABLE AS $$
-    SELECT coalesce((SELECT monthlyPay / nullif(Days_in_a_month, 0) FROM PY_ADProfile WHERE ProfileID = pay.ProfileID),
+    SELECT coalesce((SELECT PY_DailyRateOf(1, monthlyPay, Days_in_a_month) FROM PY_ADProfile
+                     WHERE ProfileID = pay.ProfileID AND Days_in_a_month <> 0),
                     pay.DailyRate)
 $$;
 

@@ -23,6 +23,17 @@ LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE sortColumn WHEN 2 THEN pmt::text WHEN 3 THEN emp.EmpName ELSE emp.EmpID END
 $$;
 
+-- Whether Approve All takes a login's waiting row of a payroll or an A/D payroll: the login sees the employee, the
+-- list's search finds the row, and it is the approver's turn. A row that is not seen or found gives no answer.
+CREATE OR REPLACE FUNCTION PY_ApproveAllTakes(docKind text, employee text, ownNo integer, ownGroup integer,
+                                              pmt integer, who text, site1 text, site2 text, entity1 text,
+                                              entity2 text, search text, sortColumn integer)
+RETURNS SETOF boolean LANGUAGE sql STABLE AS $$
+    SELECT PY_IsApproversTurn(docKind, employee, pmt, NULL, ownNo, ownGroup)
+    FROM PY_EmployeesSeenBy(who, site1, site2, entity1, entity2) emp
+    WHERE emp.EmpID = employee AND PY_MatchesSearch(PY_PayrollSearchColumn(emp, pmt, sortColumn), search)
+$$;
+
 CREATE OR REPLACE PROCEDURE PY_PY_ApproveAll(site1 text, site2 text, entity1 text, entity2 text, pmt integer, who text,
                                              search text, sortColumn integer) LANGUAGE plpgsql AS $$
 DECLARE
@@ -33,10 +44,9 @@ BEGIN
     WITH approved AS (
         UPDATE PY_PayrollApproval own SET Approved = 1, ApprovedDate = current_date
         WHERE PmtID = pmt AND ApproverID = rtrim(who) AND Approved = 0
-          AND (SELECT PY_MatchesSearch(PY_PayrollSearchColumn(emp, pmt, sortColumn), search)
-               FROM PY_EmployeesSeenBy(who, site1, site2, entity1, entity2) emp WHERE EmpID = own.EmpID)
           AND (SELECT Approved = 0 AND Posted = 0 FROM PY_Payroll WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID))
-          AND PY_IsApproversTurn('PY', EmpID, pmt, NULL, ApproverNo, GroupNo)
+          AND (SELECT taken FROM PY_ApproveAllTakes('PY', own.EmpID, own.ApproverNo, own.GroupNo, pmt, who,
+                                                    site1, site2, entity1, entity2, search, sortColumn) taken)
         RETURNING EmpID, PmtID)
     SELECT coalesce(array_agg(EmpID), '{}') INTO borrowers
     FROM approved own
@@ -56,12 +66,11 @@ BEGIN
     WITH approved AS (
         UPDATE PY_ADPayrollApproval own SET Approved = 1, ApprovedDate = current_date
         WHERE PmtID = pmt AND ApproverID = rtrim(who) AND Approved = 0
-          AND (SELECT PY_MatchesSearch(PY_PayrollSearchColumn(emp, pmt, sortColumn), search)
-               FROM PY_EmployeesSeenBy(who, site1, site2, entity1, entity2) emp WHERE EmpID = own.EmpID)
           AND (SELECT Approved = 0 FROM PY_ADPayroll WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID))
           AND (SELECT count(*) > 0 FROM PY_ADPayrollDtl WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID))
           AND (SELECT Approved FROM PY_Payroll WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID)) IS DISTINCT FROM 1
-          AND PY_IsApproversTurn('PA', EmpID, pmt, NULL, ApproverNo, GroupNo)
+          AND (SELECT taken FROM PY_ApproveAllTakes('PA', own.EmpID, own.ApproverNo, own.GroupNo, pmt, who,
+                                                    site1, site2, entity1, entity2, search, sortColumn) taken)
         RETURNING EmpID)
     SELECT array_agg(EmpID) INTO employees FROM approved;
 

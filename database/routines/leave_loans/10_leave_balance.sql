@@ -20,6 +20,15 @@ BEGIN
                                            WHEN PY_CompensationFixedDaysOfLeave() THEN schedule.FixedDayLost ELSE 0 END;
 END $$;
 
+-- What an employee has left at the end of an accounting period: the leave days, and the loans.
+CREATE OR REPLACE FUNCTION PY_LeaveAtEnd(balance PY_EmpBalance) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+    SELECT balance.Leave_Begin + balance.Leave_Accrued - balance.Leave_Taken + balance.Leave_Correction
+$$;
+
+CREATE OR REPLACE FUNCTION PY_LoanAtEnd(balance PY_EmpBalance) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+    SELECT balance.Loan_Begin + balance.Loan_Add - balance.Loan_Pmt
+$$;
+
 -- Adds up one employee's leave in one accounting period again. Leave_Carried is the transfer's, and stays.
 CREATE OR REPLACE PROCEDURE PY_RefreshLeaveBalance(employee text, accountingPeriod integer) LANGUAGE plpgsql AS $$
 BEGIN

@@ -92,9 +92,9 @@ BEGIN
     CALL PY_AddLeaveDocuments(model, grants);
 END $$;
 
--- The days of the highest rule that the completed years of service reach.
+-- The days of the highest rule that the completed years of service reach. Without a hiring date, none.
 CREATE OR REPLACE FUNCTION PY_LeaveForService(hired date, day date) RETURNS integer LANGUAGE sql STABLE AS $$
-    SELECT LeaveAcc FROM PY_LeaveRule WHERE MinWorks <= extract(year FROM age(day, hired))
+    SELECT LeaveAcc FROM PY_LeaveRule WHERE hired IS NOT NULL AND MinWorks <= PY_CompletedYears(hired, day)
     ORDER BY MinWorks DESC LIMIT 1
 $$;
 

@@ -99,16 +99,13 @@ END $$;
 CREATE OR REPLACE FUNCTION PY_UnpaidInstalments(employee text, paidOutBy date)
 RETURNS TABLE (LoanPmtID integer, SiteID text, Sys integer, No_ integer, DueDate date, Unpaid numeric,
                UnpaidPrincipal numeric) LANGUAGE sql STABLE AS $$
-    SELECT lent.PmtID, due.SiteID::text, due.Sys, due.No_, due.DueDate, due.Amount - settled.amount,
-           due.PrincipalAmt - settled.principal
+    SELECT lent.PmtID, due.SiteID::text, due.Sys, due.No_, due.DueDate, owed.Unpaid, owed.UnpaidPrincipal
     FROM PY_Loan lent
     JOIN PY_PmtPeriod period USING (PmtID)
     JOIN LATERAL PY_InvoiceOf(lent) invoice ON true
     JOIN RPPMTSCH due USING (SiteID, Sys),
-    LATERAL (SELECT coalesce(sum(Amount), 0), coalesce(sum(PrincipalAmt), 0)
-             FROM PY_LoanRepaid()
-             WHERE (SchSiteID, SchSys, SchNo_) = (due.SiteID, due.Sys, due.No_)) settled (amount, principal)
-    WHERE lent.EmpID = employee AND lent.Approved = 1 AND period.PmtDate <= paidOutBy AND due.Amount > settled.amount
+    LATERAL PY_UnpaidOf(due) owed
+    WHERE lent.EmpID = employee AND lent.Approved = 1 AND period.PmtDate <= paidOutBy AND owed.Unpaid > 0
 $$;
 
 -- The employee's outstanding loans, of those paid out by this period.
@@ -116,6 +113,14 @@ CREATE OR REPLACE FUNCTION PY_Loan_Discrepancy(employee text, pmt integer) RETUR
     SELECT coalesce(sum(Unpaid), 0)
     FROM PY_PmtPeriod period, PY_UnpaidInstalments(employee, period.PmtDate)
     WHERE period.PmtID = pmt
+$$;
+
+-- What is still owed on a loan: the unpaid part of its instalments once it is invoiced, else all of it.
+CREATE OR REPLACE FUNCTION PY_OutstandingOf(lent PY_Loan) RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN lent.Approved = 1 AND lent.LoanNo <> ''
+                THEN (SELECT coalesce(sum(Unpaid), 0) FROM PY_UnpaidInstalments(lent.EmpID, 'infinity')
+                      WHERE LoanPmtID = lent.PmtID)
+                ELSE lent.LoanAmt + lent.InterestAmt END
 $$;
 
 -- Adds up again what an employee still owes on each loan, and the principal lent and repaid in one accounting period.
@@ -129,12 +134,7 @@ DECLARE
                        JOIN PY_LoanRepaid() part ON (part.SiteID, part.CATRSys) = (payment.SiteID, payment.Sys)
                        WHERE payment.TrManualRef = employee AND payment.PeriodID = accountingPeriod);
 BEGIN
-    UPDATE PY_Loan lent
-    SET OutstandingAmt = CASE WHEN Approved = 1 AND LoanNo <> ''
-                              THEN (SELECT coalesce(sum(Unpaid), 0) FROM PY_UnpaidInstalments(employee, 'infinity')
-                                    WHERE LoanPmtID = lent.PmtID)
-                              ELSE LoanAmt + InterestAmt END
-    WHERE EmpID = employee;
+    UPDATE PY_Loan lent SET OutstandingAmt = PY_OutstandingOf(lent) WHERE EmpID = employee;
 
     UPDATE PY_EmpBalance SET Loan_Add = added, Loan_Pmt = repaid WHERE EmpID = employee AND PeriodID = accountingPeriod;
     IF NOT FOUND AND (added <> 0 OR repaid <> 0) THEN

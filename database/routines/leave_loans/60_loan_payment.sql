@@ -13,15 +13,22 @@ CREATE OR REPLACE FUNCTION PY_LoanRepaid() RETURNS SETOF RPPmtAllocation LANGUAG
     JOIN RPPmtAllocation part ON (part.SiteID, part.CATRSys) = (payment.SiteID, payment.Sys)
 $$;
 
+-- What is still unpaid of an instalment, and of its principal. Always one row.
+CREATE OR REPLACE FUNCTION PY_UnpaidOf(due RPPMTSCH) RETURNS TABLE (Unpaid numeric, UnpaidPrincipal numeric)
+LANGUAGE sql STABLE AS $$
+    SELECT due.Amount - coalesce(sum(Amount), 0), due.PrincipalAmt - coalesce(sum(PrincipalAmt), 0)
+    FROM PY_LoanRepaid()
+    WHERE (SchSiteID, SchSys, SchNo_) = (due.SiteID, due.Sys, due.No_)
+$$;
+
 -- The instalments of the loans' invoices, and what is still unpaid of each.
 CREATE OR REPLACE VIEW vpy_pmtSummary (SiteID, Sys, No_, TrNo, TrManualRef, TrManualRef2, DueDate, Amount,
                                        Discrepancy) AS
 SELECT due.SiteID, due.Sys, due.No_, invoice.TrNo, invoice.TrManualRef, invoice.TrManualRef2, due.DueDate, due.Amount,
-       (due.Amount - (SELECT coalesce(sum(paid.Amount), 0)
-                      FROM PY_LoanRepaid() paid
-                      WHERE (paid.SchSiteID, paid.SchSys, paid.SchNo_) = (due.SiteID, due.Sys, due.No_)))::amount
+       owed.Unpaid::amount
 FROM RPTransHdr invoice
 JOIN RPPMTSCH due USING (SiteID, Sys)
+CROSS JOIN LATERAL PY_UnpaidOf(due) owed
 WHERE invoice.Transcode = PY_SalesInvoice() AND invoice.Void_ = 0;
 
 CREATE OR REPLACE FUNCTION PY_LoanPaymentOf(employee text, pmt integer) RETURNS SETOF RPTransHdr

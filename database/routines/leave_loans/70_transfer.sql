@@ -33,9 +33,8 @@ BEGIN
 
     INSERT INTO PY_EmpBalance AS balance (EmpID, PeriodID, Leave_Carried, Leave_Begin)
     SELECT EmpID, nextPeriod, days, days
-    FROM PY_EmpBalance,
-    LATERAL (SELECT CASE WHEN carries THEN Leave_Begin + Leave_Accrued - Leave_Taken + Leave_Correction
-                         ELSE 0 END) closing (days)
+    FROM PY_EmpBalance ending,
+    LATERAL (SELECT CASE WHEN carries THEN PY_LeaveAtEnd(ending) ELSE 0 END) closing (days)
     WHERE PeriodID = accountingPeriod
     ON CONFLICT (EmpID, PeriodID) DO UPDATE
     SET Leave_Carried = excluded.Leave_Carried,
@@ -57,6 +56,6 @@ BEGIN
     END IF;
 
     INSERT INTO PY_EmpBalance (EmpID, PeriodID, Loan_Begin)
-    SELECT EmpID, nextPeriod, Loan_Begin + Loan_Add - Loan_Pmt FROM PY_EmpBalance WHERE PeriodID = accountingPeriod
+    SELECT EmpID, nextPeriod, PY_LoanAtEnd(ending) FROM PY_EmpBalance ending WHERE PeriodID = accountingPeriod
     ON CONFLICT (EmpID, PeriodID) DO UPDATE SET Loan_Begin = excluded.Loan_Begin;
 END $$;

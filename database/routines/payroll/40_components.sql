@@ -28,10 +28,6 @@ BEGIN
     END LOOP;
 END $$;
 
-CREATE OR REPLACE FUNCTION PY_CompletedYears(hired date, day date) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
-    SELECT greatest(extract(year FROM age(day::timestamp, hired::timestamp)), 0)
-$$;
-
 -- The leave balance that this payroll settles in money: once a year, in the first payroll with components that is
 -- paid in December, or in a leaver's last. Negative when leave is overdrawn.
 CREATE OR REPLACE FUNCTION PY_LeaveDaysToSettle(pay PY_Payroll, run PY_Run) RETURNS numeric
@@ -53,8 +49,8 @@ BEGIN
                          AND (other.PmtDate, other.PmtID) < (run.PmtDate, run.PmtID))) THEN
         RETURN 0;
     END IF;
-    RETURN coalesce((SELECT Leave_Begin + Leave_Accrued - Leave_Taken + Leave_Correction
-                     FROM PY_EmpBalance JOIN KVPeriod USING (PeriodID)
+    RETURN coalesce((SELECT PY_LeaveAtEnd(balance)
+                     FROM PY_EmpBalance balance JOIN KVPeriod USING (PeriodID)
                      WHERE EmpID = pay.EmpID AND StartDate <= run.PmtDate AND YearID = extract(year FROM run.PmtDate)
                      ORDER BY PeriodID DESC LIMIT 1), 0);
 END $$;

@@ -150,8 +150,7 @@ BEGIN
 
     -- The daily rate follows the base pay, as it does on the employee form.
     IF (trialPay, profile.ProfileID) IS DISTINCT FROM (emp.BasePay, emp.ProfileID) THEN
-        emp.DailyRate := CASE emp.RateType WHEN PY_RateTypeMonthly() THEN coalesce(trialPay / nullif(profile.Days_in_a_month, 0), 0)
-                                           WHEN PY_RateTypeDaily() THEN trialPay ELSE 0 END;
+        emp.DailyRate := PY_DailyRateOf(emp.RateType, trialPay, profile.Days_in_a_month);
     END IF;
     emp.BasePay := trialPay;
     emp.ProfileID := profile.ProfileID;
