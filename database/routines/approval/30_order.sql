@@ -42,9 +42,10 @@ $$;
 CREATE OR REPLACE FUNCTION PY_IsTurn(docKind text, employee text, pmt integer, document text, ownNo integer,
                                      ownGroup integer, approving boolean) RETURNS boolean LANGUAGE plpgsql STABLE AS $$
 BEGIN
-    RETURN NOT EXISTS (
-        SELECT FROM PY_TurnAwaits(docKind, coalesce(employee, (SELECT EmpID FROM PY_Leave WHERE DocNo = document)), pmt,
-                                  document, ownNo, ownGroup, approving));
+    IF employee IS NULL THEN
+        SELECT EmpID INTO employee FROM PY_Leave WHERE DocNo = document;
+    END IF;
+    RETURN NOT EXISTS (SELECT FROM PY_TurnAwaits(docKind, employee, pmt, document, ownNo, ownGroup, approving));
 END $$;
 
 -- Whether an approver may approve now, under either kind of order.
