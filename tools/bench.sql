@@ -6,7 +6,7 @@ SELECT MonthCode, EndDate, PeriodID, Description, 1, StartDate, EndDate
 FROM KVPeriod
 WHERE YearID = extract(year FROM current_date);
 
-INSERT INTO SEC_User (LoginID, FullName, Level) VALUES ('ANI', 'Ani', 3);
+INSERT INTO SEC_User (LoginID, FullName, Level) VALUES ('ANI', 'Ani', 3), ('BUDI', 'Budi', 3);
 INSERT INTO PY_Grade VALUES ('G1', 'Staff'), ('G2', 'First thousand');
 INSERT INTO PY_WorkType VALUES ('STAFF', 'Staff');
 INSERT INTO PY_GLGroup VALUES ('STAFF', 'Staff');

@@ -115,10 +115,11 @@ private:
     }
 
     void checkUsersTurn() const {
-        if (approving_ && countRows(row_, approver(number_ - 1) && equals(row_.Approved, 0)) > 0)
+        if (kind_.isTurn(number_, row_.GroupNo, approving_))
+            return;
+        if (approving_)
             throw Refusal{"Another user must approve first.", options_.outOfTurnCaption};
-        if (!approving_ && countRows(row_, approver(number_ + 1) && equals(row_.Approved, 1)) > 0)
-            throw Refusal{"Another user must unapprove first."};
+        throw Refusal{"Another user must unapprove first."};
     }
 
     void approve() {

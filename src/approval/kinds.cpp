@@ -35,6 +35,16 @@ Sql keyMatches(const ApprovalKind& kind, Compare compare) {
     return condition;
 }
 
+/// The document as the routines of the order know it: the kind, the employee, the payment period and the leave
+/// document's number. A leave document has no period, and any other no number.
+template <class Piece>
+std::vector<Sql> documentOfTurn(const ApprovalKind& kind, Sql employee, Piece piece) {
+    const auto key = kind.documents.keyFields();
+    const bool byNumber = key.size() == 1;
+    return {Sql::piece(kind.code), std::move(employee), byNumber ? Sql{"null"} : piece(*key.at(1)),
+            byNumber ? piece(*key.front()) : Sql{"null"}};
+}
+
 } // namespace
 
 ApprovalKind ApprovalKind::payroll() {
@@ -79,13 +89,21 @@ Sql ApprovalKind::documentOfApprover() const {
 }
 
 Sql ApprovalKind::isGroupsTurn() const {
-    std::vector<Sql> arguments;
-    for (const Field* column : approverKey)
-        arguments.push_back(storedColumn(*column));
+    std::vector<Sql> arguments = documentOfTurn(*this, storedColumn(employee), storedColumn);
     arguments.insert(arguments.end(),
-                     {Sql::piece(code), storedColumn(approvers.ApproverNo), storedColumn(approvers.GroupNo)});
+                     {storedColumn(approvers.ApproverNo), storedColumn(approvers.GroupNo), Sql{"true"}});
     // A long list is spared the question for each row where no set could answer no.
-    return {"((select not PY_AnySetGoesByGroup()) or ? = 1)", routineCall(approveFunction, arguments)};
+    return {"((select not PY_AnySetGoesByGroup()) or not exists (select from PY_TurnAwaits(?) where ByGroup))",
+            Sql::joined(arguments)};
+}
+
+bool ApprovalKind::isTurn(int approverNo, int groupNo, bool approving) const {
+    const auto value = [](const Field& column) { return Sql::piece(column.value()); };
+    // A leave document's employee is the stored one, which the routine reads itself.
+    const bool byNumber = documents.keyFields().size() == 1;
+    std::vector<Sql> arguments = documentOfTurn(*this, byNumber ? Sql{"null"} : value(employee), value);
+    arguments.insert(arguments.end(), {Sql::piece(approverNo), Sql::piece(groupNo), Sql::piece(approving)});
+    return selectValue<bool>({"select PY_IsTurn(?)", Sql::joined(arguments)});
 }
 
 int ApprovalKind::ask(std::string_view function, const std::vector<Value>& arguments) const {

@@ -3,21 +3,25 @@
 #include "payroll/payroll.h"
 #include "payroll/payroll_tabs.h"
 #include "tables/additions_deductions/PY_ADPayroll.h"
+#include "tables/additions_deductions/PY_ADPayrollApproval.h"
 #include "tables/additions_deductions/PY_ADPayrollDtl.h"
 #include "tables/additions_deductions/PY_ADProfileDtl.h"
 #include "tables/employees/PY_Employee.h"
 #include "tables/payroll/PY_Payroll.h"
+#include "tables/payroll/PY_PayrollApproval.h"
 #include "tables/payroll/PY_PayrollBankDtl.h"
 #include "tables/payroll/PY_PayrollDtl.h"
 
 namespace qarmo {
 namespace {
 
+/// The employee and period are shown from the approver row, the list's own table, whose index gives the list's order.
 template <class Documents>
-PendingDeclaration waiting(Documents& documents, const char* approveAllRoutine, const ApprovalOptions& approval) {
+PendingDeclaration waiting(Documents& documents, PeriodApproverTable& approvers, const char* approveAllRoutine,
+                           const ApprovalOptions& approval) {
     return {
         .approval = approval,
-        .columns = {{"Employee ID", documents.EmpID}, {"Payment ID", documents.PmtID, "@n_6"}, {"Name", EMP.EmpName}},
+        .columns = {{"Employee ID", approvers.EmpID}, {"Payment ID", approvers.PmtID, "@n_6"}, {"Name", EMP.EmpName}},
         .filter = equals(documents.PmtID, Glo.CurrentPmt),
         .approveAll = [approveAllRoutine, period = Glo.CurrentPmt.get()](const PendingSearch& search) {
             callRoutine(approveAllRoutine, Glo.SiteID1, Glo.SiteID2, Glo.Entity1, Glo.Entity2, period, Glo.CurrentLogin,
@@ -80,7 +84,7 @@ private:
     }
 
     PendingList adPayrolls_{waiting(
-        PAPY, "PY_ADPY_ApproveAll",
+        PAPY, PAPYA, "PY_ADPY_ApproveAll",
         {.kind = ApprovalKind::adPayroll(), .guard = mayApproveADPayroll, .followUp = recalculateAfterADPayroll})};
     ZunSql1 adLines_{
         {.table = PAPY2,
@@ -89,8 +93,8 @@ private:
          .parent = &adPayrolls_.list,
          .liveFilter = [] { return belongsTo(PAPY2, PAPY); }}};
 
-    PendingList payrolls_{
-        waiting(PYR, "PY_PY_ApproveAll", {.kind = ApprovalKind::payroll(), .followUp = allocatePaymentIfApproved})};
+    PendingList payrolls_{waiting(PYR, PYRA, "PY_PY_ApproveAll",
+                                  {.kind = ApprovalKind::payroll(), .followUp = allocatePaymentIfApproved})};
     PayrollTabs tabs_{PYR, PYD, PayrollTabs::Codes::AsDropLists, showWhetherTaxable};
     ZunSql1 transfers_{{.table = PBD,
                         .columns = {{"No", PBD.BankNo},

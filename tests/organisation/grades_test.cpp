@@ -145,5 +145,21 @@ TEST_F(Grades, ThePickerOpensOnThePresetRowOfALongList) {
     EXPECT_EQ(chosen, "W0700/");
 }
 
+TEST_F(Grades, TheLastPageOfALongListKeepsItsOrder) {
+    // Half the rows tie on the sorted column; ties go by the key, whichever way the column is sorted.
+    given("delete from PY_WorkType; insert into PY_WorkType "
+          "select 'W' || to_char(n, 'FM0000'), 'Type ' || n % 2 from generate_series(1, 1000) n");
+    Clerk clerk{SelectPYWorkType, Request::Select};
+    const auto lastPage = [&] {
+        clerk.toolbar(Action::Last);
+        const Lines page = clerk.rows();
+        return std::to_string(page.size()) + " " + page.front() + " " + page.back() + " " + clerk.currentRow();
+    };
+    clerk.clickHeader("Description");
+    EXPECT_EQ(lastPage(), "200 W0601|Type 1 W0999|Type 1 W0999|Type 1");
+    clerk.clickHeader("Description");
+    EXPECT_EQ(lastPage(), "200 W0602|Type 0 W1000|Type 0 W1000|Type 0");
+}
+
 } // namespace
 } // namespace qarmo

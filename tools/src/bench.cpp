@@ -197,9 +197,7 @@ void measureList(Player& user, const std::string& procedure, const std::string& 
     user.press("Exit");
 }
 
-void measureWindows(const std::filesystem::path& folder) {
-    settle();
-    qt::startOffscreen();
+void measureLists(const std::filesystem::path& folder) {
     Player user{"ANI"};
     Glo.CurrentPmt = 1;
     measureList(user, "TPYEmployee", "employees", "ID", "Base Pay");
@@ -213,6 +211,34 @@ void measureWindows(const std::filesystem::path& folder) {
         qt::writePdf(*user.document(), folder / "slips.pdf");
     });
     report(fmt::format("{} slips to PDF", user.document()->sheets.size()), printing);
+}
+
+/// February's payrolls in a set that goes by group, where the first group has approved every other one: the second
+/// group's list is asked, row by row, whether its turn has come.
+void measurePending() {
+    prepare(2);
+    execute("update KVAPPROVALSETDTL set GroupApproval = 1");
+    create(2);
+    execute("update PY_PayrollApproval set Approved = 1, ApprovedDate = current_date "
+            "where PmtID = 2 and GroupNo = 1 and right(EmpID, 1)::integer % 2 = 0");
+    settle();
+    Player user{"BUDI"};
+    Glo.CurrentPmt = 2;
+    const Step open = [&] {
+        user.open("TPYApproval");
+        user.openTab("Payroll");
+    };
+    open();
+    const double time = bestOf(5, open, [&] { user.press("Exit"); });
+    report("pending by group, first page", time, fmt::format("{:>8} rows", user.rowCount()));
+    user.press("Exit");
+}
+
+void measureWindows(const std::filesystem::path& folder) {
+    settle();
+    qt::startOffscreen();
+    measureLists(folder);
+    measurePending();
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -20,25 +20,46 @@ CREATE OR REPLACE FUNCTION PY_AnySetGoesByGroup() RETURNS boolean LANGUAGE sql S
     SELECT EXISTS (SELECT FROM KVAPPROVALSETDTL WHERE Sequential = 1 AND GroupApproval <> 0)
 $$;
 
--- In a sequential set by group, a group approves after every earlier one and unapproves after every later one.
-CREATE OR REPLACE FUNCTION PY_IsGroupsTurn(docKind text, employee text, pmt integer, document text, ownGroup integer,
-                                           approving boolean) RETURNS boolean LANGUAGE plpgsql STABLE AS $$
+-- The one rule of the order: the approver rows that must act before an approver of the document may approve, or take
+-- his approval back. In a sequential set by group, a group approves after every earlier one and unapproves after
+-- every later one; by approver number, each approves after the one before him and unapproves after the one after him.
+-- A set that is not sequential, or no set, awaits no one. The server merges it into the statement that asks, so that a
+-- list asks it of each of its rows in one statement.
+CREATE OR REPLACE FUNCTION PY_TurnAwaits(docKind text, employee text, pmt integer, document text, ownNo integer,
+                                         ownGroup integer, approving boolean)
+RETURNS TABLE (ApproverNo smallint, ByGroup boolean) LANGUAGE sql STABLE AS $$
+    SELECT other.ApproverNo, rules.GroupApproval <> 0
+    FROM PY_ApprovalRules(employee, docKind) rules, PY_ApproverRows(docKind, employee, pmt, document) other
+    WHERE rules.Sequential = 1
+      AND CASE WHEN approving
+               THEN other.Approved = 0 AND CASE WHEN rules.GroupApproval <> 0 THEN other.GroupNo < ownGroup
+                                                ELSE other.ApproverNo = ownNo - 1 END
+               ELSE other.Approved = 1 AND CASE WHEN rules.GroupApproval <> 0 THEN other.GroupNo > ownGroup
+                                                ELSE other.ApproverNo = ownNo + 1 END END
+$$;
+
+-- Whether an approver may approve, or unapprove, now. A leave document's employee is read from the document.
+CREATE OR REPLACE FUNCTION PY_IsTurn(docKind text, employee text, pmt integer, document text, ownNo integer,
+                                     ownGroup integer, approving boolean) RETURNS boolean LANGUAGE plpgsql STABLE AS $$
 BEGIN
-    RETURN NOT EXISTS (
-        SELECT FROM PY_ApprovalRules(employee, docKind) rules, PY_ApproverRows(docKind, employee, pmt, document) other
-        WHERE rules.Sequential = 1 AND rules.GroupApproval <> 0
-          AND CASE WHEN approving THEN other.GroupNo < ownGroup AND other.Approved = 0
-                   ELSE other.GroupNo > ownGroup AND other.Approved = 1 END);
+    IF employee IS NULL THEN
+        SELECT EmpID INTO employee FROM PY_Leave WHERE DocNo = document;
+    END IF;
+    RETURN NOT EXISTS (SELECT FROM PY_TurnAwaits(docKind, employee, pmt, document, ownNo, ownGroup, approving));
 END $$;
 
 -- Whether an approver may approve now, under either kind of order.
 CREATE OR REPLACE FUNCTION PY_IsApproversTurn(docKind text, employee text, pmt integer, document text, ownNo integer,
-                                              ownGroup integer) RETURNS boolean LANGUAGE plpgsql STABLE AS $$
+                                              ownGroup integer) RETURNS boolean LANGUAGE sql STABLE AS $$
+    SELECT PY_IsTurn(docKind, employee, pmt, document, ownNo, ownGroup, true)
+$$;
+
+-- The same, where only a set by group can refuse.
+CREATE OR REPLACE FUNCTION PY_IsGroupsTurn(docKind text, employee text, pmt integer, document text, ownGroup integer,
+                                           approving boolean) RETURNS boolean LANGUAGE plpgsql STABLE AS $$
 BEGIN
     RETURN NOT EXISTS (
-        SELECT FROM PY_ApprovalRules(employee, docKind) rules, PY_ApproverRows(docKind, employee, pmt, document) other
-        WHERE rules.Sequential = 1 AND other.Approved = 0
-          AND CASE rules.GroupApproval WHEN 0 THEN other.ApproverNo = ownNo - 1 ELSE other.GroupNo < ownGroup END);
+        SELECT FROM PY_TurnAwaits(docKind, employee, pmt, document, NULL, ownGroup, approving) WHERE ByGroup);
 END $$;
 
 CREATE OR REPLACE FUNCTION KV_AllowedToApprove(employee text, pmt integer, docKind text, ownNo integer,

@@ -30,27 +30,37 @@ Sql ListQuery::rows() const {
     return {"from ? where ?", sources(), Sql{"true"} && filter && search};
 }
 
-Sql ListQuery::ordering() const {
+Sql ListQuery::ordering(bool reversed) const {
     const bool isOwnKey = order.field && order.field->is(Key) && &tableOf(*order.field) == &list_.table;
     const Sql first = order.field ? sortKey(*order.field) : order.expression;
     // None sorts as the lowest value.
-    std::vector<Sql> terms{order.descending ? Sql{"? desc?", first, isOwnKey ? Sql{} : Sql{" nulls last"}}
-                                            : Sql{"??", first, isOwnKey ? Sql{} : Sql{" nulls first"}}};
+    std::vector<Sql> terms{order.descending != reversed ? Sql{"? desc?", first, isOwnKey ? Sql{} : Sql{" nulls last"}}
+                                                        : Sql{"??", first, isOwnKey ? Sql{} : Sql{" nulls first"}}};
+    const Sql direction = reversed ? Sql{" desc"} : Sql{};
     for (const Field* field : order.then)
-        terms.push_back(sortKey(*field));
+        terms.push_back({"??", sortKey(*field), direction});
     for (const Field* field : list_.table.keyFields())
-        terms.push_back(storedColumn(*field));
+        terms.push_back({"??", storedColumn(*field), direction});
     return Sql::joined(terms);
 }
 
-std::vector<Row> ListQuery::page(int first, int count) const {
+std::vector<Row> ListQuery::pageIn(const Sql& order, int skipped, int count) const {
     std::vector<Sql> columns;
     for (const Column& column : list_.columns)
         columns.push_back(column.expression);
     for (const Field* field : list_.table.keyFields())
         columns.push_back(storedColumn(*field));
-    return selectRows(
-        {"select ? ? order by ? limit ? offset ?", Sql::joined(columns), rows(), ordering(), count, first});
+    return selectRows({"select ? ? order by ? limit ? offset ?", Sql::joined(columns), rows(), order, count, skipped});
+}
+
+std::vector<Row> ListQuery::page(int first, int count) const {
+    return pageIn(ordering(), first, count);
+}
+
+std::vector<Row> ListQuery::pageBeforeLast(int after, int count) const {
+    std::vector<Row> rows = pageIn(ordering(true), after, count);
+    std::ranges::reverse(rows);
+    return rows;
 }
 
 int ListQuery::count() const {

@@ -25,6 +25,8 @@ public:
 
     /// Each row is the list's columns followed by the table's key.
     [[nodiscard]] std::vector<Row> page(int first, int count) const;
+    /// The same page, read from the end of the list: `after` rows follow it. The server finds a late page sooner so.
+    [[nodiscard]] std::vector<Row> pageBeforeLast(int after, int count) const;
     [[nodiscard]] int count() const;
     /// The place of the first row that meets the condition, or -1. The search begins at `from` and wraps round.
     [[nodiscard]] int position(const Sql& condition, int from = 0) const;
@@ -40,7 +42,9 @@ public:
 private:
     [[nodiscard]] Sql sources() const;
     [[nodiscard]] Sql rows() const;
-    [[nodiscard]] Sql ordering() const;
+    /// The reversed order is the same total order read backwards.
+    [[nodiscard]] Sql ordering(bool reversed = false) const;
+    [[nodiscard]] std::vector<Row> pageIn(const Sql& order, int skipped, int count) const;
 
     const ListDeclaration& list_;
 };

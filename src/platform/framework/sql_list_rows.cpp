@@ -85,7 +85,9 @@ void ZunSql1::read(int position, const Sql& wanted, int countedBefore) {
 
 void ZunSql1::readPageAround(int row) {
     pageStart_ = std::clamp(row - pageSize / 2, 0, std::max(rowCount_ - pageSize, 0));
-    page_ = query_.page(pageStart_, pageSize);
+    const int after = rowCount_ - pageStart_ - pageSize;
+    page_ =
+        after >= 0 && after < pageStart_ ? query_.pageBeforeLast(after, pageSize) : query_.page(pageStart_, pageSize);
 }
 
 void ZunSql1::moveTo(int row) {
