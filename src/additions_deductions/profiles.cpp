@@ -1,9 +1,9 @@
 // The profiles, with the components that each has in a payment period.
 #include "additions_deductions/additions_deductions.h"
 #include "additions_deductions/component_locks.h"
-#include "common/lists.h"
 #include "frame/form.h"
 #include "frame/list_window.h"
+#include "pickers/lists.h"
 #include "tables/additions_deductions/PY_ADProfile.h"
 #include "tables/additions_deductions/PY_AuditTrail.h"
 #include "tables/additions_deductions/codes.h"

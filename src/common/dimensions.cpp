@@ -1,6 +1,5 @@
 #include "common/dimensions.h"
 
-#include "organisation/organisation.h"
 #include "pickers/pickers.h"
 #include "platform/values/text.h"
 #include "tables/organisation/PY_EmpGroup1.h"
@@ -32,11 +31,11 @@ int Dimension::costCentreSet() const {
 
 const std::vector<Dimension>& dimensions() {
     thread_local const std::vector<Dimension> all{
-        {1, EG1, EG1D, SET.GROUP1NAME, SET.GROUP1CCNO, TPYEmployeeGroup1, SelectPYEmpGroup1},
-        {2, EG2, EG2D, SET.GROUP2NAME, SET.GROUP2CCNO, TPYEmployeeGroup2, SelectPYEmpGroup2},
-        {3, EG3, EG3D, SET.GROUP3NAME, SET.GROUP3CCNO, TPYEmployeeGroup3, SelectPYEmpGroup3},
-        {4, EG4, EG4D, SET.GROUP4NAME, SET.GROUP4CCNO, TPYEmployeeGroup4, SelectPYEmpGroup4},
-        {5, EG5, EG5D, SET.GROUP5NAME, SET.GROUP5CCNO, TPYEmployeeGroup5, SelectPYEmpGroup5},
+        {1, EG1, EG1D, SET.GROUP1NAME, SET.GROUP1CCNO, SelectPYEmpGroup1},
+        {2, EG2, EG2D, SET.GROUP2NAME, SET.GROUP2CCNO, SelectPYEmpGroup2},
+        {3, EG3, EG3D, SET.GROUP3NAME, SET.GROUP3CCNO, SelectPYEmpGroup3},
+        {4, EG4, EG4D, SET.GROUP4NAME, SET.GROUP4CCNO, SelectPYEmpGroup4},
+        {5, EG5, EG5D, SET.GROUP5NAME, SET.GROUP5CCNO, SelectPYEmpGroup5},
     };
     return all;
 }

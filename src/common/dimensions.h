@@ -16,8 +16,7 @@ struct Dimension {
     /// Its columns of the settings row.
     TextField& captionColumn;
     Int32Field& costCentreSetColumn;
-    /// Both leave the chosen row in `codes`.
-    void (*list)();
+    /// Leaves the chosen row in `codes`. The list of the codes is organisation's employeeGroupList().
     void (*picker)();
 
     /// What the company calls it, as stored.

@@ -1,8 +1,8 @@
 // An employee's own value of one component in one payment period.
 #include "common/pay_codes.h"
-#include "common/period_filters.h"
 #include "employees/employees.h"
 #include "frame/form.h"
+#include "pickers/period_filters.h"
 #include "tables/additions_deductions/PY_ADProfileDtl.h"
 #include "tables/additions_deductions/codes.h"
 #include "tables/employees/PY_EmpDtl.h"

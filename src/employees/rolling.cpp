@@ -4,6 +4,7 @@
 #include "employees/employees.h"
 #include "frame/dialog.h"
 #include "frame/lookup.h"
+#include "organisation/organisation.h"
 #include "tables/employees/PY_Emp2Rolling.h"
 #include "tables/employees/PY_NewEmpGroup.h"
 
@@ -24,7 +25,7 @@ protected:
             if (name.empty())
                 continue;
             inUse.push_back({name, dimension.number});
-            const Lookup code{dimension.codes.Code, dimension.list};
+            const Lookup code{dimension.codes.Code, employeeGroupList(dimension.number)};
             const auto isChosen = [this, &dimension] { return chosen_ == dimension.number; };
             auto& codes = codes_[dimension.number - 1];
             box.add(lookupEntry("Old " + dimension.prompt(), codes.from, code).shownWhen(isChosen));

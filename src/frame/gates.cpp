@@ -3,6 +3,7 @@
 #include "platform/values/text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace qarmo {
@@ -10,7 +11,23 @@ namespace {
 
 constexpr int slotCount = 32;
 
+constinit std::atomic<std::vector<Gate> (*)()> gatherer{nullptr};
+
 } // namespace
+
+void Gate::declaredBy(std::vector<Gate> (*gather)()) {
+    gatherer = gather;
+}
+
+std::span<const Gate> Gate::all() {
+    static const std::vector<Gate> gates = [] {
+        const auto gather = gatherer.load();
+        if (!gather)
+            throw std::logic_error{"No library has declared its gates."};
+        return gather();
+    }();
+    return gates;
+}
 
 const Gate* Gate::of(std::string_view procedure) {
     const auto found = std::ranges::find(all(), procedure, &Gate::procedure);

@@ -19,8 +19,10 @@ struct Gate {
 
     /// Null for a procedure that anyone may open.
     static const Gate* of(std::string_view procedure);
-    /// Those of the library's export table, which gathers them.
+    /// Those that the library declares.
     static std::span<const Gate> all();
+    /// The library, when it loads, says where its gates are declared; they are gathered when first asked for.
+    static void declaredBy(std::vector<Gate> (*gather)());
 
     [[nodiscard]] std::string_view key() const { return sharedKey.empty() ? procedure : sharedKey; }
     /// All 32 slots, as the kit takes them: "Access|Insert|Change|Delete||||...".

@@ -1,8 +1,8 @@
 // The reliefs, allowances and brackets of each tax year.
-#include "common/lists.h"
 #include "frame/form.h"
 #include "frame/list_window.h"
 #include "income_tax/income_tax.h"
+#include "pickers/lists.h"
 #include "tables/income_tax/PY_TaxSetup.h"
 
 #include <algorithm>

@@ -20,10 +20,21 @@ namespace {
 std::atomic<bool> initDone;
 std::atomic<bool> killDone;
 
-/// Loading the library tells the suite which module is at work, and the kit how its windows look.
+/// Those of the export table, where each procedure's entry declares its gate.
+std::vector<Gate> declaredGates() {
+    std::vector<Gate> declared;
+    for (const Export& procedure : QARMO::exports())
+        if (procedure.gate)
+            declared.push_back(*procedure.gate);
+    return declared;
+}
+
+/// Loading the library tells the suite which module is at work, the kit how its windows look, and the frame where
+/// the gates are declared, before any procedure runs.
 [[maybe_unused]] const bool loaded = [] {
     Glo.AppNameDesc = "dorlu";
     ds_SetDefaultFont({.family = "Ms Sans Serif", .points = 8, .weight = 400});
+    Gate::declaredBy(declaredGates);
     return true;
 }();
 
@@ -80,17 +91,6 @@ const Export* QARMO::find(std::string_view name) {
                candidate.procedure == name;
     });
     return found == exports().end() ? nullptr : &*found;
-}
-
-std::span<const Gate> Gate::all() {
-    static const std::vector<Gate> gates = [] {
-        std::vector<Gate> declared;
-        for (const Export& procedure : QARMO::exports())
-            if (procedure.gate)
-                declared.push_back(*procedure.gate);
-        return declared;
-    }();
-    return gates;
 }
 
 } // namespace qarmo

@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace qarmo {
 namespace {
 
@@ -155,5 +157,11 @@ void FEmpGroup3Dtl() { runShareForm(dimension(3)); }
 void FEmpGroup4Dtl() { runShareForm(dimension(4)); }
 void FEmpGroup5Dtl() { runShareForm(dimension(5)); }
 // clang-format on
+
+auto employeeGroupList(int dimension) -> void (*)() {
+    constexpr std::array lists{TPYEmployeeGroup1, TPYEmployeeGroup2, TPYEmployeeGroup3, TPYEmployeeGroup4,
+                               TPYEmployeeGroup5};
+    return lists.at(dimension - 1);
+}
 
 } // namespace qarmo

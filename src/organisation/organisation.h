@@ -40,6 +40,8 @@ void TPYEmployeeGroup2();
 void TPYEmployeeGroup3();
 void TPYEmployeeGroup4();
 void TPYEmployeeGroup5();
+/// TPYEmployeeGroup1 for dimension 1, and so on.
+auto employeeGroupList(int dimension) -> void (*)();
 void FPYEmpGroup1(const std::string& caption, std::int32_t costCentreSet);
 void FPYEmpGroup2(const std::string& caption, std::int32_t costCentreSet);
 void FPYEmpGroup3(const std::string& caption, std::int32_t costCentreSet);

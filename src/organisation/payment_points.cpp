@@ -1,8 +1,8 @@
 #include "common/bank_account.h"
-#include "common/lists.h"
 #include "frame/form.h"
 #include "frame/list_window.h"
 #include "organisation/organisation.h"
+#include "pickers/lists.h"
 #include "tables/organisation/PY_PaymentPoint.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "common/lists.h"
 #include "frame/list_window.h"
 #include "frame/settings.h"
 #include "payroll/payroll.h"
 #include "payroll/posting.h"
+#include "pickers/lists.h"
 #include "tables/payroll/PY_PmtPeriod.h"
 
 namespace qarmo {

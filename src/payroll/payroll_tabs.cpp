@@ -1,8 +1,8 @@
 #include "payroll/payroll_tabs.h"
 
 #include "common/pay_codes.h"
-#include "common/period_filters.h"
 #include "frame/lookup.h"
+#include "pickers/period_filters.h"
 #include "platform/framework/file_drop.h"
 #include "platform/window/window.h"
 #include "tables/additions_deductions/PY_ADProfile.h"

@@ -1,5 +1,5 @@
-#include "common/lists.h"
 #include "frame/list_window.h"
+#include "pickers/lists.h"
 #include "pickers/pickers.h"
 #include "tables/additions_deductions/PY_ADName.h"
 #include "tables/additions_deductions/PY_ADProfile.h"

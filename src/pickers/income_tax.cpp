@@ -1,5 +1,5 @@
-#include "common/lists.h"
 #include "frame/list_window.h"
+#include "pickers/lists.h"
 #include "pickers/pickers.h"
 #include "tables/income_tax/PY_TaxGroup.h"
 #include "tables/income_tax/PY_TaxSetup.h"

@@ -1,5 +1,5 @@
-#include "common/lists.h"
 #include "frame/list_window.h"
+#include "pickers/lists.h"
 #include "pickers/pickers.h"
 #include "tables/attendance/PY_Shift.h"
 #include "tables/leave_loans/PY_LeaveType.h"

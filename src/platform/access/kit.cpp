@@ -2,6 +2,7 @@
 
 #include "platform/access/passwords.h"
 #include "platform/access/store.h"
+#include "platform/tenvi/report.h"
 #include "platform/tenvi/session.h"
 #include "platform/values/text.h"
 #include "platform/window/messages.h"
@@ -38,6 +39,13 @@ void ds_KitMessage(std::string_view name) {
 std::string ds_CurrentName() {
     return selectValue<std::string>({"select FullName from SEC_User where LoginID = ?", currentLogin()});
 }
+
+namespace {
+
+/// Loading the kit tells the reports how it names the user.
+[[maybe_unused]] const bool namesUsersOnPrints = (nameUsersBy(ds_CurrentName), true);
+
+} // namespace
 
 UserLevel ds_CurrentLevel() {
     return selectValue<UserLevel>({"select Level from SEC_User where LoginID = ?", currentLogin()});

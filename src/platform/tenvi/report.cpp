@@ -1,6 +1,5 @@
 #include "platform/tenvi/report.h"
 
-#include "platform/access/kit.h"
 #include "platform/database/database.h"
 #include "platform/framework/window_manager.h"
 #include "platform/tenvi/config.h"
@@ -9,10 +8,13 @@
 #include "platform/values/text.h"
 #include "platform/window/messages.h"
 
+#include <atomic>
 #include <regex>
 
 namespace qarmo {
 namespace {
+
+constinit std::atomic<std::string (*)()> fullNameOfUser{nullptr};
 
 using Parameters = std::map<std::string, Value>;
 
@@ -75,10 +77,15 @@ Value userToShow() {
     const std::string unset = "unset";
     if (getConfigNumber("RPT_ShowUser") != 1 || getConfig("RPT_ShowUserName", unset) == unset)
         return {};
-    return getConfigNumber("RPT_ShowUserName") == 1 ? ds_CurrentName() : Glo.CurrentLogin.get();
+    const auto fullName = fullNameOfUser.load();
+    return getConfigNumber("RPT_ShowUserName") == 1 && fullName ? fullName() : Glo.CurrentLogin.get();
 }
 
 } // namespace
+
+void nameUsersBy(std::string (*fullName)()) {
+    fullNameOfUser = fullName;
+}
 
 ReportClass::ReportClass(const std::string& name, const std::filesystem::path& folder)
     : file_{ReportFile::load(folder, name)} {

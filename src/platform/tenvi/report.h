@@ -36,4 +36,8 @@ using ReportParameters = std::vector<std::pair<std::string, Value>>;
 ///     printReport("PY_PayrollSlip.rpt", "Payroll Slip", {{"EmpID", PYR.EmpID}, {"PmtID", PYR.PmtID}})
 void printReport(const std::string& name, const std::string& title, const ReportParameters& parameters = {});
 
+/// Where the company wants its prints to name the user in full, this gives the name. The access kit, which keeps the
+/// users and lies above the reports, hands it in when it loads; without it a print names the login.
+void nameUsersBy(std::string (*fullName)());
+
 } // namespace qarmo

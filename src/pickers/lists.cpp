@@ -1,4 +1,4 @@
-#include "common/lists.h"
+#include "pickers/lists.h"
 
 #include "tables/additions_deductions/PY_ADProfile.h"
 #include "tables/additions_deductions/PY_ADProfileDtl.h"
