@@ -95,8 +95,6 @@ CREATE INDEX ON PY_Payroll (GLTRno) WHERE GLTRno IS NOT NULL;
 -- The order in which the payroll list opens. No look-up by key must use this index, for each would read a whole period:
 -- so the period does not lead, and the condition shuts out the plans that are kept for any period.
 CREATE INDEX ON PY_Payroll (EntityID NULLS FIRST, PmtID, EmpID) WHERE PmtID > 0;
--- The same for the list sorted by net pay, whose first page would otherwise sort the whole period.
-CREATE INDEX ON PY_Payroll (NetPay NULLS FIRST, PmtID, EmpID) WHERE PmtID > 0;
 -- The server learns of a new period at once, also when it is a small part of the table.
 ALTER TABLE PY_Payroll SET (autovacuum_analyze_scale_factor = 0.005);
 

@@ -30,9 +30,6 @@ CREATE TABLE SEC_SignInFailure (
     LastFailure timestamptz NOT NULL
 );
 
--- The payroll list sorted by net pay.
-CREATE INDEX ON PY_Payroll (NetPay NULLS FIRST, PmtID, EmpID) WHERE PmtID > 0;
-
 -- Routines whose arguments have changed; the new ones are installed next.
 DROP FUNCTION IF EXISTS PY_Bookings(integer);
 DROP FUNCTION IF EXISTS PY_JournalLines(integer, text);
