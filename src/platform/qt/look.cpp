@@ -38,18 +38,11 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         const bool focused = option && option->state.testFlag(State_HasFocus);
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-            focused && button && element == PE_PanelButtonCommand) {
-            QStyleOptionButton shown = *button;
-            shown.state |= State_KeyboardFocusChange;
-            return QProxyStyle::drawPrimitive(element, &shown, painter, widget);
-        }
-        if (const auto* frame = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
-            focused && frame && element == PE_FrameFocusRect) {
-            QStyleOptionFocusRect shown = *frame;
-            shown.state |= State_KeyboardFocusChange;
-            return QProxyStyle::drawPrimitive(element, &shown, painter, widget);
-        }
+        if (focused && ((element == PE_PanelButtonCommand &&
+                         drawnAsAfterAKey<QStyleOptionButton>(element, option, painter, widget)) ||
+                        (element == PE_FrameFocusRect &&
+                         drawnAsAfterAKey<QStyleOptionFocusRect>(element, option, painter, widget))))
+            return;
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
@@ -64,6 +57,19 @@ public:
     }
 
 private:
+    /// Draws the element as the toolkit does once a key was pressed, if its option is of that kind.
+    template <class Option>
+    bool drawnAsAfterAKey(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                          const QWidget* widget) const {
+        const auto* typed = qstyleoption_cast<const Option*>(option);
+        if (!typed)
+            return false;
+        Option shown = *typed;
+        shown.state |= State_KeyboardFocusChange;
+        QProxyStyle::drawPrimitive(element, &shown, painter, widget);
+        return true;
+    }
+
     static QRegion ring(const QRect& around) {
         return QRegion{around} - QRegion{around.adjusted(focusWidth, focusWidth, -focusWidth, -focusWidth)};
     }
