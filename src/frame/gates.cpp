@@ -30,8 +30,9 @@ std::span<const Gate> Gate::all() {
 }
 
 const Gate* Gate::of(std::string_view procedure) {
-    const auto found = std::ranges::find(all(), procedure, &Gate::procedure);
-    return found == all().end() ? nullptr : &*found;
+    const std::span<const Gate> gates = all();
+    const auto found = std::ranges::find(gates, procedure, &Gate::procedure);
+    return found == gates.end() ? nullptr : &*found;
 }
 
 std::string Gate::rightsList() const {
