@@ -133,5 +133,26 @@ TEST_F(RowSecurity, IsInNoAnnualStatementListedOrPrinted) {
     }
 }
 
+TEST_F(RowSecurity, AnEmployeeWithoutASiteOrAnEntityIsPrintedWhereTheListsShowHim) {
+    given("update PY_Employee set SiteID = null, EntityID = null where EmpID = 'E1'");
+    const std::vector<std::pair<const char*, ReportParameters>> reports{
+        {"PY_PayrollSlip.rpt", {{"PmtID", 1}}},
+        {"PY_PayrollSlipByGrouping.rpt", {{"PmtID", 1}}},
+        {"PY_PayrollSlipByGroupingStandAl.rpt", {{"PmtID", 1}}},
+        {"PY_FORMULIR-1721-A1.rpt", {{"THNTAKWIM", 2026}}},
+    };
+    // A range that begins after the empty code leaves him out of both.
+    for (const char* first : {"", "A"}) {
+        Glo.SiteID1 = first;
+        Glo.Entity1 = first;
+        const bool listed = !Clerk{TPYPayroll}.rows().empty();
+        EXPECT_EQ(listed, *first == 0);
+        for (const auto& [report, parameters] : reports) {
+            const Lines sheets = Clerk{[&] { printReport(report, "Print", parameters); }}.sheets();
+            EXPECT_EQ(sheets.at(0).find("Wati") != std::string::npos, listed) << report << " from '" << first << "'";
+        }
+    }
+}
+
 } // namespace
 } // namespace qarmo
