@@ -82,7 +82,8 @@ private:
     }
 
     void roll(int dimensionNumber, const std::string& from, const std::string& to) override {
-        callRoutine("PY_CreateEmp2Rolling", dimensionNumber, from, to, session_);
+        callRoutine("PY_CreateEmp2Rolling", dimensionNumber, from, to, session_, Glo.CurrentLogin, Glo.SiteID1,
+                    Glo.SiteID2, Glo.Entity1, Glo.Entity2);
         TPYRollingSheetEmp(static_cast<std::int16_t>(dimensionNumber), static_cast<std::int16_t>(session_));
     }
 

@@ -345,5 +345,19 @@ TEST_F(Rolling, TwoSheetsMoveOnlyTheirOwnMarkedEmployees) {
     EXPECT_EQ(textOf({"select SessionID from PY_Emp2Rolling union select SessionID from PY_NewEmpGroup"}), "");
 }
 
+TEST_F(Rolling, ASheetListsAndMovesOnlyTheEmployeesWhomTheUserMaySee) {
+    givenHiddenEmployee("E4", 1, "Group2_ID = 'FIN'");
+    givenEmployee("E5", 1, "Group2_ID = 'FIN', SiteID = null, EntityID = null");
+    signInAs("CLERK");
+    grant("TPYProcessRollingSheetCC");
+    Clerk clerk{TPYProcessRollingSheetCC};
+    roll(clerk, "FIN", "PRD");
+    EXPECT_EQ(clerk.rows(), (Lines{"|E1|Employee E1|FIN", "|E2|Employee E2|FIN", "|E5|Employee E5|FIN"}));
+    given("update PY_Emp2Rolling set Process_ = 1 where EmpID <> '-'");
+    clerk.press("Confirm");
+    clerk.press("Process");
+    EXPECT_EQ(departments(), "E1|PRD\nE2|PRD\nE3|QC\nE4|FIN\nE5|PRD");
+}
+
 } // namespace
 } // namespace qarmo

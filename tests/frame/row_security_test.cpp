@@ -1,5 +1,6 @@
 #include "additions_deductions/additions_deductions.h"
 #include "income_tax/income_tax.h"
+#include "organisation/organisation.h"
 #include "payroll/payroll.h"
 #include "platform/tenvi/report.h"
 #include "support/company.h"
@@ -130,6 +131,66 @@ TEST_F(RowSecurity, IsInNoAnnualStatementListedOrPrinted) {
         execute({"update PY_F1721_A1 set TaxGroupID = nullif(?, 0)", taxGroup});
         const Clerk clerk{list};
         EXPECT_THAT(clerk.rows(), ElementsAre(testing::HasSubstr("|Wati|"))) << taxGroup;
+    }
+}
+
+TEST_F(RowSecurity, KeepsTheReturnWholeAndFromAUserWhoMayNotSeeEveryoneInIt) {
+    given("insert into PY_F1721 (ID, THNTAKWIM, A0203) values (1, 2026, 1080000000);"
+          "update PY_F1721_A1 set TaxGroupID = 8 where EmpID = 'E3'");
+    // The return and its attachments, each with what it shows of the whole return: Direktur is an expert.
+    const std::vector<std::pair<const char*, const char*>> prints{{"Print", "1.080.000.000"},
+                                                                  {"Print 1721-A", "Wati"},
+                                                                  {"Print 1721-B", "1.080.000.000"},
+                                                                  {"Print 1721-C", "Direktur"}};
+    const auto printEach = [&prints] {
+        Clerk clerk{TPYF1721};
+        std::vector<std::string> answers;
+        for (const auto& [button, whole] : prints) {
+            clerk.press(button);
+            if (clerk.hasMessage()) {
+                answers.push_back(clerk.answer());
+                continue;
+            }
+            const Lines sheets = clerk.sheets();
+            answers.emplace_back(sheets.size() == 1 && sheets[0].find(whole) != std::string::npos ? "whole" : "cut");
+            clerk.closeWindow();
+        }
+        return answers;
+    };
+    const auto each = [](const char* answer) { return std::vector<std::string>(4, answer); };
+
+    EXPECT_EQ(printEach(), each("whole")) << "a supervisor, whose level lists him for Wati alone";
+    signInAs("ANI");
+    grant("TPYF1721", {"Change"});
+    const char* refusal = "This return lists employees whom you may not see.";
+    EXPECT_EQ(printEach(), each(refusal));
+    grant("TPYKVReport");
+    given("insert into KVReportUser values ('PY1721C', 'ANI')");
+    Clerk reportList{[] { TPYKVReport("", ""); }};
+    reportList.press("Print");
+    EXPECT_EQ(reportList.answer(), refusal);
+    given("insert into PY_SecurityLvlDtl values (2, 'ANI')");
+    EXPECT_EQ(printEach(), each("whole"));
+}
+
+TEST_F(RowSecurity, AnEmployeeWithoutASiteOrAnEntityIsPrintedWhereTheListsShowHim) {
+    given("update PY_Employee set SiteID = null, EntityID = null where EmpID = 'E1'");
+    const std::vector<std::pair<const char*, ReportParameters>> reports{
+        {"PY_PayrollSlip.rpt", {{"PmtID", 1}}},
+        {"PY_PayrollSlipByGrouping.rpt", {{"PmtID", 1}}},
+        {"PY_PayrollSlipByGroupingStandAl.rpt", {{"PmtID", 1}}},
+        {"PY_FORMULIR-1721-A1.rpt", {{"THNTAKWIM", 2026}}},
+    };
+    // A range that begins after the empty code leaves him out of both.
+    for (const char* first : {"", "A"}) {
+        Glo.SiteID1 = first;
+        Glo.Entity1 = first;
+        const bool listed = !Clerk{TPYPayroll}.rows().empty();
+        EXPECT_EQ(listed, *first == 0);
+        for (const auto& [report, parameters] : reports) {
+            const Lines sheets = Clerk{[&] { printReport(report, "Print", parameters); }}.sheets();
+            EXPECT_EQ(sheets.at(0).find("Wati") != std::string::npos, listed) << report << " from '" << first << "'";
+        }
     }
 }
 

@@ -119,7 +119,7 @@ BusyCompanyTest::BusyCompanyTest() {
             call PY_PBackPay(1, 0, 0, 'E00004', 'E00004', month - 1, month, period.XRPeriod, 'IDR', 'IDR', '',
                              'A', 0, 7000000, 0, 0);
             call PY_CalculatorPayroll(1, 'E00004', month, 8000000, 'STAFF');
-            call PY_CreateEmp2Rolling(1, 'FIN', 'SALES', 1);
+            call PY_CreateEmp2Rolling(1, 'FIN', 'SALES', 1, 'ANI', '', '~', '', '~');
             call PY_CreateSummAtt(1, 'E00009', period.MDate2 + 1, period.MDate2 + 7);
             call PY_CreateF1721_A1All(extract(year from current_date)::integer, 0);
             call PY_CreateF1721(extract(year from current_date)::integer, 1);

@@ -2,14 +2,6 @@
 -- makes the same follow-up calls. Each waiting row looks its document up by key: the server's statistics take a
 -- period that was just created for empty, and would plan a join badly.
 
-CREATE OR REPLACE FUNCTION PY_EmployeesSeenBy(who text, site1 text, site2 text, entity1 text, entity2 text)
-RETURNS SETOF PY_Employee LANGUAGE sql STABLE AS $$
-    SELECT emp.*
-    FROM PY_Employee emp JOIN PY_SecurityLvlDtl member ON member.ID = emp.SecurityLvlID
-    WHERE member.LoginID = rtrim(who)
-      AND coalesce(emp.SiteID, '') BETWEEN site1 AND site2 AND coalesce(emp.EntityID, '') BETWEEN entity1 AND entity2
-$$;
-
 -- The list's search: nothing, a whole value, or a beginning followed by "%". No other character is special.
 CREATE OR REPLACE FUNCTION PY_MatchesSearch(value text, search text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE WHEN coalesce(search, '') = '' THEN true

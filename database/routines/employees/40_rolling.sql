@@ -28,14 +28,18 @@ CREATE OR REPLACE PROCEDURE PY_RollingEmpGroupAll(dimensionNo integer, oldCode t
     CALL PY_MoveEmployees(dimensionNo, PY_EmployeesOfGroup(dimensionNo, oldCode), newCode);
 $$;
 
--- Fills a sheet with the employees of the old code, unmarked, and offers it every code of the dimension.
-CREATE OR REPLACE PROCEDURE PY_CreateEmp2Rolling(dimensionNo integer, oldCode text, newCode text, sheet integer)
+-- Fills a sheet with the employees of the old code whom the login sees in the lists, unmarked, and offers it every
+-- code of the dimension. The sheet moves only its own rows, so it moves no one else.
+CREATE OR REPLACE PROCEDURE PY_CreateEmp2Rolling(dimensionNo integer, oldCode text, newCode text, sheet integer,
+                                                 who text, site1 text, site2 text, entity1 text, entity2 text)
 LANGUAGE sql AS $$
     CALL PY_RequireGroupCode(dimensionNo, newCode);
 
     DELETE FROM PY_Emp2Rolling WHERE SessionID = sheet AND EmpID <> '-';
     INSERT INTO PY_Emp2Rolling (SessionID, EmpID, OldGroup, NewGroup)
-    SELECT sheet, unnest(PY_EmployeesOfGroup(dimensionNo, oldCode)), oldCode, newCode;
+    SELECT sheet, employee, oldCode, newCode
+    FROM unnest(PY_EmployeesOfGroup(dimensionNo, oldCode)) employee
+    WHERE employee IN (SELECT EmpID FROM PY_EmployeesSeenBy(who, site1, site2, entity1, entity2));
 
     DELETE FROM PY_NewEmpGroup WHERE SessionID = sheet;
     INSERT INTO PY_NewEmpGroup (SessionID, GroupID) SELECT sheet, code FROM PY_GroupCode WHERE dimension = dimensionNo;

@@ -33,3 +33,12 @@ BEGIN
     WHERE ThnTakwim = taxYear;
     CALL PY_SettleF1721(taxYear);
 END $$;
+
+-- The return and its attachments count every employee with a statement of the year, so they are printed only for a
+-- supervisor, or for a login whose security levels list every one of them. Without a login, for no one.
+CREATE OR REPLACE FUNCTION PY_MayPrintReturn(taxYear integer, who text) RETURNS boolean LANGUAGE sql STABLE AS $$
+    SELECT who IS NOT NULL
+       AND (EXISTS (SELECT FROM SEC_User WHERE LoginID = rtrim(who) AND Level = PY_UserLevelSupervisor())
+            OR NOT EXISTS (SELECT FROM PY_F1721_A1
+                           WHERE ThnTakwim = taxYear AND EmpID NOT IN (SELECT PY_EmployeesSeenBy(who))))
+$$;

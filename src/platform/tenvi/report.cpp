@@ -47,6 +47,11 @@ std::vector<Result> runQueries(const ReportFile& file, const Parameters& paramet
 
     const Transaction snapshot;
     execute({"set transaction isolation level repeatable read, read only"});
+    if (!file.refusal.empty()) {
+        const Result refused = connection().send(bindParameters(withs + file.refusal, parameters));
+        if (!refused.rows.empty())
+            throw ReportRefused{refused.rows.front().at(0).text()};
+    }
     std::vector<Result> results;
     for (const ReportFile::Query& query : file.queries)
         results.push_back(connection().send(bindParameters(withs + query.sql, parameters)));
@@ -131,6 +136,8 @@ void printReport(const std::string& name, const std::string& title, const Report
             report.setParameter(parameter, value);
         report.setParameter("User_", userToShow());
         KV_CRPreview(report, title);
+    } catch (const ReportRefused& refusal) {
+        message(refusal.what(), "Warning", Icon::Stop);
     } catch (const std::exception& error) {
         plainMessage("The report " + name + " cannot be printed.\n" + error.what(), "Error", Icon::Stop);
     }

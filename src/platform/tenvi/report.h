@@ -17,7 +17,7 @@ public:
     /// Names match in any case.
     void setParameter(std::string_view name, const Value& value);
     /// Runs the queries on this thread's connection, read-only and on one snapshot, and fills the pages.
-    /// Throws ReportError or DatabaseError.
+    /// Throws ReportRefused when the file's own question refuses the print, ReportError or DatabaseError.
     [[nodiscard]] Document render() const;
 
 private:
@@ -31,7 +31,7 @@ void KV_CRPreview(const ReportClass& report, const std::string& title);
 using ReportParameters = std::vector<std::pair<std::string, Value>>;
 
 /// The way of every print: loads the report, sets the parameters and "User_", and previews it.
-/// A failure is shown in a box that names the report.
+/// A refusal of the report's own is shown as it stands, a failure in a box that names the report.
 ///
 ///     printReport("PY_PayrollSlip.rpt", "Payroll Slip", {{"EmpID", PYR.EmpID}, {"PmtID", PYR.PmtID}})
 void printReport(const std::string& name, const std::string& title, const ReportParameters& parameters = {});

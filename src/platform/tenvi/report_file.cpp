@@ -57,6 +57,8 @@ private:
             file.landscape = heading.back() == "landscape";
             return &file.page;
         }
+        if (kind == "refuse" && heading.size() == 1)
+            return &file.refusal;
         if (kind == "part" && heading.size() == 2)
             return &file.parts[lower(heading[1])];
         if (kind == "with" && heading.size() == 2)

@@ -13,6 +13,11 @@ struct ReportError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The report's own refusal to print for this user. The text is the report's.
+struct ReportRefused : ReportError {
+    using ReportError::ReportError;
+};
+
 /// The sections of a report file, which docs/reports.md describes.
 struct ReportFile {
     struct Query {
@@ -29,6 +34,8 @@ struct ReportFile {
     /// Named subqueries that every query may select from.
     std::vector<Query> withs;
     std::vector<Query> queries;
+    /// Asked before the queries: a row refuses the print with the text of its first column.
+    std::string refusal;
     std::string page;
     std::map<std::string, std::string> parts;
     std::string style;
