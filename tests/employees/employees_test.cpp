@@ -248,6 +248,50 @@ TEST_F(Employees, TheSecurityLevelAndBasePayRightHideWhatTheyGuard) {
         EXPECT_FALSE(clerk.sees(pay));
 }
 
+TEST_F(Employees, TheCashAndBankTabEditsLinesWithTheRightsOfTheBankListAlone) {
+    givenEmployee("E1", 5'000'000, "Pmt_Mtd = 2, Pmt_MtdOS = 2");
+    givenPaymentLine("E1");
+    const auto lines = [] { return textOf({"select BankNo, BankAccountNo from PY_EmpBank order by 1"}); };
+    signInAs("CLERK");
+    grant("TPYEmployee", {"Change"});
+    grant("FTPYEmployee");
+    const auto openTheTab = [](Clerk& clerk) {
+        clerk.toolbar(Action::Change);
+        clerk.openTab("Cash & Bank");
+    };
+    // Each right of the bank list alone, and none.
+    const std::vector<std::pair<std::string_view, std::string_view>> buttonOfRight{
+        {"", ""}, {"Insert", "ADD"}, {"Change", "Edit"}, {"Delete", "Delete"}};
+    for (const auto& [right, button] : buttonOfRight) {
+        SCOPED_TRACE(right);
+        given("delete from SEC_Grant where LoginID = 'CLERK' and AccessKey = 'TPYEmpBank'");
+        grant("TPYEmpBank", right.empty() ? std::vector<std::string_view>{} : std::vector{right});
+        Clerk clerk{TPYEmployee};
+        openTheTab(clerk);
+        EXPECT_EQ(clerk.rows("Account No"), Lines{"1|||BANK||||||||1001"});
+        for (const std::string_view each : {"ADD", "Edit", "Delete"})
+            EXPECT_EQ(clerk.canUse(each), each == button) << each;
+        if (!right.empty())
+            continue;
+        // Nor do a double click and the keys reach a line.
+        clerk.doubleClick("BANK", "Account No");
+        clerk.key(Keystroke::Insert);
+        clerk.key(Keystroke::Delete);
+        EXPECT_THAT(clerk.title(), StartsWith("Record Will Be Changed"));
+        clerk.press("OK");
+        EXPECT_EQ(lines(), "1|1001");
+    }
+
+    grant("TPYEmpBank", {"Change"});
+    Clerk clerk{TPYEmployee};
+    openTheTab(clerk);
+    clerk.doubleClick("BANK", "Account No");
+    clerk.type("Bank Account No:", "2002");
+    clerk.press("OK");
+    clerk.press("OK");
+    EXPECT_EQ(lines(), "1|2002");
+}
+
 TEST_F(Employees, OnlyAnUnusedEmployeeIsDeleted) {
     givenEmployee("E1", 1);
     createPayroll(1);
