@@ -1,4 +1,5 @@
 #include "employees/employees.h"
+#include "payroll/payroll.h"
 #include "support/company.h"
 #include "support/window_test.h"
 
@@ -290,6 +291,33 @@ TEST_F(Employees, TheCashAndBankTabEditsLinesWithTheRightsOfTheBankListAlone) {
     clerk.press("OK");
     clerk.press("OK");
     EXPECT_EQ(lines(), "1|2002");
+}
+
+TEST_F(Employees, PayrollHistoryOpensAPayrollAsThePayrollListWould) {
+    givenEmployee("E1", 5'000'000);
+    createPayroll(1);
+    Glo.CurrentPmt = 1;
+    signInAs("CLERK");
+    for (const char* window : {"TPYEmployee", "TPYEmployeeHistory", "FPYPayroll"})
+        grant(window);
+    for (const auto& [rights, opened] : std::vector<std::pair<std::vector<std::string_view>, std::string>>{
+             {{}, "Employee History"}, {{"Change"}, "E1 (Employee E1) - January 2026 (1)"}}) {
+        SCOPED_TRACE(opened);
+        grant("TPYPayroll", rights);
+        Clerk list{TPYPayroll};
+        Clerk history{TPYEmployee};
+        history.press("Payroll History");
+        EXPECT_EQ(history.offers(Action::View), list.offers(Action::View));
+        list.doubleClick("E1");
+        history.doubleClick("January 2026");
+        EXPECT_EQ(list.title(), rights.empty() ? "Payroll" : opened);
+        EXPECT_EQ(history.title(), opened);
+        if (rights.empty())
+            continue;
+        history.type("Days Present:", "10");
+        history.press("OK");
+        EXPECT_EQ(payrollOf("E1", 1, "Days_Present"), "10");
+    }
 }
 
 TEST_F(Employees, OnlyAnUnusedEmployeeIsDeleted) {
