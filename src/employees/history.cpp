@@ -28,6 +28,8 @@ void TPYEmployeeHistory() {
              .filter = equals(PYR.EmpID, EMP.EmpID),
              .form = [] { FPYPayroll(payrollFromHistory); },
              .insert = notOffered,
+             // As the payroll list opens it.
+             .change = {.right = rightOf("TPYPayroll", "Change")},
              .remove = notOffered});
 }
 

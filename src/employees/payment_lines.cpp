@@ -142,6 +142,10 @@ ListDeclaration paymentLinesOnForm() {
                         {"Account No", EBK.BankAccountNo, "@s15"}},
             .liveFilter = ownPaymentLines,
             .form = FPYEmpBank,
+            // The lines are the bank list's, whichever window shows them.
+            .insert = {.right = rightOf("TPYEmpBank", "Insert")},
+            .change = {.right = rightOf("TPYEmpBank", "Change")},
+            .remove = {.right = rightOf("TPYEmpBank", "Delete")},
             .buttons = {"ADD", "Edit", "Delete"}};
 }
 

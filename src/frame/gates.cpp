@@ -10,6 +10,8 @@ namespace qarmo {
 namespace {
 
 constexpr int slotCount = 32;
+/// No right's name holds it, since it parts the slots of a rights list.
+constexpr char procedureEnds = '|';
 
 constinit std::atomic<std::vector<Gate> (*)()> gatherer{nullptr};
 
@@ -65,6 +67,17 @@ bool Gate::admits(Rights held) const {
         return true;
     ds_KitMessage("AccessRestricted");
     return false;
+}
+
+std::string rightOf(std::string_view procedure, std::string_view right) {
+    return std::string{procedure}.append(1, procedureEnds).append(right);
+}
+
+std::optional<std::pair<std::string_view, std::string_view>> borrowedRight(std::string_view right) {
+    const auto end = right.find(procedureEnds);
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    return std::pair{right.substr(0, end), right.substr(end + 1)};
 }
 
 bool mayOpen(std::string_view procedure) {

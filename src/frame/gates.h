@@ -2,6 +2,7 @@
 
 #include "platform/access/kit.h"
 
+#include <optional>
 #include <span>
 
 namespace qarmo {
@@ -39,6 +40,12 @@ struct Gate {
 
 /// The rights of a list that inserts, changes and deletes rows.
 inline const std::vector<std::string_view> maintenanceRights{"Insert", "Change", "Delete"};
+
+/// Names a right of another procedure's gate, for a control that does what that procedure's window guards:
+/// `.needs(rightOf("TPYEmpBank", "Insert"))`. A right of the window's own gate is named alone.
+std::string rightOf(std::string_view procedure, std::string_view right);
+/// The procedure and the right that rightOf() named, or nothing for a right of the window's own gate.
+std::optional<std::pair<std::string_view, std::string_view>> borrowedRight(std::string_view right);
 
 /// Whether the current user may open the procedure; if not, the kit's refusal has been shown.
 bool mayOpen(std::string_view procedure);

@@ -102,17 +102,36 @@ Response Procedure::work() {
     return opening() ? WindowManager::run() : Response::Cancelled;
 }
 
+Procedure::Guard Procedure::guardOf(std::string_view right) const {
+    const auto borrowed = borrowedRight(right);
+    if (!borrowed)
+        return {gate_, rights_, right};
+    const Gate* gate = Gate::of(borrowed->first);
+    if (!gate)
+        throw std::logic_error{std::string{borrowed->first} + " has no gate"};
+    const auto [held, unread] = borrowedRights_.try_emplace(gate);
+    if (unread)
+        held->second = ds_Allowed(gate->key());
+    return {gate, held->second, borrowed->second};
+}
+
 bool Procedure::holds(std::string_view right) const {
-    return gate_ ? gate_->grants(rights_, right) : Window::holds(right);
+    const Guard guard = guardOf(right);
+    return guard.gate ? guard.gate->grants(guard.held, guard.right) : Window::holds(right);
 }
 
 bool Procedure::guards(std::string_view right) const {
-    return gate_ && gate_->slot(right) != 0;
+    const Guard guard = guardOf(right);
+    if (guard.gate != gate_ && guard.gate->slot(guard.right) == 0)
+        throw std::logic_error{guard.gate->procedure + " has no right " + std::string{guard.right}};
+    return guard.gate && guard.gate->slot(guard.right) != 0;
 }
 
 void Procedure::gainFocus() {
     if (gate_)
         rights_ = ds_Allowed(gate_->key());
+    for (auto& [gate, held] : borrowedRights_)
+        held = ds_Allowed(gate->key());
 }
 
 void Procedure::takeAlertKey(Keystroke key) {

@@ -8,6 +8,8 @@
 #include "platform/tenvi/session.h"
 #include "platform/window/messages.h"
 
+#include <map>
+
 namespace qarmo {
 
 /// Names a procedure: "TPYGrade", or {"FPYLeave", "Error on FPYLeave - "}.
@@ -40,6 +42,7 @@ public:
 
     Response run() override;
 
+    /// Of its own gate, or of another procedure's as rightOf() names it.
     [[nodiscard]] bool holds(std::string_view right) const override;
     [[nodiscard]] bool guards(std::string_view right) const override;
     [[nodiscard]] int amountPlaces() const override { return amountPlaces_; }
@@ -57,9 +60,18 @@ protected:
 
 private:
     Response workUnlessAbandoned();
+    /// The gate whose right it is, the user's rights under it and the right's name there.
+    struct Guard {
+        const Gate* gate;
+        Rights held;
+        std::string_view right;
+    };
+    [[nodiscard]] Guard guardOf(std::string_view right) const;
 
     const Gate* gate_;
     Rights rights_;
+    /// Read when a right of that gate is first asked for, and again with the window's own.
+    mutable std::map<const Gate*, Rights> borrowedRights_;
     int amountPlaces_;
 };
 

@@ -21,6 +21,25 @@ Condition engineIs(ReportEngine engine) {
     return [engine] { return KVR.EngineType == engine; };
 }
 
+bool isSupervisor() {
+    return ds_CurrentLevel() == UserLevel::Supervisor;
+}
+
+// A program runs under the account of whoever prints its report, so only a supervisor may make a report start one or
+// give such a report to others.
+
+/// The form's row is to start a program that it did not start as it was read.
+bool setsAProgram(bool inserting) {
+    return KVR.EngineType == ReportEngine::Program &&
+           (inserting || KVR.loadedValue(KVR.EngineType) != KVR.EngineType.value() ||
+            KVR.loadedValue(KVR.EXEName) != KVR.EXEName.value());
+}
+
+/// One of these reports starts a program.
+bool startsAProgram(const Sql& reports) {
+    return countRows(KVR, reports && equals(KVR.EngineType, ReportEngine::Program)) > 0;
+}
+
 class CatalogueForm : public Form {
 public:
     CatalogueForm(std::string module, std::string type)
@@ -43,6 +62,11 @@ private:
         KVR.ReportGroup = module_;
         KVR.ReportType = type_;
         KVR.EngineType = ReportEngine::ReportFile;
+    }
+
+    bool check() override {
+        return isSupervisor() || !setsAProgram(inserting()) ||
+               refuse(control(KVR.EXEName), "Only a supervisor may make a report start a program.");
     }
 
     void save() override {
@@ -81,8 +105,11 @@ private:
     bool takeOk() override {
         if (!allFilled({&to_}))
             return false;
-        const Sql wanted = scope_ == Scope::ThisReport ? thisReport_ : allReports_ && printableBy(from_);
-        return attempt([&] { allowPrinting(to_, wanted && reportsOfUser()); });
+        const Sql wanted =
+            (scope_ == Scope::ThisReport ? thisReport_ : allReports_ && printableBy(from_)) && reportsOfUser();
+        if (!isSupervisor() && startsAProgram(wanted))
+            return refuse(control(to_), "Only a supervisor may give others a report that starts a program.");
+        return attempt([&] { allowPrinting(to_, wanted); });
     }
 
     Sql thisReport_;
@@ -103,7 +130,7 @@ void PreCopyTKVReportUser(const std::string& module, const std::string& type, co
 }
 
 Sql reportsOfUser() {
-    return ds_CurrentLevel() == UserLevel::Supervisor ? Sql{} : printableBy(Glo.CurrentLogin);
+    return isSupervisor() ? Sql{} : printableBy(Glo.CurrentLogin);
 }
 
 } // namespace qarmo

@@ -5,6 +5,11 @@ namespace {
 
 const std::vector<std::string_view> paymentPeriodRights{"Insert", "Change", "Delete", "Post", "Unpost"};
 
+/// Of a procedure that does what a button of the payment-period list does: whoever may press it may call it.
+Gate asThePeriodListsButton(std::string_view right) {
+    return {.rights = paymentPeriodRights, .sharedKey = "PaymentPeriod", .opensWith = right};
+}
+
 } // namespace
 
 Exports payrollExports() {
@@ -28,12 +33,10 @@ Exports payrollExports() {
         QARMO_EXPORT(FPYCalculator)
             .alsoAs("FPYCALCULATOR@Viroze")
             .gated({.rights = {"Basepay"}, .sharedKey = "Calculator Payroll"}),
-        QARMO_EXPORT(PY_Post),
+        QARMO_EXPORT(PY_Post).gated(asThePeriodListsButton("Post")),
         // Whoever may post or unpost one period from the list may do so for a range.
-        QARMO_EXPORT(TPY_BatchPost)
-            .gated({.rights = paymentPeriodRights, .sharedKey = "PaymentPeriod", .opensWith = "Post"}),
-        QARMO_EXPORT(TPY_BatchUnPost)
-            .gated({.rights = paymentPeriodRights, .sharedKey = "PaymentPeriod", .opensWith = "Unpost"}),
+        QARMO_EXPORT(TPY_BatchPost).gated(asThePeriodListsButton("Post")),
+        QARMO_EXPORT(TPY_BatchUnPost).gated(asThePeriodListsButton("Unpost")),
     };
 }
 

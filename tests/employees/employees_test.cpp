@@ -1,4 +1,5 @@
 #include "employees/employees.h"
+#include "payroll/payroll.h"
 #include "support/company.h"
 #include "support/window_test.h"
 
@@ -246,6 +247,77 @@ TEST_F(Employees, TheSecurityLevelAndBasePayRightHideWhatTheyGuard) {
     clerk.toolbar(Action::Change);
     for (const char* pay : {"Base Pay:", "Previous Base:", "Daily Rate:", "Hourly Rate:"})
         EXPECT_FALSE(clerk.sees(pay));
+}
+
+TEST_F(Employees, TheCashAndBankTabEditsLinesWithTheRightsOfTheBankListAlone) {
+    givenEmployee("E1", 5'000'000, "Pmt_Mtd = 2, Pmt_MtdOS = 2");
+    givenPaymentLine("E1");
+    const auto lines = [] { return textOf({"select BankNo, BankAccountNo from PY_EmpBank order by 1"}); };
+    signInAs("CLERK");
+    grant("TPYEmployee", {"Change"});
+    grant("FTPYEmployee");
+    const auto openTheTab = [](Clerk& clerk) {
+        clerk.toolbar(Action::Change);
+        clerk.openTab("Cash & Bank");
+    };
+    // Each right of the bank list alone, and none.
+    const std::vector<std::pair<std::string_view, std::string_view>> buttonOfRight{
+        {"", ""}, {"Insert", "ADD"}, {"Change", "Edit"}, {"Delete", "Delete"}};
+    for (const auto& [right, button] : buttonOfRight) {
+        SCOPED_TRACE(right);
+        given("delete from SEC_Grant where LoginID = 'CLERK' and AccessKey = 'TPYEmpBank'");
+        grant("TPYEmpBank", right.empty() ? std::vector<std::string_view>{} : std::vector{right});
+        Clerk clerk{TPYEmployee};
+        openTheTab(clerk);
+        EXPECT_EQ(clerk.rows("Account No"), Lines{"1|||BANK||||||||1001"});
+        for (const std::string_view each : {"ADD", "Edit", "Delete"})
+            EXPECT_EQ(clerk.canUse(each), each == button) << each;
+        if (!right.empty())
+            continue;
+        // Nor do a double click and the keys reach a line.
+        clerk.doubleClick("BANK", "Account No");
+        clerk.key(Keystroke::Insert);
+        clerk.key(Keystroke::Delete);
+        EXPECT_THAT(clerk.title(), StartsWith("Record Will Be Changed"));
+        clerk.press("OK");
+        EXPECT_EQ(lines(), "1|1001");
+    }
+
+    grant("TPYEmpBank", {"Change"});
+    Clerk clerk{TPYEmployee};
+    openTheTab(clerk);
+    clerk.doubleClick("BANK", "Account No");
+    clerk.type("Bank Account No:", "2002");
+    clerk.press("OK");
+    clerk.press("OK");
+    EXPECT_EQ(lines(), "1|2002");
+}
+
+TEST_F(Employees, PayrollHistoryOpensAPayrollAsThePayrollListWould) {
+    givenEmployee("E1", 5'000'000);
+    createPayroll(1);
+    Glo.CurrentPmt = 1;
+    signInAs("CLERK");
+    for (const char* window : {"TPYEmployee", "TPYEmployeeHistory", "FPYPayroll"})
+        grant(window);
+    for (const auto& [rights, opened] : std::vector<std::pair<std::vector<std::string_view>, std::string>>{
+             {{}, "Employee History"}, {{"Change"}, "E1 (Employee E1) - January 2026 (1)"}}) {
+        SCOPED_TRACE(opened);
+        grant("TPYPayroll", rights);
+        Clerk list{TPYPayroll};
+        Clerk history{TPYEmployee};
+        history.press("Payroll History");
+        EXPECT_EQ(history.offers(Action::View), list.offers(Action::View));
+        list.doubleClick("E1");
+        history.doubleClick("January 2026");
+        EXPECT_EQ(list.title(), rights.empty() ? "Payroll" : opened);
+        EXPECT_EQ(history.title(), opened);
+        if (rights.empty())
+            continue;
+        history.type("Days Present:", "10");
+        history.press("OK");
+        EXPECT_EQ(payrollOf("E1", 1, "Days_Present"), "10");
+    }
 }
 
 TEST_F(Employees, OnlyAnUnusedEmployeeIsDeleted) {

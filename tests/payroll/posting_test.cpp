@@ -1,3 +1,4 @@
+#include "library/library.h"
 #include "payroll/payroll_window_test.h"
 
 namespace qarmo {
@@ -95,6 +96,31 @@ TEST_F(PostingWindows, ButtonsFollowRightsAndStandAlone) {
     EXPECT_TRUE(clerk.sees("Unpost"));
     givenSetting("PY_StandAlone", "1");
     EXPECT_FALSE(Clerk{TPYPaymentPeriod}.sees("Unpost"));
+}
+
+TEST_F(PostingWindows, AHostThatPostsAPeriodDirectlyNeedsThePostRightOfThePeriodList) {
+    approvePayroll(1);
+    given("insert into GLBATCHUSERS (BatchID, LoginID) values ('PAYROLL', 'ANI')");
+    signInAs("ANI");
+    // The export as a host calls it, past the payment-period list and its Post button.
+    const auto postJanuary = [] { QARMO::find("PY_POST@Fl")->call({Value{std::int32_t{1}}}); };
+    std::vector<std::string_view> allButPost = Gate::of("TPYPaymentPeriod")->rights;
+    std::erase(allButPost, "Post");
+    grant("TPYPaymentPeriod", allButPost);
+    {
+        Clerk refused{postJanuary};
+        EXPECT_EQ(refused.title(), "Access Restricted");
+        refused.answer();
+        EXPECT_EQ(refused.response(), Response::Cancelled);
+    }
+    EXPECT_EQ(counts(), "0|0|0|0");
+
+    grant("TPYPaymentPeriod", {"Post"});
+    Clerk granted{postJanuary};
+    granted.choose("Batch ID:", "Payroll");
+    granted.press("OK");
+    EXPECT_EQ(granted.response(), Response::Completed);
+    EXPECT_EQ(counts(), "1|2|1|2");
 }
 
 TEST_F(PostingWindows, BatchesStayOpenAfterARefusal) {

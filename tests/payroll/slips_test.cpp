@@ -120,5 +120,86 @@ TEST_F(ReportList, SaysWhatItCannotPrintAndStartsProgramsWithoutAShell) {
     EXPECT_EQ(clerk.answer(), "You are not authorized to print this report");
 }
 
+TEST_F(ReportList, OnlyASupervisorWritesAProgramOrGivesItToOthers) {
+    given(R"(insert into KVReport (ReportID, ReportName, ReportGroup, ReportType, EngineType, CRID, EXEName) values
+                 ('FILE', 'A file', 'PY', 'S', 1, 'PY_PayrollSlip.rpt', ''), ('PROG', 'A program', 'PY', 'S', 3, '', 'true');
+             insert into KVReportUser values ('FILE', 'CLERK'), ('PROG', 'CLERK');
+             insert into SEC_User (LoginID, FullName) values ('ANI', 'Ani'))");
+    const auto catalogue = [] {
+        return textOf({"select ReportID, ReportName, EngineType, EXEName from KVReport "
+                       "where ReportID in ('FILE', 'PROG', 'NEW') order by 1"});
+    };
+    const auto printers = [] {
+        return textOf({"select ReportID, LoginID from KVReportUser where LoginID <> 'boss' order by 1, 2"});
+    };
+    // Those of this report, or all of CLERK's.
+    const auto giveToAni = [](Clerk& clerk, const char* report, bool allOfClerk) {
+        clerk.selectRow(report);
+        clerk.press("Copy User");
+        if (allOfClerk) {
+            clerk.choose("Copy", "All rights of a user");
+            clerk.choose("From User:", "CLERK - Clerk");
+        }
+        clerk.choose("To User:", "ANI - Ani");
+        clerk.press("OK");
+    };
+    const std::vector<std::pair<const char*, std::function<void(Clerk&)>>> programs{
+        {"a new program",
+         [](Clerk& clerk) {
+             clerk.toolbar(Action::Insert);
+             clerk.type("Report ID:", "NEW");
+             clerk.type("Name:", "Who");
+             clerk.choose("Engine:", "Program");
+             clerk.type("Program:", R"(/bin/sh -c "id > file")");
+             clerk.press("OK");
+         }},
+        {"a report file made a program",
+         [](Clerk& clerk) {
+             clerk.doubleClick("FILE");
+             clerk.choose("Engine:", "Program");
+             clerk.type("Program:", "true");
+             clerk.press("OK");
+         }},
+        {"another program",
+         [](Clerk& clerk) {
+             clerk.doubleClick("PROG");
+             clerk.type("Program:", "/bin/sh");
+             clerk.press("OK");
+         }},
+        {"a program given to another", [&](Clerk& clerk) { giveToAni(clerk, "PROG", false); }},
+        {"all of a user's reports, a program among them", [&](Clerk& clerk) { giveToAni(clerk, "FILE", true); }},
+    };
+    signInAs("CLERK");
+    grant("TPYKVReport", {"Insert", "Change"});
+    const std::string catalogueBefore = catalogue();
+    for (const auto& [what, steps] : programs) {
+        SCOPED_TRACE(what);
+        Clerk clerk{reportList};
+        steps(clerk);
+        EXPECT_THAT(clerk.answer(), StartsWith("Only a supervisor may"));
+        EXPECT_EQ(catalogue(), catalogueBefore);
+        EXPECT_EQ(printers(), "FILE|CLERK\nPROG|CLERK");
+    }
+    {
+        // A program's name, and a report file, are the clerk's to change and to give.
+        Clerk clerk{reportList};
+        clerk.doubleClick("PROG");
+        clerk.type("Name:", "Renamed");
+        clerk.press("OK");
+        giveToAni(clerk, "FILE", false);
+        EXPECT_FALSE(clerk.hasMessage());
+    }
+
+    Glo.CurrentLogin = "boss";
+    for (const auto& [what, steps] : programs) {
+        SCOPED_TRACE(what);
+        Clerk boss{reportList};
+        steps(boss);
+        EXPECT_EQ(boss.title(), "Report List");
+    }
+    EXPECT_EQ(catalogue(), "FILE|A file|3|true\nNEW|Who|3|/bin/sh -c \"id > file\"\nPROG|Renamed|3|/bin/sh");
+    EXPECT_EQ(printers(), "FILE|ANI\nFILE|CLERK\nPROG|ANI\nPROG|CLERK");
+}
+
 } // namespace
 } // namespace qarmo
