@@ -180,8 +180,11 @@ TEST_F(Loans, UnapprovingTakesTheInvoiceBackUnlessItIsPostedOrPaid) {
     given("update RPTransHdr set Posted = 1");
     decideInForm(clerk, "Unapprove");
     EXPECT_THAT(clerk.answer(), StartsWith("Access denied !|Loan Sales Invoice already posted. Unpost LOAN"));
-    given("update RPTransHdr set Posted = 0; insert into RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, SchSiteID, "
-          "SchSys, SchNo_) select SiteID, Sys, 1, 1, SiteID, Sys, 1 from RPTransHdr");
+    given(R"(update RPTransHdr set Posted = 0;
+             insert into RPTransHdr (SiteID, TrNo, Transcode) values ('HQ', 'PAID', 14);
+             insert into RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, SchSiteID, SchSys, SchNo_)
+             select paid.SiteID, paid.Sys, 1, 1, invoice.SiteID, invoice.Sys, 1
+             from RPTransHdr paid, RPTransHdr invoice where paid.Transcode = 14 and invoice.Transcode = 3)");
     clerk.press("Unapprove");
     EXPECT_EQ(clerk.answer(), "Access denied !|Loan has been approved and paid. Check Payment Loan..");
 
@@ -196,6 +199,35 @@ TEST_F(Loans, UnapprovingTakesTheInvoiceBackUnlessItIsPostedOrPaid) {
     approvePayroll(1);
     clerk.press("Approve");
     EXPECT_EQ(clerk.answer(), "Access denied !|Payroll(s) have been approved");
+}
+
+TEST_F(Loans, AVoidedPaymentIsNotListedAndLeavesTheLoanFreeToBeUnapproved) {
+    givenComponent("D", 1, "ValueFormula = 98");
+    givenLoan("E1");
+    createPayroll(1);
+    createPayroll(2);
+    approveFromList("ANI");
+    approveFromList("BUDI");
+    approvePayroll(2);
+    const auto payments = [] {
+        return Clerk([] {
+                   PYL.fetch("E1", 1);
+                   TPYPaymentLoan();
+               })
+            .rows();
+    };
+    EXPECT_EQ(payments(), Lines{"1|2|28-02-2026|300,000.00|0.00|300,000.00"});
+
+    // Receivables void the payment, and February's payroll is unapproved.
+    given("update RPTransHdr set Void_ = 1 where Transcode = 14; update PY_PayrollApproval set Approved = 0");
+    EXPECT_EQ(payments(), Lines{});
+    Clerk clerk{TPYLoan};
+    decideInForm(clerk, "Unapprove");
+    EXPECT_FALSE(clerk.hasMessage());
+    EXPECT_EQ(textOf({"select lent.Approved, lent.LoanNo, invoice.Void_, OutstandingAmt, LoanInstalment "
+                      "from PY_Loan lent join PY_Payroll pay using (EmpID), RPTransHdr invoice "
+                      "where Transcode = 3 and pay.PmtID = 2"}),
+              "0||1|900000|0");
 }
 
 // A receivables transaction of another module may be stored, and posted, without a number.
