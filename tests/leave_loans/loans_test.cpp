@@ -1,8 +1,7 @@
 #include "leave_loans_test.h"
+#include "support/two_connections.h"
 #include "tables/leave_loans/PY_Loan.h"
 
-#include <chrono>
-#include <future>
 #include <optional>
 
 namespace qarmo {
@@ -307,54 +306,23 @@ protected:
                        "from PY_Loan lent join PY_Payroll pay on pay.EmpID = lent.EmpID and pay.PmtID = 2"});
     }
 
-    /// Until so many statements of this database wait for a lock that another holds.
-    static void awaitWaiting(int statements) {
-        const Sql waiting{"select count(*) from pg_locks join pg_database on pg_database.oid = pg_locks.database "
-                          "where not granted and datname = current_database()"};
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
-        while (selectValue<int>(waiting) < statements)
-            if (std::chrono::steady_clock::now() > deadline)
-                throw std::runtime_error{"Nothing waits for its turn"};
-    }
-
     static void approveFebruary(Connection& connection) {
         connection.runScript("call PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 2, 'ANI', '', 1);"
                              "call PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 2, 'BUDI', '', 1)");
     }
 
     std::optional<Clerk> form;
-    Connection payroll{databaseInUse()};
 };
 
 TEST_F(LoanAgainstPayroll, ApprovedFirstSettlesAnInstalmentThatKeepsTheLoanApproved) {
-    payroll.begin();
-    approveFebruary(payroll);
-    form->pressAhead("Unapprove");
-    awaitWaiting(1);
-    payroll.commit();
-    form->wait();
+    pressAfter(*form, "Unapprove", approveFebruary);
     EXPECT_EQ(form->answer(), "Access denied !|Several payroll(s) in duedate schedule payment have been approved");
     EXPECT_EQ(state(), "1|1|300000|300000|1");
 }
 
 TEST_F(LoanAgainstPayroll, UnapprovedFirstLeavesThePayrollNothingToDeduct) {
-    // The unapproval is held after its checks, until the payroll's approval waits for its turn.
-    Connection holder{databaseInUse()};
-    holder.runScript(R"(
-        create function wait_at_barrier() returns trigger language plpgsql as
-            'begin perform pg_advisory_xact_lock(1); return null; end';
-        create trigger barrier after update on PY_LoanApproval execute function wait_at_barrier();
-        select pg_advisory_lock(1))");
-    form->pressAhead("Unapprove");
-    awaitWaiting(1);
-    auto approval = std::async(std::launch::async, [] {
-        Connection own{databaseInUse()};
-        approveFebruary(own);
-    });
-    awaitWaiting(2);
-    holder.runScript("select pg_advisory_unlock(1)");
-    form->wait();
-    approval.get();
+    // The unapproval is held after its checks.
+    pressBefore(*form, "Unapprove", "PY_LoanApproval", approveFebruary);
     EXPECT_FALSE(form->hasMessage());
     EXPECT_EQ(state(), "0|0|0|0|1");
 }
