@@ -48,12 +48,12 @@ private:
         return button;
     }
 
-    ListApproval approval_{
-        list,
-        {.kind = ApprovalKind::adPayroll(),
-         .guard = [](Decision) { return adPayrollIsNotPaidYet(approvalFailed) && adPayrollHasLines(); },
-         .writeFails = showBehind(approvalFailed),
-         .followUp = recalculateAfterADPayroll}};
+    ListApproval approval_{list,
+                           {.kind = ApprovalKind::adPayroll(),
+                            .refusal = adPayrollRefusal(LinesAsked::AfterPayroll),
+                            .refusalFails = showBehind(approvalFailed),
+                            .writeFails = showBehind(approvalFailed),
+                            .followUp = recalculateAfterADPayroll}};
 };
 
 } // namespace

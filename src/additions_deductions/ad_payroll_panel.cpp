@@ -7,11 +7,16 @@ namespace qarmo {
 
 ADPayrollPanel::ADPayrollPanel(ListDeclaration declaration, std::string errorPrefix, ApprovalTab::Wording wording)
     : lines{std::move(declaration)}, approval{{.kind = ApprovalKind::adPayroll(),
-                                               .guard = [this](Decision decision) { return mayDecide(decision); },
+                                               .guard =
+                                                   [this](Decision decision) {
+                                                       approving_ = decision == Decision::Approve;
+                                                       return true;
+                                                   },
+                                               .refusal = adPayrollRefusal(LinesAsked::First),
+                                               .refusalFails = showBehind(std::move(errorPrefix)),
                                                .followUp = recalculateAfterADPayroll,
                                                .done = [this] { justApproved_ = approving_; }},
-                                              std::move(wording)},
-      errorPrefix_{std::move(errorPrefix)} {
+                                              std::move(wording)} {
     lines.control().enabledWhen([this] { return PAPY.Approved != 1 && !justApproved_; });
     lines.onRow([] { PAPY.reread(); });
 }
@@ -20,11 +25,6 @@ Controls ADPayrollPanel::content(Controls general, std::string controlPrompt) {
     general.push_back(display("Currency ID:", PAPY.Ccy));
     return {sheet({tab("General", general), approval.tab()}), lines.panel(),
             row({spring(), display(std::move(controlPrompt), PAPY.ControlAmt).beside(display("", PAPY.Ccy))})};
-}
-
-bool ADPayrollPanel::mayDecide(Decision decision) {
-    approving_ = decision == Decision::Approve;
-    return (!approving_ || adPayrollHasLines()) && adPayrollIsNotPaidYet(errorPrefix_);
 }
 
 void prepareADPayrollApproval() {

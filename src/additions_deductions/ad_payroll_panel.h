@@ -17,9 +17,6 @@ public:
     ApprovalTab approval;
 
 private:
-    bool mayDecide(Decision decision);
-
-    std::string errorPrefix_;
     bool approving_ = false;
     /// The user's own approval locks the lines at once, though other approvers may be missing.
     bool justApproved_ = false;

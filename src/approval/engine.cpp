@@ -1,6 +1,5 @@
 #include "approval/engine.h"
 
-#include "approval/payroll_rules.h"
 #include "frame/procedure.h"
 #include "platform/values/text.h"
 #include "tables/payroll/PY_PmtPeriod.h"
@@ -40,7 +39,7 @@ public:
             return true;
         } catch (const Refusal& refusal) {
             kind_.documents.restore(typed);
-            message("Access denied !|" + refusal.reason, refusal.caption, Icon::Stop);
+            message(refusal.text, refusal.caption, Icon::Stop);
         } catch (const DatabaseError& error) {
             kind_.documents.restore(typed);
             (*onError_)(error);
@@ -51,9 +50,13 @@ public:
 private:
     /// Thrown, so that the transaction is over before the user is told.
     struct Refusal {
-        std::string reason;
+        std::string text;
         std::string caption = "Warning";
     };
+
+    [[noreturn]] static void deny(std::string reason, std::string caption = "Warning") {
+        throw Refusal{accessDenied(reason), std::move(caption)};
+    }
 
     void write() {
         Transaction transaction;
@@ -88,9 +91,8 @@ private:
         onError_ = &options_.refusalFails;
         if (!options_.refusal)
             return;
-        if (std::string reason = options_.refusal(approving_ ? Decision::Approve : Decision::Unapprove);
-            !reason.empty())
-            throw Refusal{std::move(reason)};
+        if (std::string text = options_.refusal(approving_ ? Decision::Approve : Decision::Unapprove); !text.empty())
+            throw Refusal{std::move(text)};
     }
 
     [[nodiscard]] Sql approver(int number) const { return kind_.approverRows() && equals(row_.ApproverNo, number); }
@@ -108,9 +110,9 @@ private:
         if (approving_) {
             const bool allowed = kind_.ask(kind_.approveFunction, {number_, row_.GroupNo}) != 0;
             if (!allowed && !(options_.firstGroupPasses && row_.GroupNo == 1))
-                throw Refusal{"Another group must approve first."};
+                deny("Another group must approve first.");
         } else if (kind_.ask(kind_.unapproveFunction, {row_.GroupNo.value()}) == 0) {
-            throw Refusal{"Another group must unapprove first."};
+            deny("Another group must unapprove first.");
         }
     }
 
@@ -118,8 +120,8 @@ private:
         if (kind_.isTurn(number_, row_.GroupNo, approving_))
             return;
         if (approving_)
-            throw Refusal{"Another user must approve first.", options_.outOfTurnCaption};
-        throw Refusal{"Another user must unapprove first."};
+            deny("Another user must approve first.", options_.outOfTurnCaption);
+        deny("Another user must unapprove first.");
     }
 
     void approve() {
@@ -129,8 +131,6 @@ private:
     }
 
     void unapprove() {
-        if (kind_.heldByPayroll && isPayrollApproved(kind_.employee, *kind_.postedWith))
-            throw Refusal{"Payroll must unapprove first."};
         if (!isOwn(row_))
             logSupervisor();
         row_.Approved = 0;
@@ -155,6 +155,10 @@ private:
 };
 
 } // namespace
+
+std::string accessDenied(std::string_view reason) {
+    return "Access denied !|" + std::string{reason};
+}
 
 void showFileError(const DatabaseError& error) {
     plainMessage(error.what(), "File Error", Icon::Stop);

@@ -29,7 +29,7 @@ struct ApprovalOptions {
 
     // From here to recalculate all is one transaction, in which no message may be shown.
     /// Checks of what is stored, made in the press's turn, so that what others approve meanwhile cannot slip past
-    /// them: the reason for a refusal, or empty.
+    /// them: the refusal's text, lines joined by |, or empty.
     std::function<std::string(Decision)> refusal;
     OnError refusalFails = showFileError;
     /// Writes what the user has changed in the document: before an approval, after an unapproval.
@@ -53,6 +53,9 @@ struct ApprovalOptions {
     /// After a press that went through, and the reload of the window's lists.
     Handler done;
 };
+
+/// The text of most refusals of a press.
+std::string accessDenied(std::string_view reason);
 
 /// Whether the user may act on the approver row in the buffer: it is the user's own, or a supervisor takes it back.
 bool mayActOn(const ApproverTable& row);

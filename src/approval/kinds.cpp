@@ -56,7 +56,6 @@ ApprovalKind ApprovalKind::payroll() {
 ApprovalKind ApprovalKind::adPayroll() {
     ApprovalKind kind = periodKind("PA", "A/D Payroll", PAPY, PAPYA);
     kind.postedWith = &PAPY.PmtID;
-    kind.heldByPayroll = true;
     return kind;
 }
 

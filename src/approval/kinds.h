@@ -38,10 +38,8 @@ struct ApprovalKind {
     const char* setFunction = "GetPK_Approval";
     const char* approveFunction = "KV_AllowedToApprove";
     const char* unapproveFunction = "KV_AllowedToUnapprove";
-    /// If given, an approval cannot be taken back once this payment period is posted...
+    /// If given, an approval cannot be taken back once this payment period is posted.
     const IntegerField* postedWith = nullptr;
-    /// ... nor, with this, while the employee's payroll of that period is approved.
-    bool heldByPayroll = false;
 };
 
 } // namespace qarmo

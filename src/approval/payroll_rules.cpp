@@ -21,20 +21,16 @@ void allocatePaymentIfApproved() {
         callRoutine("PY_CreateAlloPayment", PYR.EmpID, PYR.PmtID, Glo.CurrentLogin);
 }
 
-bool adPayrollHasLines() {
-    if (countRows(PAPY2, belongsTo(PAPY2, PAPY)) > 0)
-        return true;
-    message("Access denied !|Transaction detail is empty.", "Warning", Icon::Stop);
-    return false;
-}
-
-bool adPayrollIsNotPaidYet(std::string_view errorPrefix) {
-    bool paid = false;
-    if (!attempt(errorPrefix, [&] { paid = isPayrollApproved(PAPY.EmpID, PAPY.PmtID); }))
-        return false;
-    if (paid)
-        message("Payroll of this transaction have been approved.|Check Payroll!", "Warning", Icon::Stop);
-    return !paid;
+std::function<std::string(Decision)> adPayrollRefusal(LinesAsked linesAsked) {
+    return [linesAsked](Decision decision) -> std::string {
+        const bool empty = decision == Decision::Approve && countRows(PAPY2, belongsTo(PAPY2, PAPY)) == 0;
+        const std::string noLines = accessDenied("Transaction detail is empty.");
+        if (empty && linesAsked == LinesAsked::First)
+            return noLines;
+        if (isPayrollApproved(PAPY.EmpID, PAPY.PmtID))
+            return "Payroll of this transaction have been approved.|Check Payroll!";
+        return empty ? noLines : "";
+    };
 }
 
 void recalculateAfterADPayroll() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/values/value.h"
+#include "approval/engine.h"
 
-// Guards and follow-ups that several approving windows share. Each guard shows its refusal and answers false.
+// Guards, checks and follow-ups that several approving windows share.
 namespace qarmo {
 
 bool isPayrollApproved(const std::string& employee, int period);
@@ -12,9 +12,11 @@ void recalculatePayroll(const std::string& employee, int period);
 void allocatePaymentIfApproved();
 
 // Of the A/D payroll in its buffer.
-bool adPayrollHasLines();
-/// A database error is shown behind the prefix and refuses too.
-bool adPayrollIsNotPaidYet(std::string_view errorPrefix);
+/// Where a window asks whether there is a line to approve: before or after whether the payroll is approved.
+enum class LinesAsked { First, AfterPayroll };
+/// For ApprovalOptions::refusal: neither an approval nor an unapproval while the payroll is approved, and no approval
+/// without a line. Asked in the press's turn, so that a payroll approved meanwhile is seen.
+std::function<std::string(Decision)> adPayrollRefusal(LinesAsked linesAsked);
 void recalculateAfterADPayroll();
 
 } // namespace qarmo

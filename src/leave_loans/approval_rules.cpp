@@ -19,17 +19,17 @@ int loanPayrolls(LoanCall mode) {
 /// instalment, and a loan with a paid invoice must stay approved, or its other instalments would no longer be deducted.
 std::string reasonToKeepLoan(Decision decision) {
     if (isPayrollApproved(PYL.EmpID, PYL.PmtID))
-        return "Payroll(s) have been approved";
+        return accessDenied("Payroll(s) have been approved");
     if (loanPayrolls(LoanCall::CountApprovedPayrolls) > 0)
-        return "Several payroll(s) in duedate schedule payment have been approved";
+        return accessDenied("Several payroll(s) in duedate schedule payment have been approved");
     if (decision == Decision::Approve)
         return "";
     // As stored: another approver may have had it invoiced since the window opened.
     const std::string invoice = lookUp(PYL.LoanNo, equals(PYL.EmpID, PYL.EmpID) && equals(PYL.PmtID, PYL.PmtID)).text();
     if (callFunction<bool>("PY_IsInvoicePosted", invoice))
-        return "Loan Sales Invoice already posted. Unpost " + invoice + " first!";
+        return accessDenied("Loan Sales Invoice already posted. Unpost " + invoice + " first!");
     if (callFunction<bool>("PY_IsInvoicePaid", invoice))
-        return "Loan has been approved and paid. Check Payment Loan..";
+        return accessDenied("Loan has been approved and paid. Check Payment Loan..");
     return "";
 }
 
@@ -45,16 +45,6 @@ void settleLoanInvoice() {
 void takeBackLoanInvoice() {
     callRoutine("PY_RemoveLoanInvoice", PYL.EmpID, PYL.PmtID);
     PYL.reread();
-}
-
-/// Only leave that is taken has a span that can be in the way of anything.
-bool leaveIsFreeOf(const Condition& obstacle, std::string_view refusal, std::string_view errorPrefix) {
-    bool found = false;
-    if (!attempt(errorPrefix, [&] { found = isLeaveTaken() && obstacle(); }))
-        return false;
-    if (found)
-        message(refusal, "Warning", Icon::Stop);
-    return !found;
 }
 
 /// The span as stored, or as the form is about to store it.
@@ -81,14 +71,19 @@ int attendanceDuringLeave() {
                              LEA.ToLeaveTime);
 }
 
+/// Only leave that is taken has a span that can be in the way of anything.
 bool leaveAvoidsAttendance(std::string_view errorPrefix) {
-    return leaveIsFreeOf([] { return attendanceDuringLeave() > 0; }, "Overlap with attendance.|Check Attendance List!",
-                         errorPrefix);
+    bool found = false;
+    if (!attempt(errorPrefix, [&] { found = isLeaveTaken() && attendanceDuringLeave() > 0; }))
+        return false;
+    if (found)
+        message("Overlap with attendance.|Check Attendance List!", "Warning", Icon::Stop);
+    return !found;
 }
 
-bool leaveIsNotPaidYet(std::string_view errorPrefix) {
-    return leaveIsFreeOf(leaveIsInApprovedPayroll, "Payroll of this leave have been approved.|Check Payroll!",
-                         errorPrefix);
+std::string refusalOfPaidLeave(Decision) {
+    return isLeaveTaken() && leaveIsInApprovedPayroll() ? "Payroll of this leave have been approved.|Check Payroll!"
+                                                        : "";
 }
 
 void recalculateAfterLeave() {

@@ -237,10 +237,8 @@ private:
     bool mayDelete() override { return !refuseToDeleteApproved(LEA.Approved); }
 
     bool mayDecide(Decision decision) {
-        if (decision == Decision::Unapprove)
-            return leaveIsNotPaidYet(errorPrefix);
-        return entriesComplete() && leaveAvoidsAttendance(errorPrefix) && leaveIsNotPaidYet(errorPrefix) &&
-               (viewing() || check());
+        return decision == Decision::Unapprove ||
+               (entriesComplete() && leaveAvoidsAttendance(errorPrefix) && (viewing() || check()));
     }
 
     static void storeEdits() {
@@ -253,6 +251,8 @@ private:
     LeaveSpan span_;
     ApprovalTab approval_{{.kind = ApprovalKind::leave(),
                            .guard = [this](Decision decision) { return mayDecide(decision); },
+                           .refusal = refusalOfPaidLeave,
+                           .refusalFails = showBehind(errorPrefix),
                            .storeEdits = storeEdits,
                            .writeFails = showBehind(errorPrefix),
                            .followUp = recalculateIfRecapitulated}};

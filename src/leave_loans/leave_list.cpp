@@ -11,7 +11,7 @@ namespace qarmo {
 namespace {
 
 bool mayApprove(Decision) {
-    return leaveAvoidsAttendance("Error on TPYLeave1 - ") && leaveIsNotPaidYet("Error on TPYLeave2 - ");
+    return leaveAvoidsAttendance("Error on TPYLeave1 - ");
 }
 
 ListDeclaration leaveOfCurrentPeriod() {
@@ -46,6 +46,8 @@ private:
     ListApproval approval_{list,
                            {.kind = ApprovalKind::leave(),
                             .guard = mayApprove,
+                            .refusal = refusalOfPaidLeave,
+                            .refusalFails = showBehind("Error on TPYLeave2 - "),
                             .setFails = showBehind("Error on TPYLeave3 - "),
                             .orderFails = showBehind("Error on TPYLeave4 - "),
                             .writeFails = showBehind("Error on TPYLeave - "),

@@ -42,6 +42,13 @@ Sql ofLoansInvoice(const Field& site, const Field& invoice) {
             storedColumn(invoice), PYL.LoanNo};
 }
 
+/// The allocation in the buffer is a part of an instalment that a loan payment has settled: not one of a voided
+/// payment, nor of another transaction.
+Sql isRepayment() {
+    return {"(?, ?, ?, ?) in (select SiteID, CATRSys, CA_DetSys, No_ from PY_LoanRepaid())", storedColumn(PMA.SiteID),
+            storedColumn(PMA.CATRSys), storedColumn(PMA.CA_DetSys), storedColumn(PMA.No_)};
+}
+
 } // namespace
 
 void TPYLoan() {
@@ -70,7 +77,7 @@ void TPYPaymentLoan() {
                          {"Interest Amount", PMA.InterestAmt},
                          {"Amount", PMA.Amount}},
              .joins = {{RPT, PMA.SiteID, PMA.CATRSys}},
-             .filter = ofLoansInvoice(PMA.SchSiteID, PMA.SchSys),
+             .filter = ofLoansInvoice(PMA.SchSiteID, PMA.SchSys) && isRepayment(),
              .sortDrop = false});
 }
 

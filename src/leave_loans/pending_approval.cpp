@@ -38,11 +38,10 @@ std::function<void(const PendingSearch&)> approveAllBy(const char* routine, int 
 }
 
 PendingDeclaration waitingLeave() {
-    const auto mayApprove = [](Decision) {
-        return leaveAvoidsAttendance(errorPrefix) && leaveIsNotPaidYet(errorPrefix);
-    };
     return {.approval = {.kind = ApprovalKind::leave(),
-                         .guard = mayApprove,
+                         .guard = [](Decision) { return leaveAvoidsAttendance(errorPrefix); },
+                         .refusal = refusalOfPaidLeave,
+                         .refusalFails = showBehind(errorPrefix),
                          .writeFails = showFileError,
                          .followUp = recalculateAfterLeave},
             .columns = {{"From Date", LEA.LeaveDate}, {"To Date", LEA.ToLeaveDate}, {"Document No", LEA.DocNo}},

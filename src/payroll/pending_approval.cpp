@@ -29,10 +29,6 @@ PendingDeclaration waiting(Documents& documents, PeriodApproverTable& approvers,
         }};
 }
 
-bool mayApproveADPayroll(Decision) {
-    return adPayrollIsNotPaidYet("Error - TPYApproval ") && adPayrollHasLines();
-}
-
 void showWhetherTaxable(ListDeclaration& lines) {
     lines.columns.insert(lines.columns.begin() + 1, Column{"T", ADL.Taxable}.tick());
 }
@@ -83,9 +79,11 @@ private:
         return methods.empty() ? PayMethod::NotPaid : methods.back();
     }
 
-    PendingList adPayrolls_{waiting(
-        PAPY, PAPYA, "PY_ADPY_ApproveAll",
-        {.kind = ApprovalKind::adPayroll(), .guard = mayApproveADPayroll, .followUp = recalculateAfterADPayroll})};
+    PendingList adPayrolls_{waiting(PAPY, PAPYA, "PY_ADPY_ApproveAll",
+                                    {.kind = ApprovalKind::adPayroll(),
+                                     .refusal = adPayrollRefusal(LinesAsked::AfterPayroll),
+                                     .refusalFails = showBehind("Error - TPYApproval "),
+                                     .followUp = recalculateAfterADPayroll})};
     ZunSql1 adLines_{
         {.table = PAPY2,
          .columns = {{"A/D", PAPY2.AD_}, {"No", PAPY2.ADNo}, {"Name", ADL.ADName}, {"Amount", PAPY2.Amount_}},

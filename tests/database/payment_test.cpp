@@ -141,6 +141,25 @@ TEST_F(LoanRepayment, AVoidedPaymentHasPaidNothing) {
     EXPECT_EQ(textOf("select count(*) from PY_InterestPaidIn(2)"), "0");
 }
 
+TEST_F(LoanRepayment, OnlyALoanPaymentKeepsTheLoanApproved) {
+    approvePayroll(2);
+    for (const char* notAPayment : {"update RPTransHdr set Void_ = 1 where Transcode = 14",
+                                    "update RPTransHdr set Transcode = 11 where Transcode = 14"}) {
+        Transaction undone;
+        given(notAPayment);
+        // Unapproved, and its invoice taken back as the loan's windows do: it stays on record, void, as the
+        // allocation still names it.
+        ASSERT_EQ(refusalOf("update PY_LoanApproval set Approved = 0 where ApproverNo = 2;"
+                            "call PY_RemoveLoanInvoice('E1', 1)"),
+                  "")
+            << notAPayment;
+        EXPECT_EQ(textOf("select Void_, (select LoanNo from PY_Loan), (select count(*) from RPPmtAllocation) "
+                         "from RPTransHdr where Transcode = 3"),
+                  "1||1")
+            << notAPayment;
+    }
+}
+
 TEST_F(LoanRepayment, AFixedInstalmentSettlesTheOldestFirstAndNeverOverpays) {
     given("insert into PY_EmpDtl select 'E1', 'D', 1, PmtID, 1550000, 1 from PY_PmtPeriod where PmtID > 1");
     given("delete from PY_Payroll");

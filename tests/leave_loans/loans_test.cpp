@@ -1,8 +1,7 @@
 #include "leave_loans_test.h"
+#include "support/two_connections.h"
 #include "tables/leave_loans/PY_Loan.h"
 
-#include <chrono>
-#include <future>
 #include <optional>
 
 namespace qarmo {
@@ -180,8 +179,11 @@ TEST_F(Loans, UnapprovingTakesTheInvoiceBackUnlessItIsPostedOrPaid) {
     given("update RPTransHdr set Posted = 1");
     decideInForm(clerk, "Unapprove");
     EXPECT_THAT(clerk.answer(), StartsWith("Access denied !|Loan Sales Invoice already posted. Unpost LOAN"));
-    given("update RPTransHdr set Posted = 0; insert into RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, SchSiteID, "
-          "SchSys, SchNo_) select SiteID, Sys, 1, 1, SiteID, Sys, 1 from RPTransHdr");
+    given(R"(update RPTransHdr set Posted = 0;
+             insert into RPTransHdr (SiteID, TrNo, Transcode) values ('HQ', 'PAID', 14);
+             insert into RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, SchSiteID, SchSys, SchNo_)
+             select paid.SiteID, paid.Sys, 1, 1, invoice.SiteID, invoice.Sys, 1
+             from RPTransHdr paid, RPTransHdr invoice where paid.Transcode = 14 and invoice.Transcode = 3)");
     clerk.press("Unapprove");
     EXPECT_EQ(clerk.answer(), "Access denied !|Loan has been approved and paid. Check Payment Loan..");
 
@@ -196,6 +198,35 @@ TEST_F(Loans, UnapprovingTakesTheInvoiceBackUnlessItIsPostedOrPaid) {
     approvePayroll(1);
     clerk.press("Approve");
     EXPECT_EQ(clerk.answer(), "Access denied !|Payroll(s) have been approved");
+}
+
+TEST_F(Loans, AVoidedPaymentIsNotListedAndLeavesTheLoanFreeToBeUnapproved) {
+    givenComponent("D", 1, "ValueFormula = 98");
+    givenLoan("E1");
+    createPayroll(1);
+    createPayroll(2);
+    approveFromList("ANI");
+    approveFromList("BUDI");
+    approvePayroll(2);
+    const auto payments = [] {
+        return Clerk([] {
+                   PYL.fetch("E1", 1);
+                   TPYPaymentLoan();
+               })
+            .rows();
+    };
+    EXPECT_EQ(payments(), Lines{"1|2|28-02-2026|300,000.00|0.00|300,000.00"});
+
+    // Receivables void the payment, and February's payroll is unapproved.
+    given("update RPTransHdr set Void_ = 1 where Transcode = 14; update PY_PayrollApproval set Approved = 0");
+    EXPECT_EQ(payments(), Lines{});
+    Clerk clerk{TPYLoan};
+    decideInForm(clerk, "Unapprove");
+    EXPECT_FALSE(clerk.hasMessage());
+    EXPECT_EQ(textOf({"select lent.Approved, lent.LoanNo, invoice.Void_, OutstandingAmt, LoanInstalment "
+                      "from PY_Loan lent join PY_Payroll pay using (EmpID), RPTransHdr invoice "
+                      "where Transcode = 3 and pay.PmtID = 2"}),
+              "0||1|900000|0");
 }
 
 // A receivables transaction of another module may be stored, and posted, without a number.
@@ -275,54 +306,23 @@ protected:
                        "from PY_Loan lent join PY_Payroll pay on pay.EmpID = lent.EmpID and pay.PmtID = 2"});
     }
 
-    /// Until so many statements of this database wait for a lock that another holds.
-    static void awaitWaiting(int statements) {
-        const Sql waiting{"select count(*) from pg_locks join pg_database on pg_database.oid = pg_locks.database "
-                          "where not granted and datname = current_database()"};
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
-        while (selectValue<int>(waiting) < statements)
-            if (std::chrono::steady_clock::now() > deadline)
-                throw std::runtime_error{"Nothing waits for its turn"};
-    }
-
     static void approveFebruary(Connection& connection) {
         connection.runScript("call PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 2, 'ANI', '', 1);"
                              "call PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 2, 'BUDI', '', 1)");
     }
 
     std::optional<Clerk> form;
-    Connection payroll{databaseInUse()};
 };
 
 TEST_F(LoanAgainstPayroll, ApprovedFirstSettlesAnInstalmentThatKeepsTheLoanApproved) {
-    payroll.begin();
-    approveFebruary(payroll);
-    form->pressAhead("Unapprove");
-    awaitWaiting(1);
-    payroll.commit();
-    form->wait();
+    pressAfter(*form, "Unapprove", approveFebruary);
     EXPECT_EQ(form->answer(), "Access denied !|Several payroll(s) in duedate schedule payment have been approved");
     EXPECT_EQ(state(), "1|1|300000|300000|1");
 }
 
 TEST_F(LoanAgainstPayroll, UnapprovedFirstLeavesThePayrollNothingToDeduct) {
-    // The unapproval is held after its checks, until the payroll's approval waits for its turn.
-    Connection holder{databaseInUse()};
-    holder.runScript(R"(
-        create function wait_at_barrier() returns trigger language plpgsql as
-            'begin perform pg_advisory_xact_lock(1); return null; end';
-        create trigger barrier after update on PY_LoanApproval execute function wait_at_barrier();
-        select pg_advisory_lock(1))");
-    form->pressAhead("Unapprove");
-    awaitWaiting(1);
-    auto approval = std::async(std::launch::async, [] {
-        Connection own{databaseInUse()};
-        approveFebruary(own);
-    });
-    awaitWaiting(2);
-    holder.runScript("select pg_advisory_unlock(1)");
-    form->wait();
-    approval.get();
+    // The unapproval is held after its checks.
+    pressBefore(*form, "Unapprove", "PY_LoanApproval", approveFebruary);
     EXPECT_FALSE(form->hasMessage());
     EXPECT_EQ(state(), "0|0|0|0|1");
 }

@@ -61,10 +61,10 @@ CREATE OR REPLACE FUNCTION PY_IsInvoicePosted(invoiceNo text) RETURNS boolean LA
     SELECT EXISTS (SELECT FROM RPTransHdr WHERE invoiceNo <> '' AND TrNo = invoiceNo AND Posted = 1)
 $$;
 
--- In part or in full.
+-- In part or in full, by a loan payment.
 CREATE OR REPLACE FUNCTION PY_IsInvoicePaid(invoiceNo text) RETURNS boolean LANGUAGE sql STABLE AS $$
     SELECT EXISTS (SELECT FROM RPTransHdr invoice
-                   JOIN RPPmtAllocation paid ON (paid.SchSiteID, paid.SchSys) = (invoice.SiteID, invoice.Sys)
+                   JOIN PY_LoanRepaid() paid ON (paid.SchSiteID, paid.SchSys) = (invoice.SiteID, invoice.Sys)
                    WHERE invoiceNo <> '' AND invoice.TrNo = invoiceNo)
 $$;
 
@@ -80,7 +80,8 @@ BEGIN
     END IF;
 END $$;
 
--- Takes the invoice back from a loan that has lost its approval. A voided one stays on record.
+-- Takes the invoice back from a loan that has lost its approval. A voided one stays on record, and so does one that
+-- an allocation of another transaction names, such as a voided payment: it is voided with it.
 CREATE OR REPLACE PROCEDURE PY_RemoveLoanInvoice(employee text, pmt integer) LANGUAGE plpgsql AS $$
 DECLARE
     lent PY_Loan;
@@ -91,6 +92,9 @@ BEGIN
         RETURN;
     END IF;
     CALL PY_RefuseToTakeBackInvoice(lent);
+    UPDATE RPTransHdr invoice SET Void_ = 1
+    WHERE TrNo = lent.LoanNo AND Void_ = 0
+      AND EXISTS (SELECT FROM RPPmtAllocation WHERE (SchSiteID, SchSys) = (invoice.SiteID, invoice.Sys));
     DELETE FROM RPTransHdr WHERE TrNo = lent.LoanNo AND Void_ = 0;
     UPDATE PY_Loan SET LoanNo = '' WHERE EmpID = employee AND PmtID = pmt;
 END $$;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/database/connection.h"
+#include "support/clerk.h"
+
+// A press in a window and statements on another connection, in a chosen order. Each waits until both are done.
+namespace qarmo {
+
+using Statements = std::function<void(Connection&)>;
+
+/// The statements run first, in a transaction that is committed once the press waits for its turn.
+void pressAfter(Clerk& clerk, std::string_view button, const Statements& first);
+
+/// The press runs first: it is held just after it updates the table, until the statements wait for their turn.
+void pressBefore(Clerk& clerk, std::string_view button, std::string_view table, const Statements& then);
+
+} // namespace qarmo
