@@ -121,8 +121,7 @@ bool Form::requiredFilled() {
         const ControlState& state = control.state();
         if (!state.required || !state.field->empty() || !control.isWorkable())
             continue;
-        const std::string prompt = withoutMnemonic(state.look.prompt);
-        const std::string name = trimmedRight(prompt.substr(0, prompt.rfind(':')));
+        const std::string name = state.name();
         return refuse(control, (name.empty() ? "This field" : name) + " must be filled in.");
     }
     return true;
