@@ -1,6 +1,5 @@
 #include "frame/form.h"
 
-#include "platform/values/text.h"
 #include "platform/window/control_state.h"
 
 #include <algorithm>
