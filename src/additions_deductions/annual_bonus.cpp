@@ -27,7 +27,8 @@ public:
                     describedCode("Employee ID:", PYR.EmpID, EMP.EmpID, EMP.EmpName),
                     display("Job Title:", PYR.JobTitle),
                     descriptionOf(PYR.EmpID, EMP.EmpID, EMP.HIREDATE).setPrompt("Hire Date:"),
-                    display("Length of Service:", service_), groupingOf(PYR), entry("Annual Bonus:", PYR.AnnualBonus)});
+                    display("Length of Service:", service_), groupingOf(PYR),
+                    entry("Annual Bonus:", PYR.AnnualBonus).rule(notNegative())});
         okButton().enable(viewing() || PYR.Approved != 1);
     }
 

@@ -103,10 +103,10 @@ void FPYADProfile() {
                              .content = {generalTab({
                                  entry("Profile ID:", ADP.ProfileID).required(),
                                  entry("Description:", ADP.Description),
-                                 entry("Hours in a day:", ADP.Hours_in_a_day),
-                                 entry("Hours in a week:", ADP.Hours_in_a_week),
-                                 entry("Hours in a month:", ADP.Hours_in_a_month),
-                                 entry("Days in a month:", ADP.Days_in_a_month),
+                                 entry("Hours in a day:", ADP.Hours_in_a_day).rule(notNegative()),
+                                 entry("Hours in a week:", ADP.Hours_in_a_week).rule(notNegative()),
+                                 entry("Hours in a month:", ADP.Hours_in_a_month).rule(notNegative()),
+                                 entry("Days in a month:", ADP.Days_in_a_month).rule(notNegative()),
                              })}});
 }
 

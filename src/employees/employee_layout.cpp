@@ -27,12 +27,17 @@ Control codeEntry(std::string prompt, Field& code, Field& key, Handler picker, c
     return lookupEntry(std::move(prompt), code, {key, std::move(picker), &description, {}, Unknown::Clear});
 }
 
+/// Pay, rates and days of leave: none has a meaning below zero.
+Control termEntry(std::string prompt, Field& term) {
+    return entry(std::move(prompt), term).rule(notNegative());
+}
+
 Control basePayEntry(std::string prompt, Field& amount) {
-    return entry(std::move(prompt), amount).needs("Base Pay", Denied::Conceal);
+    return termEntry(std::move(prompt), amount).needs("Base Pay", Denied::Conceal);
 }
 
 Control rateEntry(std::string prompt, Field& amount, std::string unit) {
-    return entry(std::move(prompt), amount).beside(label(std::move(unit)));
+    return termEntry(std::move(prompt), amount).beside(label(std::move(unit)));
 }
 
 /// Before a rate type is chosen, every rate can be typed.
@@ -111,8 +116,8 @@ Control EmployeeForm::payrollTab() {
         rateEntry("Fixed Overtime Rate:", EMP.FIXOVERTIMERATE, "/ day"),
     });
     const Control leaveAndPayment = column({
-        entry("Annual Leave:", EMP.Annual_Leave),
-        entry("Monthly Leave Accrual:", EMP.MONTHLY_LEAVE_ACC),
+        termEntry("Annual Leave:", EMP.Annual_Leave),
+        termEntry("Monthly Leave Accrual:", EMP.MONTHLY_LEAVE_ACC),
         rateEntry("Subs Leave  Amount (+):", EMP.LEAVE_SUBST_AMT, "/ day"),
         rateEntry("Subs Leave  Amount (-):", EMP.LEAVE_RED_AMT, "/ day"),
         option("", EMP.TerminationStatus,
@@ -142,7 +147,7 @@ Control EmployeeForm::taxTab() {
             lookupEntry("Tax Group ID:", EMP.TaxGroupID,
                         {.key = TXG.TaxGroupID, .picker = SelectPYTaxGroup, .inAcceptAll = true})
                 .enabledWhen(std::not_fn(isSpecialist)),
-            entry("Special Tax Rate:", EMP.SPECIALTAXRATE).beside(label("%")).shownWhen([isSpecialist] {
+            termEntry("Special Tax Rate:", EMP.SPECIALTAXRATE).beside(label("%")).shownWhen([isSpecialist] {
                 return isSpecialist() || (EMP.EXPATRIATE_ == 1 && !EMP.TaxGroupID.empty());
             }),
             option("", EMP.Gender, {{"Male", Gender::Male}, {"Female", Gender::Female}}).setPrompt("Gender"),

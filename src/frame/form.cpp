@@ -1,6 +1,5 @@
 #include "frame/form.h"
 
-#include "platform/values/text.h"
 #include "platform/window/control_state.h"
 
 #include <algorithm>
@@ -121,8 +120,7 @@ bool Form::requiredFilled() {
         const ControlState& state = control.state();
         if (!state.required || !state.field->empty() || !control.isWorkable())
             continue;
-        const std::string prompt = withoutMnemonic(state.look.prompt);
-        const std::string name = trimmedRight(prompt.substr(0, prompt.rfind(':')));
+        const std::string name = state.name();
         return refuse(control, (name.empty() ? "This field" : name) + " must be filled in.");
     }
     return true;

@@ -13,8 +13,10 @@ public:
         : Form{{.table = LER, .caption = "Leave Rule", .identifiedBy = &LER.MinWorks, .keyEditable = true}} {
         setContent({generalTab({
             entry("Default Leave given in a year:", defaultDays_).readOnly().beside(label("Days")),
-            entry("Minimal Employee Works:", LER.MinWorks).width(7).beside(label("Year")),
-            entry("Leave Accual:", LER.LeaveAcc).width(7).beside(label("Days")).onAccept([this] { addUp(); }),
+            entry("Minimal Employee Works:", LER.MinWorks).width(7).rule(notNegative()).beside(label("Year")),
+            entry("Leave Accual:", LER.LeaveAcc).width(7).rule(notNegative()).beside(label("Days")).onAccept([this] {
+                addUp();
+            }),
             entry("Total Leave:", totalDays_).readOnly().beside(label("Days")),
         })});
     }

@@ -10,24 +10,27 @@ namespace qarmo {
 namespace {
 
 Control maximumEntry(std::string prompt, DecimalField& maximum, TextField& unit) {
-    return entry(std::move(prompt), maximum).beside(drop("", unit, {{"Hours", "Hours"}, {"Days", "Days"}}));
+    return entry(std::move(prompt), maximum)
+        .rule(notNegative())
+        .beside(drop("", unit, {{"Hours", "Hours"}, {"Days", "Days"}}));
 }
 
 Control countingRules() {
     const auto countsLeaveTime = [] { return !LET.LeaveTime_.empty(); };
-    return group("Group 1",
-                 {check("Lost Time", LET.Losttime_),
-                  maximumEntry("Max Lost Time:", LET.MaxLostTime_, LET.UnitLostTime).shownWhen([] {
-                      return !LET.Losttime_.empty();
-                  }),
-                  check("Leave Time", LET.LeaveTime_),
-                  maximumEntry("Max Leave Time:", LET.MaxLeaveTime_, LET.UnitLeaveTime).shownWhen(countsLeaveTime),
-                  drop("After Max Leave Time:", LET.AfterMaxLeaveTime_,
-                       {{"Full Day Leave", AfterMaxLeaveTime::FullDay}, {"Fixed Leave", AfterMaxLeaveTime::FixedLeave}})
-                      .shownWhen(countsLeaveTime),
-                  entry("Fixed Leave:", LET.FixedLeave_).beside(label("day")).shownWhen([countsLeaveTime] {
-                      return countsLeaveTime() && LET.AfterMaxLeaveTime_ == AfterMaxLeaveTime::FixedLeave;
-                  })});
+    return group(
+        "Group 1",
+        {check("Lost Time", LET.Losttime_),
+         maximumEntry("Max Lost Time:", LET.MaxLostTime_, LET.UnitLostTime).shownWhen([] {
+             return !LET.Losttime_.empty();
+         }),
+         check("Leave Time", LET.LeaveTime_),
+         maximumEntry("Max Leave Time:", LET.MaxLeaveTime_, LET.UnitLeaveTime).shownWhen(countsLeaveTime),
+         drop("After Max Leave Time:", LET.AfterMaxLeaveTime_,
+              {{"Full Day Leave", AfterMaxLeaveTime::FullDay}, {"Fixed Leave", AfterMaxLeaveTime::FixedLeave}})
+             .shownWhen(countsLeaveTime),
+         entry("Fixed Leave:", LET.FixedLeave_).rule(notNegative()).beside(label("day")).shownWhen([countsLeaveTime] {
+             return countsLeaveTime() && LET.AfterMaxLeaveTime_ == AfterMaxLeaveTime::FixedLeave;
+         })});
 }
 
 Control leaveTypeTab() {

@@ -61,7 +61,7 @@ private:
         return tab(
             "General",
             {drop("Round To:", SET.ROUNDTO, {{"1", 1}, {"10", 10}, {"100", 100}, {"1000", 1000}, {"10000", 10000}}),
-             entry("Default Leave Given In A Year:", SET.LEAVE_IN_A_YEAR).beside(label("Days")),
+             entry("Default Leave Given In A Year:", SET.LEAVE_IN_A_YEAR).rule(notNegative()).beside(label("Days")),
              drop("Attendance Calculation:", SET.ATTENDANCECALC,
                   {{"Recapitulation From Attendance", AttendanceCalc::FromAttendance},
                    {"User-Entry", AttendanceCalc::UserEntry}}),

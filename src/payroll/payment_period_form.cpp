@@ -172,10 +172,15 @@ private:
     bool opening() override {
         dateResolved_ = !PMP.PmtDate.empty();
         datesFixed_ = changing() && hasPayroll();
-        if (datesFixed_)
-            for (const Field* fixed :
-                 std::initializer_list<const Field*>{&PMP.PmtDate, &PMP.PeriodID, &PMP.JOURNALDATE, &PMP.XRPERIOD})
-                control(*fixed).disable();
+        if (!datesFixed_)
+            return true;
+        for (const Field* fixed :
+             std::initializer_list<const Field*>{&PMP.PmtDate, &PMP.PeriodID, &PMP.JOURNALDATE, &PMP.XRPERIOD})
+            control(*fixed).disable();
+        for (const PayRange& range : ranges_) {
+            control(range.paid).disable();
+            control(range.first).disable();
+        }
         return true;
     }
 
@@ -241,7 +246,7 @@ private:
 
     void save() override {
         for (const PayRange& range : ranges_) {
-            if (range.paid != 1) {
+            if (range.paid != 1 && !datesFixed_) {
                 range.first.clear();
                 range.last.clear();
             }
@@ -263,7 +268,7 @@ private:
     const std::vector<PayRange> ranges_ = payRanges();
     /// The payment date has led to an accounting period.
     bool dateResolved_ = false;
-    /// The period has payroll, which was worked out with its dates and rate.
+    /// The period has payroll, which was worked out with its dates, its rate and the days it pays.
     bool datesFixed_ = false;
 };
 

@@ -22,12 +22,13 @@ bool pays(const PY_PmtPeriod& period, PayFrequency frequency) {
     return flag && *flag == 1;
 }
 
+/// A figure of attendance: days, weeks or hours, none of them below zero.
 Control counted(std::string prompt, Field& field, std::string unit) {
-    return entry(std::move(prompt), field).width(10).beside(label(std::move(unit)));
+    return entry(std::move(prompt), field).width(10).beside(label(std::move(unit))).rule(notNegative());
 }
 
 Control hours(std::string prompt, Field& field) {
-    return counted(std::move(prompt), field, "Hours").picture("@n10.2");
+    return counted(std::move(prompt), field, "Hours").picture("@n-10.2");
 }
 
 } // namespace
@@ -139,11 +140,12 @@ Control PayrollTabs::taxTerms() const {
 }
 
 Control PayrollTabs::attendanceFigures() const {
+    const Rule withinWorkDays = noMoreThan("Work Days", [this] { return payroll_.Workdays.get(); });
     const Controls schedule{
         hours("Normal Time Schedule:", payroll_.NORMALTIMESCH),
         hours("Normal Time:", payroll_.NormalTime),
-        counted("Days Present:", payroll_.Days_Present, "Days"),
-        counted("Days Absent:", payroll_.Days_Absent, "Days"),
+        counted("Days Present:", payroll_.Days_Present, "Days").rule(withinWorkDays),
+        counted("Days Absent:", payroll_.Days_Absent, "Days").rule(withinWorkDays),
         counted("Work Weeks:", payroll_.WORKWEEKS, "Weeks"),
         counted("Work Days:", payroll_.Workdays, "Days"),
         hours("Work Hours:", payroll_.WORKHOURS),

@@ -200,6 +200,34 @@ TEST_F(Employees, RatesAndTaxTermsFollowTheirRules) {
     EXPECT_EQ(clerk.focus(), "Termination Date:");
 }
 
+TEST_F(Employees, RefuseNegativePayAndAYearThatWouldBeStoredOtherwiseAndKeepWhatWasTyped) {
+    givenEmployee("E1", 5'000'000);
+    Clerk clerk{TPYEmployee};
+    clerk.toolbar(Action::Change);
+    const std::pair<const char*, const char*> refused[] = {
+        {"Base Pay:", "-4,000,000"},       {"Daily Rate:", "-1"},    {"Overtime Rate:", "-60,000"},
+        {"Fixed Losttime Rate:", "-1"},    {"Annual Leave:", "-12"}, {"Monthly Leave Accrual:", "-1"},
+        {"Subs Leave  Amount (-):", "-1"},
+    };
+    for (const auto& [entry, typed] : refused) {
+        const std::string before = clerk.text(entry);
+        clerk.type(entry, typed);
+        const std::string name{entry};
+        EXPECT_EQ(clerk.answer(), name.substr(0, name.size() - 1) + " cannot be negative.");
+        EXPECT_EQ(clerk.focus() + clerk.text(entry), entry + std::string{typed});
+        clerk.type(entry, before);
+    }
+    clerk.type("Date of Birth:", "01-01-0001");
+    EXPECT_EQ(clerk.answer(),
+              "Date of Birth: \"01-01-0001\" lies before 1801, the earliest year that a date can hold.");
+    EXPECT_EQ(clerk.text("Date of Birth:"), "01-01-0001");
+    clerk.type("Date of Birth:", "01-01-01");
+    clerk.press("OK");
+    EXPECT_EQ(textOf({"select BasePay, DOB, least(DailyRate, OvertimeRate, FixLostTimeRate, Annual_Leave, "
+                      "Monthly_Leave_Acc, Leave_Red_Amt) >= 0 from PY_Employee"}),
+              "5000000|2001-01-01|t");
+}
+
 TEST_F(Employees, ANewGroupCodeAloneSurvivesCancel) {
     givenDepartments();
     givenEmployee("E1", 5'000'000, "Group2_ID = 'FIN'");

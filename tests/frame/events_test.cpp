@@ -46,6 +46,40 @@ TEST_F(Events, BadInputIsRefusedInItsFieldAndStopsThePress) {
     EXPECT_EQ(seen, Lines{});
 }
 
+TEST_F(Events, ARuleRefusesAValueInTheNameOfItsFieldAndKeepsWhatWasTyped) {
+    Int16Field workDays;
+    Clerk clerk{dialogOf([&] {
+        return Controls{entry("Work Days:", workDays),
+                        entry("&Days Present:", days)
+                            .rule(notNegative())
+                            .rule(noMoreThan("Work Days", [&] { return workDays.get(); })),
+                        entry("Date:", date)};
+    })};
+    clerk.type("Work Days:", "20");
+    const std::pair<const char*, const char*> refused[] = {
+        {"-5", "Days Present cannot be negative."},
+        {"99", "Days Present cannot be more than Work Days (20)."},
+    };
+    for (const auto& [typed, refusal] : refused) {
+        clerk.type("Days Present:", typed);
+        EXPECT_EQ(clerk.answer(), refusal);
+        EXPECT_EQ(clerk.text("Days Present:") + "|" + days.value().text(), std::string{typed} + "|0");
+        EXPECT_EQ(clerk.focus(), "Days Present:");
+    }
+    clerk.type("Days Present:", "20");
+    clerk.type("Date:", "01-01-0001");
+    EXPECT_EQ(clerk.answer(), "Date: \"01-01-0001\" lies before 1801, the earliest year that a date can hold.");
+    EXPECT_EQ(clerk.text("Date:"), "01-01-0001");
+    clerk.type("Date:", "");
+    clerk.type("Work Days:", "18"); // what was accepted may break the rule later
+    clerk.press("OK");
+    EXPECT_EQ(clerk.answer(), "Days Present cannot be more than Work Days (18).");
+    EXPECT_EQ(clerk.focus(), "Days Present:");
+    clerk.type("Days Present:", "18");
+    clerk.press("OK");
+    EXPECT_EQ(seen, Lines{"ok"});
+}
+
 TEST_F(Events, AcceptsPostedEventsAndTheFinalPassComeInOrder) {
     Clerk clerk{dialogOf([&] {
         const Control first = entry("Code:", code).onAccept([&] {

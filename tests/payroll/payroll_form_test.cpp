@@ -95,6 +95,38 @@ TEST_F(PayrollForm, ARefusedAmountGivesWayToThatOfTheLastRecalculation) {
     EXPECT_THAT(clerk.currentRow(), HasSubstr("|8,000,000.00|"));
 }
 
+TEST_F(PayrollForm, RefusesDaysAndHoursThatCannotBeAndKeepsWhatWasTyped) {
+    createPayroll(1);
+    Clerk clerk{formOfE1(), Request::Change};
+    const struct {
+        const char* entry;
+        const char* typed;
+        const char* refusal;
+    } refused[] = {
+        {"Days Present:", "-5", "Days Present cannot be negative."},
+        {"Days Present:", "99", "Days Present cannot be more than Work Days (20)."},
+        {"Days Absent:", "21", "Days Absent cannot be more than Work Days (20)."},
+        {"Work Days:", "-20", "Work Days cannot be negative."},
+        {"Late Count:", "-1", "Late Count cannot be negative."},
+        {"Losttime:", "-2", "Losttime cannot be negative."},
+    };
+    for (const auto& [entry, typed, refusal] : refused) {
+        const std::string before = clerk.text(entry);
+        clerk.type(entry, typed);
+        EXPECT_EQ(clerk.answer(), refusal);
+        EXPECT_EQ(clerk.focus() + clerk.text(entry), entry + std::string{typed});
+        clerk.type(entry, before);
+    }
+    clerk.type("Days Present:", "20");
+    clerk.type("Work Days:", "18");
+    clerk.press("OK");
+    EXPECT_EQ(clerk.answer(), "Days Present cannot be more than Work Days (18).");
+    clerk.type("Work Days:", "20");
+    clerk.press("OK");
+    EXPECT_EQ(payrollOf("E1", 1, "Workdays, Days_Present, Days_Absent, LateCount, Losttime, NetPay"),
+              "20|20|0|0|0|10500000");
+}
+
 TEST_F(PayrollForm, OvertimeIsPricedAndAnEditedLineKeepsWhatWasTypedBefore) {
     givenComponent("A", 2, "ValueFormula = 2");
     createPayroll(1);

@@ -78,7 +78,8 @@ TEST_F(PaymentPeriods, AreHeldByTheirPayroll) {
     clerk.press("Delete");
     EXPECT_EQ(clerk.answer("Yes"), "This Payment Period have(s) one or more Payroll!");
     clerk.press("Change");
-    EXPECT_FALSE(clerk.canUse("Payment Date:") || clerk.canUse("Rate ID:"));
+    for (const char* fixed : {"Payment Date:", "Rate ID:", "Monthly", "PMP:MDate1", "PMP:MDate2", "Weekly", "Daily"})
+        EXPECT_FALSE(clerk.canUse(fixed)) << fixed;
     clerk.tick("Closed");
     EXPECT_EQ(clerk.answer(), "There are one or more unapprove payroll(s)|Approve it first!");
     approvePayroll(1);
@@ -88,13 +89,24 @@ TEST_F(PaymentPeriods, AreHeldByTheirPayroll) {
     EXPECT_FALSE(clerk.canUse("Delete"));
 }
 
-TEST_F(PaymentPeriods, WithPayrollKeepTheirDatesAndRateButNothingElse) {
+TEST_F(PaymentPeriods, WithPayrollKeepTheirDatesRateAndDaysButNothingElse) {
     givenEmployee("E1", 5'000'000);
     createPayroll(1);
     const std::pair<const char*, bool> changes[] = {
-        {"PmtDate = '2026-01-30'", false}, {"PeriodID = 314", false},           {"JournalDate = '2026-01-30'", false},
-        {"XRPeriod = 314", false},         {"JournalDate = JournalDate", true}, {"Description = 'January'", true},
-        {"MDate2 = '2026-01-30'", true},   {"AnnualBonus1_ = 1", true},         {"Closed_ = 1", true},
+        {"PmtDate = '2026-01-30'", false},
+        {"PeriodID = 314", false},
+        {"JournalDate = '2026-01-30'", false},
+        {"XRPeriod = 314", false},
+        {"MDate1 = '2026-01-10'", false},
+        {"MDate2 = '2026-01-30'", false},
+        {"Monthly_ = 0, MDate1 = null, MDate2 = null", false},
+        {"Weekly_ = 1, WDate1 = '2026-01-05', WDate2 = '2026-01-11'", false},
+        {"BiWeekly_ = 1, BDate1 = '2026-01-05', BDate2 = '2026-01-18'", false},
+        {"Daily_ = 1, DDate = '2026-01-05'", false},
+        {"JournalDate = JournalDate, MDate1 = MDate1", true},
+        {"Description = 'January'", true},
+        {"AnnualBonus1_ = 1, AnnualBonusCuttoffDate = '2026-01-31'", true},
+        {"Closed_ = 1", true},
     };
     for (const auto& [change, allowed] : changes) {
         const std::string statement = std::string{"update PY_PmtPeriod set "} + change + " where PmtID = 1";
@@ -123,6 +135,20 @@ TEST_F(PaymentPeriods, OpenedBeforePayrollIsCreatedShowTheRefusalAndKeepWhatWasT
     clerk.type("Journal Date:", "28-02-2026");
     clerk.press("OK");
     EXPECT_EQ(textOf({"select JournalDate, Description from PY_PmtPeriod where PmtID = 2"}), "2026-02-28|February");
+}
+
+TEST_F(PaymentPeriods, OpenedBeforePayrollIsCreatedRefuseToMoveTheDaysTheyPay) {
+    givenEmployee("E1", 5'000'000);
+    Clerk clerk{TPYPaymentPeriod};
+    clerk.doubleClick("Pay 1");
+    clerk.type("PMP:MDate1", "10-01-2026");
+    createPayroll(1);
+    clerk.press("OK");
+    EXPECT_EQ(clerk.answer(), "Payment period 1 has payroll: the days it pays cannot change");
+    EXPECT_EQ(clerk.text("PMP:MDate1"), "10-01-2026");
+    clerk.press("Cancel");
+    clerk.answer("Yes");
+    EXPECT_EQ(textOf({"select MDate1 from PY_PmtPeriod where PmtID = 1"}), "2026-01-01");
 }
 
 TEST_F(PaymentPeriods, FollowTheCurrentAccountingPeriod) {

@@ -56,13 +56,13 @@ Value Field::converted(const Value& value) const {
     }
 }
 
-void Field::setTyped(std::string_view typed, const Picture& picture) {
+Value Field::typedValue(std::string_view typed, const Picture& picture) const {
     const Value value = picture.parse(typed);
     if (type_ == Type::Text && size_ > 0 && characterCount(value.text()) > size_)
         throw InvalidEntry{fmt::format("This field holds at most {} characters.", size_)};
     if (!fits(*this, value))
         throw InvalidEntry{"This number is too large for the field."};
-    set(value);
+    return converted(value);
 }
 
 Picture Field::picture(int amountPlaces) const {

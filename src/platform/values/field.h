@@ -51,7 +51,9 @@ public:
     [[nodiscard]] Value converted(const Value& value) const;
 
     /// Takes what a user typed, or throws InvalidEntry and keeps the value.
-    void setTyped(std::string_view typed, const Picture& picture);
+    void setTyped(std::string_view typed, const Picture& picture) { set(typedValue(typed, picture)); }
+    /// What the field would take of what a user typed; throws InvalidEntry.
+    [[nodiscard]] Value typedValue(std::string_view typed, const Picture& picture) const;
     [[nodiscard]] Picture picture(int amountPlaces) const;
 
     [[nodiscard]] Type type() const { return type_; }

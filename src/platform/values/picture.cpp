@@ -28,12 +28,24 @@ bool isWellGrouped(std::string_view typed) {
     return true;
 }
 
-/// A two-digit year lies at most twenty years ahead.
-int fullYear(int year) {
-    if (year >= 100)
+/// A year typed with one or two digits lies at most twenty years ahead; one typed with more digits is as typed.
+int fullYear(int year, std::size_t digits) {
+    if (digits > 2)
         return year;
     const int latest = Date::today().year() + 20;
     return latest - (latest - year) % 100;
+}
+
+/// The characters of each part between the separators.
+std::vector<std::size_t> partLengths(std::string_view text, std::string_view separators) {
+    std::vector<std::size_t> lengths;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(text.find_first_of(separators, start), text.size());
+        lengths.push_back(end - start);
+        if (end == text.size())
+            return lengths;
+        start = end + 1;
+    }
 }
 
 } // namespace
@@ -145,16 +157,23 @@ Value Picture::parseNumber(const std::string& typed) const {
 }
 
 Value Picture::parseDate(const std::string& typed) const {
-    auto parts = splitNumbers(typed, "-/. ");
+    constexpr std::string_view separators = "-/. ";
+    auto parts = splitNumbers(typed, separators);
+    auto digits = partLengths(typed, separators);
     if (parts.size() == 1 && typed.size() == 8) {
-        const int digits = parts[0];
-        parts = style_ == yearFirst ? std::vector{digits / 10000, digits / 100 % 100, digits % 100}
-                                    : std::vector{digits / 1000000, digits / 10000 % 100, digits % 10000};
+        const int number = parts[0];
+        parts = style_ == yearFirst ? std::vector{number / 10000, number / 100 % 100, number % 100}
+                                    : std::vector{number / 1000000, number / 10000 % 100, number % 10000};
+        digits = style_ == yearFirst ? std::vector<std::size_t>{4, 2, 2} : std::vector<std::size_t>{2, 2, 4};
     }
     if (parts.size() == 3) {
-        const Date date =
-            parts[0] > 31 ? Date{parts[0], parts[1], parts[2]} : Date{fullYear(parts[2]), parts[1], parts[0]};
-        if (date.year() >= earliestYear)
+        const bool startsWithYear = parts[0] > 31 || digits[0] > 2;
+        const Date date = startsWithYear ? Date{parts[0], parts[1], parts[2]}
+                                         : Date{fullYear(parts[2], digits[2]), parts[1], parts[0]};
+        if (!date.empty() && date.year() < earliestYear)
+            throw InvalidEntry{
+                fmt::format("\"{}\" lies before {}, the earliest year that a date can hold.", typed, earliestYear)};
+        if (!date.empty())
             return date;
     }
     throw InvalidEntry{fmt::format("\"{}\" is not a date. Type it as {}.", typed, format(Date::today()))};

@@ -120,6 +120,11 @@ Control Control::required(bool required) const {
     return *this;
 }
 
+Control Control::rule(Rule rule) const {
+    state_->rules.push_back(std::move(rule));
+    return *this;
+}
+
 Control Control::harmless() const {
     state_->harmless = true;
     return *this;
@@ -244,6 +249,17 @@ Control preview(Document document) {
 Control image(Field& file) {
     constexpr int portraitWidth = 22;
     return bound(ControlKind::Image, file).width(portraitWidth);
+}
+
+Rule notNegative() {
+    return [](const Value& value) { return value.as<Decimal>() < 0 ? "cannot be negative." : ""; };
+}
+
+Rule noMoreThan(std::string limitName, std::function<Decimal()> limit) {
+    return [limitName = std::move(limitName), limit = std::move(limit)](const Value& value) -> std::string {
+        const Decimal most = limit();
+        return value.as<Decimal>() > most ? "cannot be more than " + limitName + " (" + most.text() + ")." : "";
+    };
 }
 
 } // namespace qarmo

@@ -13,6 +13,8 @@ struct ControlState;
 
 using Handler = std::function<void()>;
 using Condition = std::function<bool()>;
+/// Why a value may not stand, in words that follow the name of its control ("cannot be negative."); empty when it may.
+using Rule = std::function<std::string(const Value&)>;
 
 struct Choice {
     std::string caption;
@@ -64,6 +66,9 @@ public:
     Control needs(std::string right, Denied otherwise = Denied::Disable) const;
     /// A form does not complete while it is empty.
     Control required(bool required = true) const;
+    /// A value that breaks the rule is refused in the control's name: when it is typed, before the field takes it,
+    /// so that it stays as typed; and in the accept-all pass, whatever put it there.
+    Control rule(Rule rule) const;
     /// It changes no data, so it works in a window opened for viewing too.
     Control harmless() const;
 
@@ -142,5 +147,10 @@ Control drop(std::string prompt, Field& field, Choices choices = {});
 Control button(std::string caption, Handler pressed = {});
 Control image(Field& file);
 Control preview(Document document);
+
+/// For amounts and counts that have no meaning below zero.
+Rule notNegative();
+/// The limit is named in the refusal: "cannot be more than Work Days (20)."
+Rule noMoreThan(std::string limitName, std::function<Decimal()> limit);
 
 } // namespace qarmo

@@ -1,5 +1,6 @@
 #include "platform/window/control_state.h"
 
+#include "platform/values/text.h"
 #include "platform/window/window.h"
 
 #include <algorithm>
@@ -73,6 +74,18 @@ bool ControlState::isInFront() const {
     if (look.kind == ControlKind::Tab && &parent->children.at(parent->look.chosen).state() != this)
         return false;
     return parent->isInFront();
+}
+
+std::string ControlState::name() const {
+    const std::string prompt = withoutMnemonic(look.prompt);
+    return trimmed(prompt.substr(0, prompt.rfind(':')));
+}
+
+std::string ControlState::refusalOf(const Value& value) const {
+    for (const Rule& rule : rules)
+        if (const std::string why = rule(value); !why.empty())
+            return (name().empty() ? "This field" : name()) + " " + why;
+    return {};
 }
 
 Picture ControlState::shownPicture() const {

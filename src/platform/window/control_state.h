@@ -58,6 +58,7 @@ struct ControlState {
     std::vector<Condition> editableWhen;
     std::string right;
     Denied denied = Denied::Disable;
+    std::vector<Rule> rules;
     bool required = false;
     bool harmless = false;
     /// The "..." of the entry that it stands beside.
@@ -77,6 +78,10 @@ struct ControlState {
     /// No other tab lies in front of it.
     [[nodiscard]] bool isInFront() const;
     [[nodiscard]] Picture shownPicture() const;
+    /// Its prompt as a user names it: "Base Pay" for "&Base Pay:". Empty when it has none.
+    [[nodiscard]] std::string name() const;
+    /// The refusal of the first rule that the value breaks, with the control's name; empty when it breaks none.
+    [[nodiscard]] std::string refusalOf(const Value& value) const;
     [[nodiscard]] ControlView draw() const;
 
 private:

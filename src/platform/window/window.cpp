@@ -2,6 +2,7 @@
 #include "platform/window/window.h"
 
 #include "platform/window/control_state.h"
+#include "platform/window/messages.h"
 #include "platform/window/screen.h"
 
 #include <atomic>
@@ -163,9 +164,18 @@ bool Window::acceptAll() {
         ~Pass() { running = false; }
     } pass{acceptingAll_ = true};
 
-    for (const Control& control : controls_)
-        if (ControlState& state = control.state(); state.field && state.isWorkable() && !accept(state))
+    for (const Control& control : controls_) {
+        ControlState& state = control.state();
+        if (!state.field || !state.isWorkable())
+            continue;
+        if (const std::string refusal = state.refusalOf(state.field->value()); !refusal.empty()) {
+            plainMessage(refusal, "Warning", Icon::Stop);
+            control.focus();
             return false;
+        }
+        if (!accept(state))
+            return false;
+    }
     return true;
 }
 

@@ -91,13 +91,18 @@ Window::Left Window::leaveField() {
 }
 
 bool Window::acceptTyped(ControlState& entry) {
+    std::string refusal;
     try {
-        if (entry.look.secret)
-            entry.field->set(*entry.typed);
-        else
-            entry.field->setTyped(*entry.typed, entry.shownPicture());
+        const Value value =
+            entry.look.secret ? Value{*entry.typed} : entry.field->typedValue(*entry.typed, entry.shownPicture());
+        refusal = entry.refusalOf(value);
+        if (refusal.empty())
+            entry.field->set(value);
     } catch (const InvalidEntry& invalid) {
-        plainMessage(invalid.what(), "Warning", Icon::Stop);
+        refusal = entry.name().empty() ? invalid.what() : entry.name() + ": " + invalid.what();
+    }
+    if (!refusal.empty()) {
+        plainMessage(refusal, "Warning", Icon::Stop);
         return false;
     }
     entry.typed.reset();
