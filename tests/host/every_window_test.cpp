@@ -66,7 +66,7 @@ protected:
 TEST_F(EveryWindow, OpensFitsTheSmallestScreenAndCloses) {
     const auto rows = typicalRows();
     for (const ListedProcedure& procedure : listedProcedures())
-        if (procedure.hasWindow())
+        if (procedure.hasWindow)
             visit(procedure.name, [&] { procedure.call(rows); });
 }
 

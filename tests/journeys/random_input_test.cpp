@@ -107,7 +107,7 @@ TEST_P(RandomInput, BreaksNoWindowAndLeavesTheBooksTrue) {
         const ListedProcedure& procedure = listedProcedures()[index];
         SCOPED_TRACE(procedure.name);
         CarelessClerk hand{static_cast<unsigned>(fromEnvironment("QARMO_SEED", 1) * 1000 + index)};
-        const int steps = procedure.hasWindow() ? fromEnvironment("QARMO_STEPS", 60) : 0;
+        const int steps = procedure.hasWindow ? fromEnvironment("QARMO_STEPS", 60) : 0;
         std::optional<Clerk> clerk{std::in_place, [&] {
                                        for (int call = 0; call < steps; ++call) {
                                            Glo.CurrentPeriod = period.first;

@@ -42,6 +42,8 @@ std::vector<Value> argumentsOf(const std::string& name) {
     return arguments.at(name.starts_with("FPYEmpGroup") ? "FPYEmpGroup" : name);
 }
 
+const std::string listHeader = "procedure\texport\talias\tkind\twindow\taccess_key\trights";
+
 } // namespace
 
 std::vector<Table::Snapshot> typicalRows() {
@@ -57,6 +59,14 @@ std::vector<Table::Snapshot> typicalRows() {
     for (const Table* table : allTables())
         rows.push_back(table->snapshot());
     return rows;
+}
+
+std::string ListedProcedure::line() const {
+    std::string line;
+    for (const std::string& cell :
+         {name, exportName, alias, kind, std::string{hasWindow ? "yes" : "no"}, accessKey, rights})
+        line += (line.empty() ? "" : "\t") + (cell.empty() ? "-" : cell);
+    return line;
 }
 
 void ListedProcedure::call(const std::vector<Table::Snapshot>& rows) const {
@@ -76,20 +86,27 @@ std::filesystem::path projectFolder() {
 
 const std::vector<ListedProcedure>& listedProcedures() {
     static const auto all = [] {
-        std::istringstream lines{readFile(projectFolder() / "tests/library/procedures.tsv")};
-        std::vector<ListedProcedure> listed;
-        const auto column = [](std::istringstream& line, std::string& value) {
-            std::getline(line, value, '\t');
-            if (value == "-")
-                value.clear();
-        };
+        const std::filesystem::path path = projectFolder() / "tests/library/procedures.tsv";
+        std::istringstream lines{readFile(path)};
         std::string text;
         std::getline(lines, text);
-        while (std::getline(lines, text)) {
+        if (text != listHeader)
+            throw std::runtime_error{path.string() + ": the header is not \"" + listHeader + "\""};
+        std::vector<ListedProcedure> listed;
+        for (int number = 2; std::getline(lines, text); ++number) {
+            std::vector<std::string> cells;
             std::istringstream line{text};
-            ListedProcedure& next = listed.emplace_back();
-            for (std::string* value : {&next.name, &next.exportName, &next.kind, &next.accessKey, &next.rights})
-                column(line, *value);
+            for (std::string cell; std::getline(line, cell, '\t');)
+                cells.push_back(cell == "-" ? "" : cell);
+            if (cells.size() != 7 || (cells[4] != "yes" && cells[4] != "no"))
+                throw std::runtime_error{path.string() + ":" + std::to_string(number) + ": not a line of the list"};
+            listed.push_back({.name = cells[0],
+                              .exportName = cells[1],
+                              .alias = cells[2],
+                              .kind = cells[3],
+                              .hasWindow = cells[4] == "yes",
+                              .accessKey = cells[5],
+                              .rights = cells[6]});
         }
         return listed;
     }();

@@ -15,14 +15,20 @@ std::vector<Table::Snapshot> typicalRows();
 struct ListedProcedure {
     std::string name;
     std::string exportName;
+    /// The second export name under which hosts also call it; mostly empty.
+    std::string alias;
+    /// "list", "form", "picker", "process", "report" or "other".
     std::string kind;
+    /// False for one that does nothing, or only shows a message.
+    bool hasWindow = true;
     /// Empty for one without a gate.
     std::string accessKey;
     /// The named slots of the rights list that grants are stored by, "Access|Insert|Change|Delete"; empty without a
     /// gate.
     std::string rights;
 
-    [[nodiscard]] bool hasWindow() const { return name != "TPYCHOOSE_PYGLGROUP" && name != "SelectARType"; }
+    /// Its line in the list, "-" for each empty column.
+    [[nodiscard]] std::string line() const;
     /// Calls it as its usual caller does: with these rows in the buffers, a fitting request and fitting arguments.
     void call(const std::vector<Table::Snapshot>& rows) const;
 };

@@ -61,6 +61,11 @@ LANGUAGE sql IMMUTABLE AS $$
     SELECT coalesce(ranges[frequency], 'empty')
 $$;
 
+-- The days that a payroll's figures describe: the other salary's range, or the base pay's when only that is paid.
+CREATE OR REPLACE FUNCTION PY_FiguresRange(pay PY_Payroll, run PY_Run) RETURNS daterange LANGUAGE sql IMMUTABLE AS $$
+    SELECT coalesce(nullif(run.Ranges[pay.Pmt_PeriodTypeOS], 'empty'), PY_RangeFor(run.Ranges, pay.Pmt_PeriodType))
+$$;
+
 CREATE OR REPLACE FUNCTION PY_DayCount(days daterange) RETURNS integer LANGUAGE sql IMMUTABLE AS $$
     SELECT coalesce(upper(days) - lower(days), 0)
 $$;

@@ -11,3 +11,8 @@ $$;
 CREATE OR REPLACE FUNCTION PY_CompletedYears(hired date, day date) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
     SELECT greatest(extract(year FROM age(day::timestamp, hired::timestamp)), 0)
 $$;
+
+-- The day on which employment ends; none while it goes on.
+CREATE OR REPLACE FUNCTION PY_LastDayOf(emp PY_Employee) RETURNS date LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN emp.TerminationStatus <> PY_TerminationStatusActive() THEN emp.TerminationDate END
+$$;

@@ -28,6 +28,34 @@ RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
                  CASE WHEN isRetired THEN setup.TaxAdmAlw_LimitB ELSE setup.TaxAdmAlw_LimitA END * months / 12)
 $$;
 
+CREATE OR REPLACE FUNCTION PY_TaxpayerOf(pay PY_Payroll, groupKind integer, setup PY_TaxSetup, run PY_Run,
+                                         OUT payer PY_Taxpayer) LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    thisMonth integer := date_part('month', run.PmtDate);
+    firstMonth integer := CASE WHEN date_part('year', pay.HireDate) >= date_part('year', run.PmtDate)
+                               THEN date_part('month', least(pay.HireDate, run.PmtDate)) ELSE 1 END;
+    lastMonth integer := 12;
+BEGIN
+    payer.FlatRate := CASE
+        WHEN pay.TaxMtd = PY_TaxMethodExempt() THEN 0
+        WHEN pay.TaxMtd = PY_TaxMethodSpecial()
+            THEN pay.SpecialTaxRate * coalesce(nullif(setup.Tax_RateSpecialistEmp, 0), 100) * 0.01
+        WHEN groupKind = PY_TaxKindArticle26() THEN coalesce(nullif(pay.SpecialTaxRate, 0), 20)
+    END;
+    payer.Kind := groupKind;
+    payer.IsDayWorker := groupKind = PY_TaxKindNotFinal() AND pay.RateType = PY_RateTypeDaily();
+    payer.IsRetired := pay.Retired_ = 1;
+    payer.Relief := PY_TaxRelief(setup, pay.Marital_Status = PY_Married(), pay.Dependant, pay.CoupStatus = 1);
+    IF run.TaxForOneYear THEN
+        -- A leaver's year ends with the month of the last payroll.
+        IF pay.TerminationDate < upper(PY_FiguresRange(pay, run)) THEN
+            lastMonth := thisMonth;
+        END IF;
+        payer.MonthsLeft := lastMonth - thisMonth + 1;
+    END IF;
+    payer.Months := lastMonth - firstMonth + 1;
+END $$;
+
 -- The taxable income (PKP): never below 0, rounded down to a thousand.
 CREATE OR REPLACE FUNCTION PY_TaxableIncome(netIncome numeric, relief numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$

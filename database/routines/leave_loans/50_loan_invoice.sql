@@ -163,23 +163,3 @@ CREATE OR REPLACE FUNCTION PY_ApprovedPayrollsInSchedule(lent PY_Loan) RETURNS i
     WHERE EmpID = lent.EmpID AND Approved = 1 AND PmtDate >= lent.First_Inst_Date
       AND PmtDate < lent.First_Inst_Date + lent.Inst_Times * PY_InstalmentInterval(lent)
 $$;
-
--- Answers the number of approved payrolls in the loan's schedule, which bar a change of its approval. Mode 1, after
--- such a change, also recalculates the payroll that pays the loan out and all later ones.
-CREATE OR REPLACE FUNCTION PY_LoanAllowedapproved(employee text, pmt integer, accountingPeriod integer, mode integer)
-RETURNS integer LANGUAGE plpgsql AS $$
-DECLARE
-    later integer;
-BEGIN
-    IF mode = PY_LoanCallRecalculate() THEN
-        CALL PY_TakeTurn();
-        FOR later IN SELECT PmtID FROM PY_Payroll JOIN PY_PmtPeriod USING (PmtID)
-                     WHERE EmpID = employee AND Approved = 0
-                       AND PmtDate >= (SELECT PmtDate FROM PY_PmtPeriod WHERE PmtID = pmt)
-                     ORDER BY PmtDate, PmtID LOOP
-            CALL PY_Recalculate(later, ARRAY[employee]);
-        END LOOP;
-    END IF;
-    RETURN coalesce((SELECT PY_ApprovedPayrollsInSchedule(lent) FROM PY_Loan lent
-                     WHERE EmpID = employee AND PmtID = pmt), 0);
-END $$;

@@ -31,10 +31,6 @@ BEGIN
     RETURN run;
 END $$;
 
-CREATE OR REPLACE FUNCTION PY_LastDayOf(emp PY_Employee) RETURNS date LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE WHEN emp.TerminationStatus <> PY_TerminationStatusActive() THEN emp.TerminationDate END
-$$;
-
 -- A period pays those who are employed on a day for which it serves one of their two frequencies.
 CREATE OR REPLACE FUNCTION PY_IsPaidIn(run PY_Run, emp PY_Employee) RETURNS boolean LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE

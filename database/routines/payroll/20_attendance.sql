@@ -1,10 +1,5 @@
 -- Step 1: the attendance figures. They are counted, assumed, or taken as the clerk typed them.
 
--- The days that a payroll's figures describe: the other salary's range, or the base pay's when only that is paid.
-CREATE OR REPLACE FUNCTION PY_FiguresRange(pay PY_Payroll, run PY_Run) RETURNS daterange LANGUAGE sql IMMUTABLE AS $$
-    SELECT coalesce(nullif(run.Ranges[pay.Pmt_PeriodTypeOS], 'empty'), PY_RangeFor(run.Ranges, pay.Pmt_PeriodType))
-$$;
-
 -- Without a shift the profile gives the work days: its month for a month, its week for anything shorter.
 CREATE OR REPLACE FUNCTION PY_WorkdaysByProfile(profile PY_ADProfile, days daterange, employed daterange)
 RETURNS numeric LANGUAGE sql IMMUTABLE AS $$

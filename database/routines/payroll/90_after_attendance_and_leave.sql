@@ -1,4 +1,4 @@
--- The payrolls that a day of attendance or a leave concerns.
+-- The payrolls that a day of attendance, a leave or a change of a loan's approval concerns.
 
 -- An employee's payrolls that count one of these days, in a range or in a cut-off window; the earliest first.
 CREATE OR REPLACE FUNCTION PY_PayrollsCovering(employee text, days daterange) RETURNS SETOF PY_Payroll
@@ -57,4 +57,24 @@ DECLARE
     doc PY_Leave := (SELECT l FROM PY_Leave l WHERE DocNo = document);
 BEGIN
     CALL PY_RecalculateCovering(doc.EmpID, PY_DaysOfLeave(doc));
+END $$;
+
+-- Answers the number of approved payrolls in the loan's schedule, which bar a change of its approval. Mode 1, after
+-- such a change, also recalculates the payroll that pays the loan out and all later ones.
+CREATE OR REPLACE FUNCTION PY_LoanAllowedapproved(employee text, pmt integer, accountingPeriod integer, mode integer)
+RETURNS integer LANGUAGE plpgsql AS $$
+DECLARE
+    later integer;
+BEGIN
+    IF mode = PY_LoanCallRecalculate() THEN
+        CALL PY_TakeTurn();
+        FOR later IN SELECT PmtID FROM PY_Payroll JOIN PY_PmtPeriod USING (PmtID)
+                     WHERE EmpID = employee AND Approved = 0
+                       AND PmtDate >= (SELECT PmtDate FROM PY_PmtPeriod WHERE PmtID = pmt)
+                     ORDER BY PmtDate, PmtID LOOP
+            CALL PY_Recalculate(later, ARRAY[employee]);
+        END LOOP;
+    END IF;
+    RETURN coalesce((SELECT PY_ApprovedPayrollsInSchedule(lent) FROM PY_Loan lent
+                     WHERE EmpID = employee AND PmtID = pmt), 0);
 END $$;
