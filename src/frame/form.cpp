@@ -97,15 +97,13 @@ void Form::save() {
 }
 
 bool Form::writeRow(const Handler& write) {
-    const Table::Snapshot typed = form_.table.snapshot();
-    const bool written = reportingErrors([&] {
-        Transaction transaction;
-        write();
-        transaction.commit();
+    return reportingErrors([&] {
+        form_.table.keepTyped([&] {
+            Transaction transaction;
+            write();
+            transaction.commit();
+        });
     });
-    if (!written)
-        form_.table.restore(typed);
-    return written;
 }
 
 bool Form::trySave() {
@@ -121,8 +119,7 @@ bool Form::requiredFilled() {
         const ControlState& state = control.state();
         if (!state.required || !state.field->empty() || !control.isWorkable())
             continue;
-        const std::string prompt = withoutMnemonic(state.look.prompt);
-        const std::string name = trimmedRight(prompt.substr(0, prompt.rfind(':')));
+        const std::string name = state.name();
         return refuse(control, (name.empty() ? "This field" : name) + " must be filled in.");
     }
     return true;

@@ -1,5 +1,6 @@
 #include "platform/window/control_state.h"
 
+#include "platform/values/text.h"
 #include "platform/window/window.h"
 
 #include <algorithm>
@@ -79,6 +80,11 @@ Picture ControlState::shownPicture() const {
     if (picture)
         return *picture;
     return field ? field->picture(window->amountPlaces()) : "@s0";
+}
+
+std::string ControlState::name() const {
+    const std::string said = withoutMnemonic(look.prompt.empty() ? look.caption : look.prompt);
+    return trimmed(said.substr(0, said.rfind(':')));
 }
 
 ControlView ControlState::draw() const {

@@ -77,6 +77,8 @@ struct ControlState {
     /// No other tab lies in front of it.
     [[nodiscard]] bool isInFront() const;
     [[nodiscard]] Picture shownPicture() const;
+    /// As a message names it: "Base Pay" for the prompt "&Base Pay:", or else its caption.
+    [[nodiscard]] std::string name() const;
     [[nodiscard]] ControlView draw() const;
 
 private:
