@@ -33,15 +33,12 @@ public:
           approving_(decision == Decision::Approve) {}
 
     bool run() {
-        const Table::Snapshot typed = kind_.documents.snapshot();
         try {
-            write();
+            kind_.documents.keepTyped([this] { write(); });
             return true;
         } catch (const Refusal& refusal) {
-            kind_.documents.restore(typed);
             message(refusal.text, refusal.caption, Icon::Stop);
         } catch (const DatabaseError& error) {
-            kind_.documents.restore(typed);
             (*onError_)(error);
         }
         return false;

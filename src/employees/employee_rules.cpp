@@ -75,8 +75,14 @@ void EmployeeForm::attachRules() {
 
 /// At once, so that "Cost Center" shows the new code's split, which the database copies. Cancel does not undo it.
 void EmployeeForm::storeGroupCode(TextField& code) {
-    if (changing() && !code.empty() && code.value() != EMP.loadedValue(code))
+    if (!changing() || code.empty() || code.value() == EMP.loadedValue(code))
+        return;
+    try {
         EMP.updateOnly({&code, &EMP.CHANGEDBY});
+    } catch (const ChangedMeanwhile& changed) {
+        // The code stays as typed, for OK to store.
+        currentErrors().throwMessage(changed.what());
+    }
 }
 
 void EmployeeForm::deriveRates() {

@@ -96,15 +96,13 @@ void Form::save() {
 }
 
 bool Form::writeRow(const Handler& write) {
-    const Table::Snapshot typed = form_.table.snapshot();
-    const bool written = reportingErrors([&] {
-        Transaction transaction;
-        write();
-        transaction.commit();
+    return reportingErrors([&] {
+        form_.table.keepTyped([&] {
+            Transaction transaction;
+            write();
+            transaction.commit();
+        });
     });
-    if (!written)
-        form_.table.restore(typed);
-    return written;
 }
 
 bool Form::trySave() {

@@ -59,7 +59,8 @@ protected:
     virtual void remove();
     /// The form's own checks on OK. It shows its own refusal and sets the focus.
     virtual bool check();
-    /// Runs in a transaction. An error is reported and the form stays open with all that was typed.
+    /// Runs in a transaction. An error is reported and the form stays open with all that was typed. When another user
+    /// has changed what it writes, the message names what they stored, and OK again stores what was typed over it.
     virtual void save();
     /// The row is stored and the window about to close.
     virtual void saved() {}

@@ -143,6 +143,10 @@ bool attempt(const Handler& step) {
     return attempt(currentCall().called.errorPrefix, step);
 }
 
+void showError(const DatabaseError& error) {
+    plainMessage(currentCall().called.errorPrefix + error.what());
+}
+
 bool attempt(std::string_view errorPrefix, const Handler& step) {
     try {
         step();

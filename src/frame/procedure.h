@@ -81,6 +81,8 @@ bool attempt(const Handler& step);
 bool attempt(std::string_view errorPrefix, const Handler& step);
 /// The same, with the database's text alone in a box captioned "File Error".
 bool attemptOrFileError(const Handler& step);
+/// Shows the error as attempt() does.
+void showError(const DatabaseError& error);
 
 /// Shows a refusal and gives the control the focus. Always false, so that a check can return it.
 bool refuse(const Control& culprit, std::string_view text, std::string caption = "Warning", Icon icon = Icon::Stop);

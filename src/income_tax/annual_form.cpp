@@ -16,17 +16,16 @@ AnnualForm::AnnualForm(Table& table, const Field& settingsRow, const Field& iden
 }
 
 void AnnualForm::recompute(const Handler& routine) {
-    const Table::Snapshot typed = row_.snapshot();
-    const bool done = attempt([&] {
-        Transaction transaction;
-        callRoutine("PY_TakeTurn");
-        row_.update();
-        routine();
-        row_.reread();
-        transaction.commit();
+    attempt([&] {
+        row_.keepTyped([&] {
+            Transaction transaction;
+            callRoutine("PY_TakeTurn");
+            row_.update();
+            routine();
+            row_.reread();
+            transaction.commit();
+        });
     });
-    if (!done)
-        row_.restore(typed);
 }
 
 Control AnnualForm::withholder() {

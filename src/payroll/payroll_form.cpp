@@ -107,14 +107,19 @@ private:
     }
 
     void recalculate() {
-        const bool recalculated = attempt([] {
+        try {
             Transaction transaction;
             PYR.update();
             recalculatePayroll(PYR.EmpID, PYR.PmtID);
             transaction.commit();
-        });
-        if (!recalculated)
+        } catch (const ChangedMeanwhile& changed) {
+            // Nothing was stored, and the form holds what was typed over what is: OK stores it, Cancel leaves it.
+            showError(changed);
+            return refresh();
+        } catch (const DatabaseError& error) {
+            showError(error);
             return finish(Response::Cancelled);
+        }
         PYR.reread();
         // It is stored, so there is nothing left to cancel.
         cancelButton().disable();

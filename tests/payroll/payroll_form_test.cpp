@@ -178,6 +178,24 @@ TEST_F(PayrollForm, CanBeLeftWhenAnApprovalHasOvertakenItsEntries) {
     EXPECT_TRUE(clerk.canUse("Cancel"));
 }
 
+TEST_F(PayrollForm, ACorrectionThatAnotherDeskHasMadeMeanwhileIsStoredOnlyByOk) {
+    createPayroll(1);
+    Clerk first{formOfE1(), Request::Change};
+    Clerk second{formOfE1(), Request::Change};
+    first.type("Days Present:", "18");
+    second.type("Days Present:", "15");
+    EXPECT_EQ(second.answer(),
+              "Error - FPYPayroll Another user changed this record meanwhile, so nothing was saved: "
+              "Days Present is now 18.|What you typed is kept: save again to store it in their place.");
+    EXPECT_EQ(second.text("Days Present:"), "15");
+    EXPECT_EQ(payrollOf("E1", 1, "Days_Present, NetPay"), "18|10415000");
+    // 15 days: gross 10,750,000; (10,750,000 - 500,000) x 12 - 54,000,000 = 69,000,000;
+    // tax (3,000,000 + 1,350,000) / 12 = 362,500; net 10,750,000 - 362,500 - 100,000
+    second.press("OK");
+    EXPECT_EQ(second.response(), Response::Completed);
+    EXPECT_EQ(payrollOf("E1", 1, "Days_Present, NetPay"), "15|10287500");
+}
+
 TEST_F(PayrollForm, NothingIsUnapprovedInViewModeOrInAClosedOrPostedPeriod) {
     createPayroll(1);
     approveE1As("ANI");

@@ -79,5 +79,17 @@ TEST_F(Tables, AnUpdateWritesOnlyWhatChanged) {
     EXPECT_EQ(textOf({"select Pmt_PointID, Description, Contact from PY_PaymentPoint"}), "Q|Mine|Theirs");
 }
 
+TEST_F(Tables, AColumnThatHoldsNoneIsChangedLikeAnyOther) {
+    given(
+        "delete from PY_ExceptionCalendar; insert into PY_ExceptionCalendar values ('2026-08-17', 'Merdeka', null, 1)");
+    PY_ExceptionCalendar mine;
+    ASSERT_TRUE(mine.fetch(Date{2026, 8, 17}));
+    for (const auto& [dayType, stored] : {std::pair{7, "7"}, {0, ""}}) {
+        mine.DayTypeID = dayType;
+        mine.update();
+        EXPECT_EQ(textOf({"select DayTypeID from PY_ExceptionCalendar"}), stored);
+    }
+}
+
 } // namespace
 } // namespace qarmo

@@ -134,11 +134,32 @@ bool EipManager::store() {
         list_.reload();
         return true;
     }
-    if (!keyIsFilled() || !reportingErrors([&] { request_ == Request::Insert ? table.insert() : table.update(); }))
+    if (!keyIsFilled() || !reportingErrors([&] { write(); }))
         return false;
     stop();
     list_.completed(request_);
     return true;
+}
+
+void EipManager::write() {
+    Table& table = list_.list_.table;
+    try {
+        request_ == Request::Insert ? table.insert() : table.update();
+    } catch (const ChangedMeanwhile& changed) {
+        // The row keeps what was typed on top of what is stored, so that the next Enter stores it.
+        throw DatabaseError{
+            changed.text([this](const Field& column, const Value& value) { return shown(column, value); })};
+    }
+}
+
+/// As its cell shows it.
+std::optional<ChangedMeanwhile::Shown> EipManager::shown(const Field& column, const Value& value) const {
+    for (const Column& cell : list_.list_.columns)
+        if (cell.field == &column && !list_.isCollapsed(cell))
+            return cell.look.tick
+                       ? ChangedMeanwhile::Shown::tick(cell.look.heading, column.converted(value) == cell.tickedValue)
+                       : ChangedMeanwhile::Shown{cell.look.heading, list_.cellText(cell, value)};
+    return std::nullopt;
 }
 
 void EipManager::stop() {

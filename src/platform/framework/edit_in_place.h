@@ -31,6 +31,8 @@ private:
     bool acceptCell();
     bool keyIsFilled();
     bool store();
+    void write();
+    [[nodiscard]] std::optional<ChangedMeanwhile::Shown> shown(const Field& column, const Value& value) const;
     void stop();
     [[nodiscard]] int nextEditable(int from, int direction) const;
     [[nodiscard]] const Column& cell() const { return list_.list_.columns[column_]; }

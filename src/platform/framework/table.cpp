@@ -1,6 +1,7 @@
 #include "platform/framework/table.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qarmo {
 namespace {
@@ -29,6 +30,24 @@ DatabaseError vanished() {
 Sql noneOf(const Field& field) {
     return field.type() == Field::Type::Text ? Sql{"''"} : Sql{"0"};
 }
+
+/// The column holds the value as a buffer reads it, in which a null is 0 or empty.
+Sql holds(const Field& column, const Value& value) {
+    const Value held = column.converted(value);
+    if (held.isNull())
+        return {"? is null", storedColumn(column)};
+    if (held == column.converted({}))
+        return {"coalesce(?, ?) = ?", storedColumn(column), noneOf(column), held};
+    return {"? = ?", storedColumn(column), held};
+}
+
+/// Another user's value is not written over, unless it is the one being written.
+bool isGuarded(const Field& column) {
+    return !column.is(Stamp);
+}
+
+/// How often a write is tried again when its row was changed meanwhile and then changed back.
+constexpr int writeTries = 3;
 
 } // namespace
 
@@ -103,14 +122,37 @@ Sql Table::isLoadedRow() const {
 
 Row Table::write(const std::vector<Field*>& columns) {
     std::vector<Sql> changes;
-    for (const Field* field : columns)
+    Sql unchangedMeanwhile = isLoadedRow();
+    for (const Field* field : columns) {
         changes.push_back({"? = ?", Sql::name(field->name()), stored(*field)});
-    auto rows = selectRows(changes.empty() ? firstRow(*this, allColumns(), isLoadedRow())
-                                           : Sql{"update ? set ? where ? returning ?", source(), Sql::joined(changes),
-                                                 isLoadedRow(), allColumns()});
-    if (rows.empty())
-        throw vanished();
-    return std::move(rows.front());
+        if (isGuarded(*field))
+            unchangedMeanwhile = unchangedMeanwhile &&
+                                 Sql{"(? or ?)", holds(*field, loadedValue(*field)), holds(*field, field->value())};
+    }
+    const Sql statement = changes.empty() ? firstRow(*this, allColumns(), isLoadedRow())
+                                          : Sql{"update ? set ? where ? returning ?", source(), Sql::joined(changes),
+                                                unchangedMeanwhile, allColumns()};
+    for (int tries = 1;; ++tries) {
+        if (auto rows = selectRows(statement); !rows.empty())
+            return std::move(rows.front());
+        const auto now = selectRows(firstRow(*this, allColumns(), isLoadedRow()));
+        if (now.empty())
+            throw vanished();
+        if (auto changed = changesAmong(columns, now.front()); !changed.empty() || tries == writeTries) {
+            takeStored(now.front());
+            throw ChangedMeanwhile{*this, std::move(changed), now.front()};
+        }
+    }
+}
+
+std::vector<ChangedMeanwhile::Change> Table::changesAmong(const std::vector<Field*>& columns, const Row& stored) const {
+    std::vector<ChangedMeanwhile::Change> changes;
+    for (const Field* field : columns) {
+        const Value now = field->converted(stored.at(std::ranges::find(fields(), field) - fields().begin()));
+        if (isGuarded(*field) && now != loadedValue(*field) && now != field->value())
+            changes.push_back({field, now});
+    }
+    return changes;
 }
 
 void Table::update() {
@@ -121,9 +163,40 @@ void Table::update() {
 }
 
 void Table::updateOnly(const std::vector<Field*>& columns) {
-    write(columns);
-    for (const Field* field : columns)
-        loaded_.at(std::ranges::find(fields(), field) - fields().begin()) = field->value();
+    const Row written = write(columns);
+    for (const Field* field : columns) {
+        const auto column = std::ranges::find(fields(), field) - fields().begin();
+        loaded_.at(column) = field->converted(written.at(column));
+    }
+}
+
+void Table::takeStored(const ChangedMeanwhile& changed) {
+    if (&changed.row() == this)
+        takeStored(changed.stored());
+}
+
+void Table::takeStored(const Row& stored) {
+    for (std::size_t i = 0; i < fields().size(); ++i) {
+        Field& field = *fields()[i];
+        const Value typed = field.value();
+        field.set(stored.at(i));
+        if (typed != std::exchange(loaded_.at(i), field.value()))
+            field.set(typed);
+    }
+}
+
+void Table::keepTyped(const std::function<void()>& write) {
+    const Snapshot typed = snapshot();
+    try {
+        write();
+    } catch (const ChangedMeanwhile& changed) {
+        restore(typed);
+        takeStored(changed);
+        throw;
+    } catch (...) {
+        restore(typed);
+        throw;
+    }
 }
 
 void Table::remove() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/database/database.h"
-#include "platform/values/field.h"
+#include "platform/framework/changed_meanwhile.h"
 
 namespace qarmo {
 
@@ -32,10 +32,18 @@ public:
     void insert();
     /// Writes the columns that changed since the row was loaded, and loads the row as it then stands.
     /// The row is found by its key as loaded; it is an error if it has vanished.
+    /// Each column is written only where it still holds what was loaded, or already what is written; if one does not,
+    /// nothing is, and ChangedMeanwhile tells which, after takeStored().
     void update();
-    /// Writes these columns, changed or not, and leaves the rest of the buffer alone.
+    /// Writes these columns, changed or not, in the same way, and leaves the rest of the buffer alone.
     void updateOnly(const std::vector<Field*>& columns);
     void remove();
+    /// After another user's change of this row: the row as now stored becomes the row as loaded, and what the buffer
+    /// holds of it unchanged, so that the changes typed here stay on top of it and the next update stores them.
+    void takeStored(const ChangedMeanwhile& changed);
+    /// Runs a write of the row. When it fails, the buffer holds again what it held before, on top of the row as now
+    /// stored if another user changed it meanwhile.
+    void keepTyped(const std::function<void()>& write);
 
     void clear();
     /// The buffer holds a stored row.
@@ -61,6 +69,9 @@ private:
     bool fetchKey(const Row& key);
     [[nodiscard]] Sql isLoadedRow() const;
     Row write(const std::vector<Field*>& columns);
+    [[nodiscard]] std::vector<ChangedMeanwhile::Change> changesAmong(const std::vector<Field*>& columns,
+                                                                     const Row& stored) const;
+    void takeStored(const Row& stored);
 
     const char* table_;
     Row loaded_;

@@ -31,6 +31,7 @@ private:
 enum FieldRole : unsigned {
     Key = 1,    ///< part of the primary key
     Refers = 2, ///< names a row of another table; "none" is 0 or empty here and NULL in the database
+    Stamp = 4,  ///< says who changed the row last: written over another user's, never a reason to refuse a change
 };
 
 /// A column of a record buffer or a variable of a window: something that a control can be bound to.

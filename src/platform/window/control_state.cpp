@@ -76,11 +76,6 @@ bool ControlState::isInFront() const {
     return parent->isInFront();
 }
 
-std::string ControlState::name() const {
-    const std::string prompt = withoutMnemonic(look.prompt);
-    return trimmed(prompt.substr(0, prompt.rfind(':')));
-}
-
 std::string ControlState::refusalOf(const Value& value) const {
     for (const Rule& rule : rules)
         if (const std::string why = rule(value); !why.empty())
@@ -92,6 +87,11 @@ Picture ControlState::shownPicture() const {
     if (picture)
         return *picture;
     return field ? field->picture(window->amountPlaces()) : "@s0";
+}
+
+std::string ControlState::name() const {
+    const std::string said = withoutMnemonic(look.prompt.empty() ? look.caption : look.prompt);
+    return trimmed(said.substr(0, said.rfind(':')));
 }
 
 ControlView ControlState::draw() const {

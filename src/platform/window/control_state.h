@@ -78,7 +78,7 @@ struct ControlState {
     /// No other tab lies in front of it.
     [[nodiscard]] bool isInFront() const;
     [[nodiscard]] Picture shownPicture() const;
-    /// Its prompt as a user names it: "Base Pay" for "&Base Pay:". Empty when it has none.
+    /// As a message names it: "Base Pay" for the prompt "&Base Pay:", or else its caption.
     [[nodiscard]] std::string name() const;
     /// The refusal of the first rule that the value breaks, with the control's name; empty when it breaks none.
     [[nodiscard]] std::string refusalOf(const Value& value) const;

@@ -39,6 +39,10 @@ Window& Window::current() {
     return *innermost;
 }
 
+Window* Window::currentOrNone() {
+    return innermost;
+}
+
 void Window::setLayout(const Control& content) {
     if (!controls_.empty())
         throw std::logic_error{"The window has its layout already."};

@@ -25,6 +25,8 @@ public:
 
     /// The innermost window of this thread, whether already open or still being built.
     static Window& current();
+    /// The same, or null when the thread has none.
+    static Window* currentOrNone();
 
     /// Given once, before the window opens.
     void setLayout(const Control& content);

@@ -73,7 +73,7 @@ struct PY_Employee : Table {
     TextField Remarks{this, "Remarks", 500};
     TextField PICTUREFILE{this, "PICTUREFILE", 255};
     TextField ADDEDBY{this, "ADDEDBY", 12};
-    TextField CHANGEDBY{this, "CHANGEDBY", 12};
+    TextField CHANGEDBY{this, "CHANGEDBY", 12, Stamp};
     Int16Field PMT_MTDOS{this, "PMT_MTDOS"};               ///< the pay method of the other salary
     Int16Field PMT_PERIODTYPEOS{this, "PMT_PERIODTYPEOS"}; ///< its pay frequency
     Int16Field OVERTIMECALC{this, "OVERTIMECALC"};

@@ -18,7 +18,7 @@ struct PY_Leave : Table {
     TextField Remarks{this, "Remarks", 100};
     DecimalField LeaveDays{this, "LeaveDays", 5, 2};
     TextField CreatedBy{this, "CreatedBy", 12};
-    TextField ChangedBy{this, "ChangedBy", 12};
+    TextField ChangedBy{this, "ChangedBy", 12, Stamp};
     Int32Field ShiftID{this, "ShiftID", Refers};
     DateField ToLeaveDate{this, "ToLeaveDate"};
     TimeField ToLeaveTime{this, "ToLeaveTime"};

@@ -1,0 +1,124 @@
+// Two desks, each on its own connection, change the same row: the later save never writes over what the earlier
+// one stored without the user's knowing.
+#include "attendance/attendance.h"
+#include "employees/employees.h"
+#include "support/company.h"
+#include "support/window_test.h"
+
+namespace qarmo {
+namespace {
+
+class TwoDesks : public WindowTest {
+protected:
+    TwoDesks() {
+        givenCompany();
+        givenEmployee("E00002", 4'000'000, "JobTitle = 'Clerk', Pmt_Mtd = 2, Pmt_MtdOS = 2");
+        givenPaymentLine("E00002");
+    }
+
+    /// The employee's form, open for a change.
+    static void change(Clerk& desk) {
+        desk.selectRow("E00002");
+        desk.toolbar(Action::Change);
+    }
+
+    static std::string employee() {
+        return textOf({"select BasePay, DailyRate, JobTitle, AddressEmp from PY_Employee where EmpID = 'E00002'"});
+    }
+};
+
+TEST_F(TwoDesks, TheLaterChangeOfAColumnIsRefusedWithWhatIsStoredAndStoredOnlyByOkAgain) {
+    struct Case {
+        std::string entry, first, second, stored, told, overwritten;
+    };
+    for (const Case& column : {
+             Case{"Base Pay:", "6,000,000", "5,500,000", "6000000|300000|Clerk|",
+                  "Base Pay is now 6,000,000.00; Daily Rate is now 300,000.00; Subs Leave  Amount (+) is now "
+                  "300,000.00",
+                  "5500000|275000|Clerk|Jalan Mawar 2"},
+             Case{"Job Title:", "Manager", "Supervisor", "4000000|200000|Manager|", "Job Title is now Manager",
+                  "4000000|200000|Supervisor|Jalan Mawar 2"},
+         }) {
+        SCOPED_TRACE(column.entry);
+        given("update PY_Employee set BasePay = 4000000, DailyRate = 200000, JobTitle = 'Clerk', AddressEmp = ''");
+        Clerk first{TPYEmployee};
+        Clerk second{TPYEmployee};
+        change(first);
+        change(second);
+        first.type(column.entry, column.first);
+        first.press("OK");
+        second.type(column.entry, column.second);
+        second.type("Address:", "Jalan Mawar 2");
+        second.press("OK");
+
+        EXPECT_EQ(second.answer(), "Another user changed this record meanwhile, so nothing was saved: " + column.told +
+                                       ".|What you typed is kept: save again to store it in their place.");
+        EXPECT_EQ(employee(), column.stored);
+        EXPECT_EQ(second.text(column.entry) + '/' + second.text("Address:"),
+                  (column.entry == "Base Pay:" ? "5,500,000.00" : column.second) + "/Jalan Mawar 2");
+        second.press("OK");
+        EXPECT_FALSE(second.hasMessage());
+        EXPECT_EQ(employee(), column.overwritten);
+        first.press("Exit");
+        second.press("Exit");
+    }
+}
+
+TEST_F(TwoDesks, ChangesOfDifferentColumnsAreBothStoredWhoeverChangedTheRowLast) {
+    Clerk first{TPYEmployee};
+    Clerk second{TPYEmployee};
+    change(first);
+    change(second);
+    first.type("Job Title:", "Manager");
+    first.press("OK");
+    // As if the first desk had been another user's.
+    given("update PY_Employee set ChangedBy = 'ANI'");
+    second.type("Base Pay:", "5,500,000");
+    second.press("OK");
+    EXPECT_FALSE(second.hasMessage());
+    EXPECT_EQ(textOf({"select BasePay, JobTitle, ChangedBy from PY_Employee"}), "5500000|Manager|boss");
+    EXPECT_EQ(second.rows(), Lines{"E00002|E00002|Employee E00002|Manager|0|5,500,000.00"});
+}
+
+TEST_F(TwoDesks, ALineOfAFormChangedByBothIsRefusedTheSameWay) {
+    Clerk first{TPYEmployee};
+    Clerk second{TPYEmployee};
+    for (Clerk* desk : {&first, &second}) {
+        change(*desk);
+        desk->openTab("Cash & Bank");
+        desk->press("Edit");
+    }
+    first.type("Bank Account No:", "111-FIRST");
+    first.press("OK");
+    second.type("Bank Account No:", "222-SECOND");
+    second.press("OK");
+    EXPECT_EQ(second.answer(),
+              "Another user changed this record meanwhile, so nothing was saved: Bank Account No is now "
+              "111-FIRST.|What you typed is kept: save again to store it in their place.");
+    EXPECT_EQ(textOf({"select BankAccountNo from PY_EmpBank"}), "111-FIRST");
+    EXPECT_EQ(second.text("Bank Account No:"), "222-SECOND");
+    second.press("OK");
+    EXPECT_EQ(textOf({"select BankAccountNo from PY_EmpBank"}), "222-SECOND");
+}
+
+TEST_F(TwoDesks, ARowEditedInPlaceByBothIsRefusedTheSameWay) {
+    given(R"(delete from PY_ExceptionCalendar;
+             insert into PY_ExceptionCalendar values ('2026-01-02', 'bridge', 6, 0))");
+    Clerk first{TPYExceptionCalendar};
+    Clerk second{TPYExceptionCalendar};
+    for (auto [desk, description] : {std::pair{&first, "Bridge day"}, {&second, "Cuti bersama"}}) {
+        desk->doubleClick("bridge", "Description");
+        desk->typeOnly("", description);
+    }
+    first.key(Keystroke::Enter);
+    second.key(Keystroke::Enter);
+    EXPECT_EQ(second.answer(), "Another user changed this record meanwhile, so nothing was saved: Description is now "
+                               "Bridge day.|What you typed is kept: save again to store it in their place.");
+    EXPECT_EQ(textOf({"select Description from PY_ExceptionCalendar"}), "Bridge day");
+    second.key(Keystroke::Enter);
+    EXPECT_EQ(textOf({"select Description from PY_ExceptionCalendar"}), "Cuti bersama");
+    EXPECT_EQ(second.currentRow(), "|02-01-2026|Cuti bersama|6|Saturday");
+}
+
+} // namespace
+} // namespace qarmo
