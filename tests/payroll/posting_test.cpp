@@ -44,10 +44,11 @@ TEST_F(PostingWindows, PostChecksTheSetUpInOrderAndThenPosts) {
     clerk.choose("Batch ID:", "Payroll");
     clerk.press("OK");
     EXPECT_THAT(clerk.currentRow(), testing::EndsWith("|PY000001"));
-    EXPECT_FALSE(clerk.canUse("Post"));
+    EXPECT_FALSE(clerk.canUse("Post") || clerk.canUse("Delete"));
     EXPECT_EQ(counts(), "1|2|1|2");
     clerk.press("Unpost");
     EXPECT_EQ(counts(), "0|0|0|0");
+    EXPECT_TRUE(clerk.canUse("Delete"));
 }
 
 TEST_F(PostingWindows, UnpostRespectsTheOtherModules) {
