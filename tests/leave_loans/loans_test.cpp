@@ -162,10 +162,13 @@ TEST_F(Loans, TheFormRefusesWhatDoesNotFit) {
     EXPECT_EQ(clerk.answer(), "First Installment Date must after Loan Payment Period Date ( 28-02-2026 )");
     cancelForm(clerk);
 
-    givenSetting("PY_LoanItem", "");
-    clerk.press("Insert");
-    EXPECT_EQ(clerk.answer(), "Check Set Default Employee and complete it!");
-    EXPECT_EQ(clerk.title(), "Loan");
+    for (const char* integrated : {"0", "2"}) {
+        givenSetting("PY_StandAlone", integrated);
+        givenSetting("PY_LoanItem", "");
+        clerk.press("Insert");
+        EXPECT_EQ(clerk.answer(), "Check Set Default Employee and complete it!");
+        EXPECT_EQ(clerk.title(), "Loan");
+    }
 }
 
 TEST_F(Loans, UnapprovingTakesTheInvoiceBackUnlessItIsPostedOrPaid) {

@@ -98,6 +98,16 @@ TEST_F(PostingWindows, ButtonsFollowRightsAndStandAlone) {
     EXPECT_FALSE(Clerk{TPYPaymentPeriod}.sees("Unpost"));
 }
 
+// The settings write 0 or 1. Any other value reads as integrated, as the buttons that it leaves shown say.
+TEST_F(PostingWindows, AStandAloneValueOtherThanOneIsIntegrated) {
+    approvePayroll(1);
+    given("update PY_Setup set PYNumbering = 0");
+    givenSetting("PY_StandAlone", "2");
+    Clerk clerk{TPYPaymentPeriod};
+    clerk.press("Post");
+    EXPECT_EQ(clerk.answer(), "Error : TrType GL has not been set");
+}
+
 TEST_F(PostingWindows, BatchesStayOpenAfterARefusal) {
     Clerk post{TPY_BatchPost};
     post.choose("Batch ID:", "Payroll");
