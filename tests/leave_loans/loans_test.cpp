@@ -78,6 +78,8 @@ TEST_F(Loans, ALoanIsInvoicedOncePaidOutAndDeductedDownToNothing) {
     Clerk clerk{TPYLoan};
     clerk.press("Change");
     clerk.openTab("Installment");
+    EXPECT_EQ(clerk.text("Installment:") + " " + clerk.text("Interest:") + " " + clerk.text("Payroll Deduction Loan:"),
+              "333,333.00 5,000.00 338,333.00"); // what the payrolls deduct, but for the last
     EXPECT_EQ(clerk.text("Outstanding Amount:"), "0.00");
     clerk.press("Loan Schedule");
     EXPECT_EQ(clerk.rows(),
