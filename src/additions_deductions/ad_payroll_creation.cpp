@@ -40,8 +40,7 @@ private:
     }
 
     [[nodiscard]] bool hasEnteredLines() const {
-        return countRows(PAPY2, inRangeSeenByLogin(PAPY2) && (componentIs(ValueFormula::UserEntry) ||
-                                                              componentIs(ValueFormula::AnnualBonus))) > 0;
+        return countRows(PAPY2, inRangeSeenByLogin(PAPY2) && componentIs(isEnteredComponent())) > 0;
     }
 
     const char* question_;

@@ -2,6 +2,7 @@
 #include "additions_deductions/additions_deductions.h"
 #include "additions_deductions/component_locks.h"
 #include "common/pay_codes.h"
+#include "common/value_formulas.h"
 #include "frame/form.h"
 #include "frame/lookup.h"
 #include "frame/settings.h"
@@ -54,7 +55,6 @@ bool formulaIs() {
     return ((ADL.ValueFormula == Any) || ...);
 }
 
-constexpr auto isWeighted = formulaIs<FromMaster, FactorOfBasePay, DailyRate>;
 constexpr auto hasDefault = formulaIs<FromMaster, LengthOfService>;
 constexpr auto hasLimit = formulaIs<LeaveSubstitute, AnnualBonus, UserEntry>;
 constexpr auto isSetPerEmployee = formulaIs<LeaveSubstitute, AnnualBonus, LoanInstalment, UserEntry>;
@@ -64,13 +64,15 @@ bool isAddition() {
     return ADL.AD_ == "A";
 }
 
-bool mayRepayLoan() {
-    return isAddition() && formulaIs<FromMaster, FactorOfBasePay, LengthOfService, AnnualBonus, UserEntry>();
+bool mayRepayLoan(const FormulaFamilies& families) {
+    return isAddition() && families.mayRepayLoans(ADL.ValueFormula);
 }
 
-bool offersCutOff() {
-    return formulaIs<OvertimeAndLostTime, LengthOfService>() ||
-           (isWeighted() && ADL.WhenFormula != WeightBasis::EveryPayment);
+/// A length of service has a limit date. A formula of attendance has a window, unless it is weighted by nothing.
+bool offersCutOff(const FormulaFamilies& families) {
+    return countsService() ||
+           (families.countsAttendance(ADL.ValueFormula) &&
+            (!families.isWeighted(ADL.ValueFormula) || ADL.WhenFormula != WeightBasis::EveryPayment));
 }
 
 // The rules of the entries.
@@ -129,10 +131,10 @@ void allowOnlyOne(ValueFormula formula, const char* refusal) {
     ADL.ValueFormula = UserEntry;
 }
 
-void acceptFormula() {
+void acceptFormula(const FormulaFamilies& families) {
     allowOnlyOne(AnnualBonus, "Addition Annual Bonus Already Exists");
     allowOnlyOne(LoanInstalment, "Deduction Loan Installment Already Exists");
-    if (isWeighted() && !offersCutOff())
+    if (families.isWeighted(ADL.ValueFormula) && !offersCutOff(families))
         ADL.UseCOD_.clear();
     if (isAddition() && !formulaIs<OvertimeAndLostTime>())
         presetAdditionTaxItem();
@@ -159,10 +161,12 @@ bool isLocked() {
 
 // The layout.
 
-Control valueEntries() {
+Control valueEntries(const FormulaFamilies& families) {
     return column({
-        drop("Value Formula:", ADL.ValueFormula, formulas).onAccept(acceptFormula),
-        drop("When Formula:", ADL.WhenFormula, weightBases).shownWhen(isWeighted),
+        drop("Value Formula:", ADL.ValueFormula, formulas).onAccept([&families] { acceptFormula(families); }),
+        drop("When Formula:", ADL.WhenFormula, weightBases).shownWhen([&families] {
+            return families.isWeighted(ADL.ValueFormula);
+        }),
         drop("Tax Item ID:", ADL.TaxItemID)
             .choicesFrom([] { return isAddition() ? additionTaxItems : deductionTaxItems; })
             .shownWhen(std::not_fn(formulaIs<OvertimeAndLostTime>))
@@ -175,10 +179,11 @@ Control valueEntries() {
     });
 }
 
-Control flagEntries() {
+Control flagEntries(const FormulaFamilies& families) {
     return row({check("Taxable", ADL.Taxable).enabledWhen([] { return ADL.TaxItemID != TaxItem::None; }),
                 check("Print", ADL.Print_), check("Calculate", ADL.Calculate_), check("Tax Benefit", ADL.TaxBenefit),
-                check("Loan Deductible", ADL.Loan_).shownWhen(mayRepayLoan), spring()});
+                check("Loan Deductible", ADL.Loan_).shownWhen([&families] { return mayRepayLoan(families); }),
+                spring()});
 }
 
 Control ledgerEntries() {
@@ -211,8 +216,8 @@ public:
                 .disable()
                 .beside(descriptionOf(ADL.PmtID, PMP.PmtID, PMP.Description)),
             entry("A/D Name:", ADL.ADName),
-            valueEntries(),
-            flagEntries(),
+            valueEntries(families_),
+            flagEntries(families_),
             ledgerEntries(),
             cutOffEntries(),
             limitEntries(),
@@ -227,7 +232,7 @@ private:
                            .beside(entry("To Date:", ADL.ToDate).onAccept(acceptToDate))
                            .shownWhen([] { return ADL.UseCOD_ == 1 && !countsService(); }),
                        entry("Limit Date:", limitDate_).shownWhen([] { return ADL.UseCOD_ == 1 && countsService(); })})
-            .shownWhen(offersCutOff);
+            .shownWhen([this] { return offersCutOff(families_); });
     }
 
     void primeFields() override {
@@ -302,6 +307,7 @@ private:
         return settleCutOff();
     }
 
+    const FormulaFamilies families_;
     const int paymentPeriod_;
     int acceptedNumber_ = 0;
     /// Of a length of service. It is stored as ToDate.

@@ -23,6 +23,10 @@ Sql componentIs(ValueFormula formula) {
     return componentIs(equals(ADL.ValueFormula, formula));
 }
 
+Sql isEnteredComponent() {
+    return {"? = any (PY_EnteredFormulas())", storedColumn(ADL.ValueFormula)};
+}
+
 std::vector<Column> lineColumns(Field& name, Column amount) {
     return {{"A/D", PAPY2.AD_}, {"No", PAPY2.ADNo}, {"Name", name}, std::move(amount)};
 }

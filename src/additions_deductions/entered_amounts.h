@@ -12,6 +12,8 @@ Sql linesOfADPayroll(const Value& employee, const Value& paymentPeriod);
 /// Selects the lines whose component meets a condition on ADL.
 Sql componentIs(const Sql& condition);
 Sql componentIs(ValueFormula formula);
+/// Of ADL: its amounts are entered in the A/D payroll.
+Sql isEnteredComponent();
 
 /// "A/D", "No", "Name" and "Amount".
 std::vector<Column> lineColumns(Field& name, Column amount = {"Amount", PAPY2.Amount_});

@@ -26,8 +26,7 @@ ListDeclaration enteredComponents() {
                         {"Limit Type", ADL.LimitType},
                         {"Limit Default", ADL.LimitDefault}},
             .joins = {{ADP, ADL.ProfileID}},
-            .filter = equals(ADL.PmtID, Glo.CurrentPmt) && (equals(ADL.ValueFormula, ValueFormula::UserEntry) ||
-                                                            equals(ADL.ValueFormula, ValueFormula::AnnualBonus))};
+            .filter = equals(ADL.PmtID, Glo.CurrentPmt) && isEnteredComponent()};
 }
 
 class ComponentList : public ListWindow {

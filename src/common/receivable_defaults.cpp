@@ -1,6 +1,6 @@
 #include "common/receivable_defaults.h"
 
-#include "platform/tenvi/config.h"
+#include "frame/settings.h"
 #include "tables/suite/ARTABLENAMES.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ bool customerGroupInUse(const TextField& captionColumn) {
 }
 
 bool receivableDefaultsComplete() {
-    if (getConfigNumber("PY_StandAlone") != 0)
+    if (isStandAlone())
         return true;
     std::vector<std::string_view> keys{"PY_CountryID",    "PY_PriceID",      "PY_DeliveryMtdID", "PY_DispatchID",
                                        "PY_ForwarderID",  "PY_SalesRepID",   "PY_CollectorID",   "PY_LocationID",

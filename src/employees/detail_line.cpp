@@ -1,5 +1,6 @@
 // An employee's own value of one component in one payment period.
 #include "common/pay_codes.h"
+#include "common/value_formulas.h"
 #include "employees/employees.h"
 #include "frame/form.h"
 #include "pickers/period_filters.h"
@@ -44,14 +45,15 @@ public:
         const bool open = countRows(PYR, equals(PYR.EmpID, EMD.EmpID) && equals(PYR.PmtID, EMD.PmtID) &&
                                              equals(PYR.Approved, 1)) == 0;
         const bool cutOff = !component_.isLoaded() || !component_.UseCOD_.empty();
+        const FormulaFamilies families;
         setContent({generalTab({
             entry("A/D No:", EMD.ADNo),
             option("Addition/Deduction", EMD.AD_, componentKinds),
             entry("Payment Period ID:", EMD.PmtID),
             display("Formula:", [this] { return formulaName(); }).width(35),
             display(" ", [this] { return captionOf(weightBases, component_.WhenFormula); })
-                .show(formulaAmong({FromMaster, FactorOfBasePay, DailyRate})),
-            flags(),
+                .show(component_.isLoaded() && families.isWeighted(component_.ValueFormula)),
+            flags(families),
             entry("A/D Value:", EMD.ADValue)
                 .beside(label("/ year").show(appliesTo({LengthOfService})))
                 .show(appliesTo({FromMaster, LengthOfService, LoanInstalment}))
@@ -68,9 +70,9 @@ public:
     }
 
 private:
-    Control flags() {
+    Control flags(const FormulaFamilies& families) {
         const bool mayRepayLoans =
-            component_.AD_ != "D" && appliesTo({FromMaster, FactorOfBasePay, LengthOfService, AnnualBonus, UserEntry});
+            component_.AD_ != "D" && (!component_.isLoaded() || families.mayRepayLoans(component_.ValueFormula));
         return row({qarmo::check("Print", component_.Print_), qarmo::check("Taxable", component_.Taxable),
                     qarmo::check("Calculate", component_.Calculate_),
                     qarmo::check("Tax Benefit", component_.TaxBenefit),

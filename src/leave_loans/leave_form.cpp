@@ -37,12 +37,21 @@ Sql typesOfCurrentPeriod() {
                                                                          : Sql{};
 }
 
-/// What the document adds to the balance.
-Decimal effectOnBalance() {
-    if (isLeaveTaken())
-        return -LEA.LeaveProposed.get();
-    return LEA.Transcode == LeaveTranscode::AdjustmentTaken ? -LEA.LeaveDays.get() : LEA.LeaveDays.get();
-}
+/// What the document adds to the balance, by the rule that the balance follows; asked again when the figures change.
+class BalanceEffect {
+public:
+    Decimal operator()() {
+        if (Row figures{LEA.Transcode.value(), LEA.LeaveDays.value(), LEA.LeaveProposed.value()}; figures != asked_) {
+            effect_ = callFunction<Decimal>("PY_LeaveEffect", LEA.Transcode, LEA.LeaveDays, LEA.LeaveProposed);
+            asked_ = std::move(figures);
+        }
+        return effect_;
+    }
+
+private:
+    Row asked_;
+    Decimal effect_;
+};
 
 bool entriesComplete() {
     const auto entered = [](const Field& field, const char* refusal) {
@@ -118,6 +127,8 @@ private:
                        entry("Remarks:", LEA.Remarks).width(50),
                    });
     }
+
+    Decimal effectOnBalance() { return effect_(); }
 
     /// What an approver has approved stays as it is.
     [[nodiscard]] bool isLocked() const { return LEA.Approved == 1 || approval_.anyApproved(); }
@@ -256,6 +267,7 @@ private:
                            .storeEdits = storeEdits,
                            .writeFails = showBehind(errorPrefix),
                            .followUp = recalculateIfRecapitulated}};
+    BalanceEffect effect_;
     Decimal balance_;
     std::string acceptedNumber_;
     Date acceptedFrom_;

@@ -22,6 +22,11 @@ Decimal perInstalment(Decimal total) {
     return PYL.INST_TIMES.empty() ? 0 : total / PYL.INST_TIMES.get();
 }
 
+/// What each payroll deducts of the total, as the schedule of the loan's invoice has it.
+Decimal deductedPerPayroll(const Decimal& total) {
+    return callFunction<Decimal>("PY_InstalmentOf", total, PYL.INST_TIMES, PYL.EmpID);
+}
+
 Control figure(std::string prompt, Field& amount) {
     return entry(std::move(prompt), amount).width(amountWidth).readOnly();
 }
@@ -60,8 +65,8 @@ void LoanFigures::computeInterest() {
 }
 
 void LoanFigures::computeDeduction() {
-    principalPerPayroll_ = perInstalment(PYL.LoanAmt);
-    interestPerPayroll_ = !bearsInterest() ? 0 : interestOnEachInstalment() ? interest : perInstalment(interest);
+    principalPerPayroll_ = deductedPerPayroll(PYL.LoanAmt);
+    interestPerPayroll_ = bearsInterest() ? deductedPerPayroll(PYL.InterestAmt) : 0;
     deduction_ = principalPerPayroll_ + interestPerPayroll_;
 }
 

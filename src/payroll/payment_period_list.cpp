@@ -3,6 +3,7 @@
 #include "payroll/payroll.h"
 #include "payroll/posting.h"
 #include "pickers/lists.h"
+#include "pickers/period_filters.h"
 #include "tables/payroll/PY_PmtPeriod.h"
 
 namespace qarmo {
@@ -25,7 +26,8 @@ ListDeclaration periodsWithPosting() {
 class PaymentPeriodList : public ListWindow {
 public:
     PaymentPeriodList() : ListWindow{"Payment Period", periodsWithPosting()} {
-        list.deleteButton().enabledWhen([] { return PMP.Closed_ != 1; });
+        list.onRow([this] { open_ = periodIsOpen(PMP.PmtID); });
+        list.deleteButton().enabledWhen([this] { return open_; });
         setContent({.buttons = {
                         postingButton("Post", postPeriod).enabledWhen([] { return PMP.Posted_ != 1; }),
                         postingButton("Unpost", unpostPeriod).enabledWhen([] { return PMP.Posted_ == 1; }),
@@ -41,6 +43,8 @@ private:
         };
         return list.rowButton(caption, pressed).needs(caption, Denied::Hide).show(!isStandAlone());
     }
+
+    bool open_ = false;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "frame/form.h"
 #include "payroll/payroll.h"
 #include "payroll/payroll_tabs.h"
+#include "pickers/period_filters.h"
 #include "tables/employees/PY_Employee.h"
 #include "tables/organisation/PY_Setup.h"
 #include "tables/organisation/codes.h"
@@ -72,7 +73,7 @@ private:
             callRoutine("PY_CreatePayrollApproval", PYR.EmpID, PYR.PmtID);
     }
 
-    [[nodiscard]] bool isOpen() const { return !posted_ && tabs_.period().Closed_ != 1; }
+    [[nodiscard]] bool isOpen() const { return open_; }
     [[nodiscard]] bool isLocked() const { return approval_.anyApproved() || !isOpen(); }
     [[nodiscard]] bool uses(PayMethod method) const { return std::ranges::count(tabs_.methodsInUse(), method) > 0; }
 
@@ -157,13 +158,13 @@ private:
 
     /// The period may have been closed or posted since the form opened.
     bool isStillOpen() {
-        posted_ = lookUp(PYR.Posted, belongsTo(PYR, PYR)).as<bool>();
+        open_ = periodIsOpen(PYR.PmtID);
         tabs_.follow();
-        return isOpen();
+        return open_;
     }
 
     bool fromHistory_;
-    bool posted_ = PYR.Posted != 0;
+    bool open_ = periodIsOpen(PYR.PmtID);
     PayrollTabs tabs_{PYR, PYD, PayrollTabs::Codes::AsDropLists,
                       [this](ListDeclaration& lines) { editLinesWith(lines, FPYPayrollDtl); }};
     ZunSql1 transfers_{transferList()};

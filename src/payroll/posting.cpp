@@ -3,6 +3,7 @@
 
 #include "frame/dialog.h"
 #include "frame/lookup.h"
+#include "frame/settings.h"
 #include "payroll/payroll.h"
 #include "pickers/pickers.h"
 #include "platform/values/text.h"
@@ -56,7 +57,7 @@ bool mayPostPeriod() {
     return checkErrorAccount() &&
            require(allApproved(equals(PYR.PmtID, PMP.PmtID)),
                    "There are one or more unapprove payroll(s)|Approve it first!", "Warning!") &&
-           getConfig("PY_StandAlone", "0") == "0" &&
+           !isStandAlone() &&
            checkJournalType("Error : TrType GL has not been set", "Error : TrType GL Payroll has not been set") &&
            checkPayables();
 }

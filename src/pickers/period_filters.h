@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/database/database.h"
 #include "platform/tenvi/session.h"
 #include "tables/employees/codes.h"
 #include "tables/payroll/PY_PmtPeriod.h"
@@ -18,6 +19,11 @@ inline Sql periodNotClosed() {
 }
 inline bool isClosed(const Field& pmt) {
     return lookUp(PMP.Closed_, equals(PMP.PmtID, pmt)).as<bool>();
+}
+
+/// Neither closed nor posted: its payroll may change, by the rule of the routines.
+inline bool periodIsOpen(const Field& pmt) {
+    return selectValue<bool>({"select PY_IsOpen(period) from PY_PmtPeriod period where PmtID = ?", pmt});
 }
 
 /// The period's tick for that frequency; null for a code that is none.

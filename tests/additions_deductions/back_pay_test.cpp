@@ -85,6 +85,13 @@ TEST_F(BackPay, PaysTheArrearsOnceHoweverOftenItRunsAndIsUndoneWhole) {
     EXPECT_EQ(undo(), "Have been proccess 0 payroll(s)");
 }
 
+// As on the employee form: the new base pay over the profile's days in a month, and none without them.
+TEST_F(BackPay, TheDailyRateFollowsTheNewBasePayAsItDoesOnTheEmployeeForm) {
+    given("update PY_ADProfile set Days_in_a_month = 0; update PY_Payroll set DailyRate = 400000 where PmtID = 3");
+    run(3, 12'000'000);
+    EXPECT_EQ(payrollOf("E1", 3, "BasePay, DailyRate"), "12000000|0");
+}
+
 TEST_F(BackPay, ReplacingOrDeletingTheLastPayrollTakesItBack) {
     const std::string before = everything();
     run(3, 12'000'000);

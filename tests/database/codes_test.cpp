@@ -70,6 +70,7 @@ TEST_F(Codes, MeanInTheRoutinesWhatTheyMeanInTheProgram) {
         named("PY_ValueFormulaAnnualBonus", ValueFormula::AnnualBonus),
         named("PY_ValueFormulaLoanInstalment", ValueFormula::LoanInstalment),
         named("PY_ValueFormulaUserEntry", ValueFormula::UserEntry),
+        named("PY_WeightBasisEveryPayment", WeightBasis::EveryPayment),
         named("PY_WeightBasisCompleteAttendance", WeightBasis::CompleteAttendance),
         named("PY_WeightBasisDaysPresent", WeightBasis::DaysPresent),
         named("PY_WeightBasisDaysAbsent", WeightBasis::DaysAbsent),

@@ -169,6 +169,19 @@ TEST_F(RecordedAttendance, GivesTheFiguresAndEveryWeight) {
                                 "A10 270000, D1 10000");
 }
 
+// A weight belongs to the weighted formulas alone. Under User-Entry, overtime and lost time pay what the payroll holds,
+// whatever weight the component kept from another formula; a weight of days with overtime counts the recorded days.
+TEST_F(RecordedAttendance, OvertimeAndLostTimeTakeNoWeight) {
+    given("update PY_Setup set AttendanceCalc = 2");
+    givenComponent("A", 1, "ValueFormula = 2, WhenFormula = 7");
+    givenComponent("D", 1, "ValueFormula = 2, WhenFormula = 7");
+    givenComponent("A", 2, "Default_Value = 1000, WhenFormula = 7");
+    createPayroll(1);
+    given("update PY_Payroll set Overtime_St = 2, OvertimeAmt = 40000, Losttime = 3, LosttimeAmt = 30000");
+    recalculate("E1", 1);
+    EXPECT_EQ(linesOf("E1", 1), "A1 40000, A2 2000, D1 30000");
+}
+
 TEST_F(RecordedAttendance, FixedRatesAndCompensationInLeave) {
     given("update PY_Leave set LostTimeHours = 4 where DocNo = 'UNPAID'");
     createPayroll(1);

@@ -76,6 +76,32 @@ TEST_F(Leave, TheBalanceFollowsTheApprovedDocumentsAndIsTransferred) {
     EXPECT_EQ(leaveBalance(), "313|0|5|0\n314|5|0|0");
 }
 
+TEST_F(Leave, EachTypeMovesTheBalanceAsTheFormShows) {
+    given("update KVPeriod set StartingPeriod = 1 where PeriodID = 313"); // the books were opened in January
+    const struct {
+        const char *type, *days, *remain;
+    } documents[]{
+        {"Opening", "Leave Begin:", "3.00"},
+        {"Monthly", "Leave Accrued:", "6.00"},
+        {"Service", "Leave Accrued:", "9.00"},
+        {"Lapse", "Leave Taken:", "6.00"},
+    };
+    std::string balance = "0.00";
+    Clerk clerk{TPYLeave};
+    for (const auto& [type, days, remain] : documents) {
+        beginLeave(clerk, type);
+        EXPECT_EQ(clerk.text("Leave Balance:"), balance) << type;
+        clerk.type("Leave Date:", "02-01-2026");
+        clerk.type("LEA:LeaveTime", "08:00");
+        clerk.type(days, "3");
+        EXPECT_EQ(clerk.text("Leave Remain:"), remain) << type;
+        clerk.press("OK");
+        approveAllLeave();
+        balance = remain;
+    }
+    EXPECT_EQ(leaveBalance(), "313|3|6|3");
+}
+
 TEST_F(Leave, DecembersLeaveIsTransferredOnlyIfTheSettingsSaySo) {
     given("insert into PY_EmpBalance (EmpID, PeriodID, Leave_Accrued, Loan_Add) values ('E1', 324, 3, 500);"
           "insert into KVPeriod (PeriodID, StartDate, EndDate) values (325, '2027-01-01', '2027-01-31') "

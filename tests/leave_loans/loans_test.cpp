@@ -77,6 +77,8 @@ TEST_F(Loans, ALoanIsInvoicedOncePaidOutAndDeductedDownToNothing) {
     Clerk clerk{TPYLoan};
     clerk.press("Change");
     clerk.openTab("Installment");
+    EXPECT_EQ(clerk.text("Installment:") + " " + clerk.text("Interest:") + " " + clerk.text("Payroll Deduction Loan:"),
+              "333,333.00 5,000.00 338,333.00"); // what the payrolls deduct, but for the last
     EXPECT_EQ(clerk.text("Outstanding Amount:"), "0.00");
     clerk.press("Loan Schedule");
     EXPECT_EQ(clerk.rows(),
@@ -161,10 +163,13 @@ TEST_F(Loans, TheFormRefusesWhatDoesNotFit) {
     EXPECT_EQ(clerk.answer(), "First Installment Date must after Loan Payment Period Date ( 28-02-2026 )");
     cancelForm(clerk);
 
-    givenSetting("PY_LoanItem", "");
-    clerk.press("Insert");
-    EXPECT_EQ(clerk.answer(), "Check Set Default Employee and complete it!");
-    EXPECT_EQ(clerk.title(), "Loan");
+    for (const char* integrated : {"0", "2"}) {
+        givenSetting("PY_StandAlone", integrated);
+        givenSetting("PY_LoanItem", "");
+        clerk.press("Insert");
+        EXPECT_EQ(clerk.answer(), "Check Set Default Employee and complete it!");
+        EXPECT_EQ(clerk.title(), "Loan");
+    }
 }
 
 TEST_F(Loans, UnapprovingTakesTheInvoiceBackUnlessItIsPostedOrPaid) {

@@ -45,10 +45,11 @@ TEST_F(PostingWindows, PostChecksTheSetUpInOrderAndThenPosts) {
     clerk.choose("Batch ID:", "Payroll");
     clerk.press("OK");
     EXPECT_THAT(clerk.currentRow(), testing::EndsWith("|PY000001"));
-    EXPECT_FALSE(clerk.canUse("Post"));
+    EXPECT_FALSE(clerk.canUse("Post") || clerk.canUse("Delete"));
     EXPECT_EQ(counts(), "1|2|1|2");
     clerk.press("Unpost");
     EXPECT_EQ(counts(), "0|0|0|0");
+    EXPECT_TRUE(clerk.canUse("Delete"));
 }
 
 TEST_F(PostingWindows, UnpostRespectsTheOtherModules) {
@@ -121,6 +122,16 @@ TEST_F(PostingWindows, AHostThatPostsAPeriodDirectlyNeedsThePostRightOfThePeriod
     granted.press("OK");
     EXPECT_EQ(granted.response(), Response::Completed);
     EXPECT_EQ(counts(), "1|2|1|2");
+}
+
+// The settings write 0 or 1. Any other value reads as integrated, as the buttons that it leaves shown say.
+TEST_F(PostingWindows, AStandAloneValueOtherThanOneIsIntegrated) {
+    approvePayroll(1);
+    given("update PY_Setup set PYNumbering = 0");
+    givenSetting("PY_StandAlone", "2");
+    Clerk clerk{TPYPaymentPeriod};
+    clerk.press("Post");
+    EXPECT_EQ(clerk.answer(), "Error : TrType GL has not been set");
 }
 
 TEST_F(PostingWindows, BatchesStayOpenAfterARefusal) {

@@ -48,6 +48,18 @@ TEST_F(Slips, ShowEveryLineAndAddUp) {
     EXPECT_THAT(clerk.sheets().at(0), HasSubstr("Total earnings|11,030,778"));
 }
 
+TEST_F(Slips, ShowAnotherCurrencyToTheCent) {
+    given(R"(insert into KVCURRENCY values ('USD'); insert into KVXRATE values (313, 'USD', 16000);
+             update PY_Employee set Ccy = 'USD', BasePay = 1000.05, TaxMtd = 0 where EmpID = 'E2';
+             delete from PY_ADProfileDtl)");
+    createPayroll(1);
+    Clerk clerk{TPYPayroll};
+    clerk.selectRow("E2");
+    clerk.press("Print");
+    EXPECT_THAT(clerk.sheets(), ElementsAre(AllOf(HasSubstr("Earnings|USD\nBase pay|1,000.05\n"),
+                                                  HasSubstr("Rounding|0.00\nNet pay|USD 1,000.05"))));
+}
+
 TEST_F(Slips, ByGroupFollowTheRangesAndTheLogin) {
     given(R"(insert into PY_SecurityLvl values (2, 'Directors'); update PY_Setup set Group1Name = 'Department';
              insert into PY_EmpGroup1 values ('A', 'Accounts'), ('B', 'Buying');

@@ -16,13 +16,13 @@ BEGIN
     WHERE reset AND PmtID = pmt AND EmpID = ANY (unapproved)
       AND NOT EXISTS (SELECT FROM PY_Employee emp JOIN PY_ADProfileDtl c USING (ProfileID)
                       WHERE (emp.EmpID, c.PmtID, c.AD_, c.ADNo) = (line.EmpID, pmt, line.AD_, line.ADNo)
-                        AND c.ValueFormula IN (PY_ValueFormulaAnnualBonus(), PY_ValueFormulaUserEntry()));
+                        AND c.ValueFormula = ANY (PY_EnteredFormulas()));
 
     INSERT INTO PY_ADPayrollDtl AS line (EmpID, ProfileID, PmtID, AD_, ADNo)
     SELECT EmpID, ProfileID, pmt, AD_, ADNo
     FROM PY_Employee JOIN PY_ADProfileDtl USING (ProfileID)
     WHERE EmpID = ANY (unapproved) AND PmtID = pmt
-      AND ValueFormula IN (PY_ValueFormulaAnnualBonus(), PY_ValueFormulaUserEntry())
+      AND ValueFormula = ANY (PY_EnteredFormulas())
     ON CONFLICT (EmpID, PmtID, AD_, ADNo) DO UPDATE
     SET ProfileID = excluded.ProfileID, Amount_ = CASE WHEN reset THEN 0 ELSE line.Amount_ END
     WHERE reset OR line.ProfileID <> excluded.ProfileID;
@@ -46,7 +46,7 @@ BEGIN
           AND PY_DaysFromTo(HireDate, PY_LastDayOf(emp)) && PY_RangeFor(PY_RangesOf(period), Pmt_PeriodTypeOS)
           AND (ProfileID IN (SELECT ProfileID FROM PY_ADProfileDtl
                              WHERE PmtID = period.PmtID
-                               AND ValueFormula IN (PY_ValueFormulaAnnualBonus(), PY_ValueFormulaUserEntry()))
+                               AND ValueFormula = ANY (PY_EnteredFormulas()))
                OR EmpID IN (SELECT EmpID FROM PY_ADPayroll WHERE PmtID = period.PmtID))
           AND EmpID NOT IN (SELECT EmpID FROM PY_Payroll WHERE PmtID = period.PmtID AND Approved = 1));
 END $$;

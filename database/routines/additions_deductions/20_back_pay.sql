@@ -52,11 +52,10 @@ END $$;
 
 ---- The run
 
--- The daily rate follows the base pay, as it does on the employee form. A profile without days in a month keeps it.
-CREATE OR REPLACE FUNCTION PY_DailyRateAt(pay PY_Payroll, monthlyPay numeric) RETURNS numeric LANGUAGE sql STABLE AS $$
-    SELECT coalesce((SELECT PY_DailyRateOf(1, monthlyPay, Days_in_a_month) FROM PY_ADProfile
-                     WHERE ProfileID = pay.ProfileID AND Days_in_a_month <> 0),
-                    pay.DailyRate)
+-- The daily rate follows the base pay, as it does on the employee form and in the calculator.
+CREATE OR REPLACE FUNCTION PY_DailyRateAt(pay PY_Payroll, basePay numeric) RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT PY_DailyRateOf(pay.RateType, basePay,
+                          (SELECT Days_in_a_month FROM PY_ADProfile WHERE ProfileID = pay.ProfileID))
 $$;
 
 -- What an earlier payroll would have earned at the new rate, less what it and other runs have paid.

@@ -20,6 +20,13 @@ BEGIN
                                            WHEN PY_CompensationFixedDaysOfLeave() THEN schedule.FixedDayLost ELSE 0 END;
 END $$;
 
+-- What a document adds to the balance: the days it credits, less the days that leave taken is charged (its proposed
+-- days) or that an adjustment takes. The balance, the bulk processes and the leave form all count by it.
+CREATE OR REPLACE FUNCTION PY_LeaveEffect(transcode integer, days numeric, proposed numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE transcode WHEN PY_LeaveTaken() THEN -proposed WHEN PY_LeaveAdjustmentTaken() THEN -days ELSE days END
+$$;
+
 -- What an employee has left at the end of an accounting period: the leave days, and the loans.
 CREATE OR REPLACE FUNCTION PY_LeaveAtEnd(balance PY_EmpBalance) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
     SELECT balance.Leave_Begin + balance.Leave_Accrued - balance.Leave_Taken + balance.Leave_Correction
@@ -38,14 +45,13 @@ BEGIN
     CALL PY_TakeTurn();
     INSERT INTO PY_EmpBalance AS balance (EmpID, PeriodID, Leave_Begin, Leave_Accrued, Leave_Taken, Leave_Correction)
     SELECT employee, accountingPeriod,
-           coalesce(sum(LeaveDays) FILTER (WHERE Transcode = PY_LeaveBegin()), 0),
-           coalesce(sum(LeaveDays) FILTER (WHERE Transcode IN (PY_LeaveAccrued(), PY_LeaveAdjustmentAccrued())), 0),
-           coalesce(sum(CASE Transcode WHEN PY_LeaveTaken() THEN LeaveProposed
-                                       WHEN PY_LeaveAdjustmentTaken() THEN LeaveDays END), 0),
+           coalesce(sum(effect) FILTER (WHERE Transcode = PY_LeaveBegin()), 0),
+           coalesce(sum(effect) FILTER (WHERE Transcode IN (PY_LeaveAccrued(), PY_LeaveAdjustmentAccrued())), 0),
+           coalesce(-sum(effect) FILTER (WHERE Transcode IN (PY_LeaveTaken(), PY_LeaveAdjustmentTaken())), 0),
            (SELECT coalesce(sum(PY_LeaveCompensation(worked)), 0)
             FROM PY_Attendance worked JOIN KVPeriod period ON worked.DateID BETWEEN period.StartDate AND period.EndDate
             WHERE worked.EmpID = employee AND period.PeriodID = accountingPeriod)
-    FROM PY_Leave
+    FROM PY_Leave, PY_LeaveEffect(Transcode, LeaveDays, LeaveProposed) effect
     WHERE EmpID = employee AND PeriodID = accountingPeriod AND Approved = 1
     ON CONFLICT (EmpID, PeriodID) DO UPDATE
     SET Leave_Begin = balance.Leave_Carried + excluded.Leave_Begin, Leave_Accrued = excluded.Leave_Accrued,

@@ -117,7 +117,7 @@ CREATE OR REPLACE FUNCTION PY_LeaveLeftOfLastYear(employee text, day date) RETUR
     SELECT (SELECT sum(Leave_Begin) FILTER (WHERE PeriodID = (SELECT min(PeriodID) FROM thisYear))
                    + least(sum(Leave_Correction), 0)
             FROM PY_EmpBalance JOIN thisYear USING (PeriodID) WHERE EmpID = employee)
-         - (SELECT coalesce(sum(CASE Transcode WHEN PY_LeaveTaken() THEN LeaveProposed ELSE LeaveDays END), 0)
+         + (SELECT coalesce(sum(PY_LeaveEffect(Transcode, LeaveDays, LeaveProposed)), 0)
             FROM PY_Leave JOIN thisYear USING (PeriodID)
             WHERE EmpID = employee AND (Transcode = PY_LeaveAdjustmentTaken() OR Transcode = PY_LeaveTaken() AND LeaveDate <= day))
 $$;

@@ -17,6 +17,12 @@ LANGUAGE sql IMMUTABLE AS $$
     FROM PY_Money(total / parts, currency) share
 $$;
 
+-- What an instalment of the employee's loan deducts of a total, the last apart: the figure that the loan form shows.
+CREATE OR REPLACE FUNCTION PY_InstalmentOf(total numeric, parts integer, employee text) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT PY_EqualPart(total, 1, parts, (SELECT Ccy FROM PY_Employee WHERE EmpID = employee)) WHERE parts > 0
+$$;
+
 -- The loan's own invoice, unless it is void. A loan whose number is still empty has none, whatever other
 -- transactions lack a number.
 CREATE OR REPLACE FUNCTION PY_InvoiceOf(lent PY_Loan) RETURNS SETOF RPTransHdr LANGUAGE sql STABLE AS $$

@@ -100,14 +100,14 @@ RETURNS SETOF PY_Line LANGUAGE sql STABLE AS $$
     -- A cut-off window counts its own attendance. Days with overtime are not among the figures that a clerk types.
     CROSS JOIN LATERAL (
         SELECT CASE
-            WHEN c.ValueFormula > PY_ValueFormulaDailyRate() THEN figures
-            WHEN c.UseCOD_ = 1 AND c.FromDate <= c.ToDate
-                 AND (run.FromAttendance OR c.WhenFormula = PY_WeightBasisDaysWithMinimumOvertime())
+            WHEN NOT c.ValueFormula = ANY (PY_AttendanceFormulas()) THEN figures
+            WHEN c.UseCOD_ = 1 AND c.FromDate <= c.ToDate AND (run.FromAttendance OR countsOvertimeDays)
                 THEN PY_RecordedAttendance(pay, PY_DaysFromTo(c.FromDate, c.ToDate))
-            WHEN c.WhenFormula = PY_WeightBasisDaysWithMinimumOvertime() AND NOT run.FromAttendance
-                THEN PY_RecordedAttendance(pay, PY_FiguresRange(pay, run))
+            WHEN countsOvertimeDays AND NOT run.FromAttendance THEN PY_RecordedAttendance(pay, PY_FiguresRange(pay, run))
             ELSE figures
         END
+        FROM (SELECT PY_WeightBasisOf(c.ValueFormula, c.WhenFormula) = PY_WeightBasisDaysWithMinimumOvertime()) weight
+             (countsOvertimeDays)
         OFFSET 0 -- counted once, not at each use
     ) counted (figures)
     WHERE c.PmtID = run.PmtID AND c.ProfileID = pay.ProfileID

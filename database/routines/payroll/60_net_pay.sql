@@ -19,7 +19,7 @@ RETURNS PY_Sheet LANGUAGE plpgsql STABLE AS $$
 DECLARE
     pay PY_Payroll := s.Pay;
     lines PY_Line[] := s.Lines;
-    step numeric := CASE WHEN pay.Ccy <> 'IDR' THEN 0.01 ELSE run.RoundTo END;
+    step numeric := CASE WHEN PY_IsHomeCurrency(pay.Ccy) THEN run.RoundTo ELSE PY_CurrencyUnit(pay.Ccy) END;
     net numeric := pay.ActualBasePay + pay.Arrears + pay.BonusPaidAlone + totals.Additions + pay.TaxBenefit
                  - totals.Deductions - pay.TaxAmt + paidOut;
     claim record;

@@ -10,7 +10,7 @@ LANGUAGE sql STABLE AS $$
            OR days && PY_RangeFor(PY_RangesOf(period), pay.Pmt_PeriodTypeOS)
            OR EXISTS (SELECT FROM PY_PayrollDtl line JOIN PY_ADProfileDtl c USING (ProfileID, AD_, ADNo, PmtID)
                       WHERE line.EmpID = employee AND line.PmtID = pay.PmtID AND c.UseCOD_ = 1
-                        AND c.ValueFormula <= PY_ValueFormulaDailyRate()
+                        AND c.ValueFormula = ANY (PY_AttendanceFormulas())
                         AND c.FromDate <= c.ToDate AND days && PY_DaysFromTo(c.FromDate, c.ToDate)))
     ORDER BY period.PmtDate, period.PmtID
 $$;

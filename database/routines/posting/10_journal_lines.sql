@@ -38,7 +38,7 @@ RETURNS TABLE (EmpID code, Place integer, Description text, Account integer, IsE
 LANGUAGE sql STABLE AS $$
     WITH pay AS NOT MATERIALIZED (
         SELECT p.*, SalaryExpAcc, SalaryPayableAcc, EmpLoanAcc, SalaryRoundAcc, IncomeTaxAlwExp, IncomeTaxPayable,
-               InterestLoanAcc, CASE WHEN p.Ccy <> 'IDR' THEN p.XRate ELSE 1 END AS Rate
+               InterestLoanAcc, PY_StoredRupiahRate(p.Ccy, p.XRate) AS Rate
         FROM PY_Payroll p LEFT JOIN PY_GLGroupDtl accounts ON (accounts.ID, accounts.EntityID) = (p.GLGroupID, p.EntityID)
         WHERE p.PmtID = pmt AND p.GLTRno = journal
     ), booked AS (

@@ -70,7 +70,7 @@ BEGIN
                             Amount, TrManualRef, TrManualRef2, Note)
     VALUES (journal.SiteID, number, type || to_char(number, 'FM0000000000'), journal.EntityID, type,
             PY_PayablesCreditAdjustment(),
-            journal.TrDate, journal.PeriodID, supplier, 'IDR', total, journal.JournalNo, pmt,
+            journal.TrDate, journal.PeriodID, supplier, PY_HomeCurrency(), total, journal.JournalNo, pmt,
             journal.Description || ': ' || subject);
 END $$;
 
@@ -91,7 +91,7 @@ BEGIN
         journal := PY_WriteJournal(period, batch, site, own, entity);
 
         SELECT sum(round(NetPay * rate)), sum(round(TaxAmt * rate)) INTO salaries, tax
-        FROM PY_Payroll, LATERAL (SELECT CASE WHEN Ccy <> 'IDR' THEN XRate ELSE 1 END) rupiah (rate)
+        FROM PY_Payroll, PY_StoredRupiahRate(Ccy, XRate) rate
         WHERE PmtID = pmt AND GLTRno = journal.JournalNo;
         CALL PY_WritePayable(journal, pmt, 'PY_RPSuppID', 'salary', salaries);
         CALL PY_WritePayable(journal, pmt, 'PY_RPSuppIDTax', 'income tax', tax);
