@@ -2,11 +2,13 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <fmt/format.h>
 #include <libpq-fe.h>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <poll.h>
 
 namespace qarmo {
 namespace {
@@ -81,6 +83,14 @@ Answer checked(PGconn* connection, PGresult* result) {
     throw DatabaseError{text.empty() ? firstLine(PQerrorMessage(connection)) : plainText(result, state, text)};
 }
 
+/// Between statements the server sends nothing of its own, unless it ends the connection: then it says why and closes
+/// it. (QARMO listens to no channel.)
+bool endedByServer(PGconn* connection, std::chrono::milliseconds wait = {}) {
+    pollfd socket{.fd = PQsocket(connection), .events = POLLIN, .revents = 0};
+    const int ready = poll(&socket, 1, static_cast<int>(wait.count()));
+    return ready > 0 || (ready < 0 && errno != EINTR);
+}
+
 Result read(PGresult* answer) {
     Result result;
     const int width = PQnfields(answer);
@@ -130,7 +140,7 @@ Connection::~Connection() {
 
 pg_conn* Connection::open() {
     // Within a transaction the statement fails on its own, if the connection is gone.
-    if (PQstatus(handle_) == CONNECTION_OK && (startsSeen_ == startsAgain || depth_ > 0))
+    if (PQstatus(handle_) == CONNECTION_OK && (depth_ > 0 || (startsSeen_ == startsAgain && !endedByServer(handle_))))
         return handle_;
     // A new connection would run the rest of the transaction on its own.
     if (depth_ > 0)
@@ -148,6 +158,10 @@ pg_conn* Connection::open() {
                                      "set max_parallel_workers_per_gather = 0; set work_mem = '32MB';"
                                      "set client_min_messages = error"));
     return handle_;
+}
+
+bool Connection::endsWithin(std::chrono::milliseconds wait) {
+    return PQstatus(handle_) != CONNECTION_OK || endedByServer(handle_, wait);
 }
 
 Result Connection::send(const Sql& statement) {
