@@ -257,6 +257,11 @@ void Frame::readServerNews() {
         serverNotice_->setText(toQt(notice));
         qt::setPlainTip(*serverNotice_, reason.empty() ? "" : reason + "\n\nQARMO tries again every few seconds.");
         serverNotice_->show();
+        // What could not be read while the server was away is read again.
+        if (isBack) {
+            periodsShown_.reset();
+            followDesktop();
+        }
     }
 }
 

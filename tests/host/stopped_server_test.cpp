@@ -170,5 +170,20 @@ TEST_F(RestartedSharedServer, IsToldInTheFrameAndIdleWindowsGoOnWithANewConnecti
     EXPECT_EQ(valuesOf("select Description from PY_WorkType"), "Day labour");
 }
 
+TEST_F(RestartedSharedServer, NamesTheCurrentPeriodAgainWhenTheServerIsBack) {
+    EXPECT_THAT(notice(), HasSubstr("Accounting period: December 2026 (324)"));
+    stopServer();
+    awaitNotice("the server cannot be reached yet");
+    // A window that cannot start while the server is down ends, and the frame reads the period's name again.
+    type("Alt+O G");
+    EXPECT_THAT(answer(), HasSubstr("cannot be reached"));
+    type("Return");
+    EXPECT_THAT(notice(), HasSubstr("Accounting period: 324|"));
+
+    startServer();
+    awaitNotice("and made again at ");
+    EXPECT_THAT(notice(), HasSubstr("Accounting period: December 2026 (324)"));
+}
+
 } // namespace
 } // namespace qarmo::host
