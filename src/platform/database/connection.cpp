@@ -19,6 +19,8 @@ constexpr const char* diskFull = "53100";
 
 std::atomic<int> startsAgain;
 
+namespace fs = std::filesystem;
+
 std::mutex dataFoldersMutex;
 std::map<std::string, std::filesystem::path> dataFolders; ///< by socket folder
 
@@ -91,6 +93,44 @@ bool endedByServer(PGconn* connection, std::chrono::milliseconds wait = {}) {
     return ready > 0 || (ready < 0 && errno != EINTR);
 }
 
+std::string optionOf(PGconn* connection, std::string_view keyword) {
+    const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options{PQconninfo(connection), PQconninfoFree};
+    for (const PQconninfoOption* option = options.get(); option && option->keyword; ++option)
+        if (option->keyword == keyword)
+            return option->val ? option->val : "";
+    return "";
+}
+
+/// As the password file names it: a server on the default socket is "localhost", and a colon is escaped.
+std::string passwordFileHost(PGconn* connection) {
+    std::string host;
+    for (const char letter : optionOf(connection, "host").empty() ? std::string{"localhost"} : PQhost(connection)) {
+        if (letter == ':' || letter == '\\')
+            host += '\\';
+        host += letter;
+    }
+    return host;
+}
+
+/// Where the password goes, when the server asked for one that was not found.
+std::string passwordAdvice(PGconn* connection) {
+    if (!PQconnectionNeedsPassword(connection))
+        return "";
+    const std::string file = optionOf(connection, "passfile");
+    const std::string chmod = "chmod 600 " + file;
+    // The library passes over a file that others may read.
+    std::error_code unknown;
+    if (const auto status = fs::status(file, unknown);
+        fs::exists(status) &&
+        (status.permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none)
+        return fmt::format("\nThe password file {} is readable by others, so it is not used. Make it readable by its "
+                           "owner alone: {}",
+                           file, chmod);
+    return fmt::format("\nThe password of {0} goes in {1}, on the line\n    {2}:{3}:*:{0}:PASSWORD\nand that file must "
+                       "be readable by its owner alone: {4}",
+                       PQuser(connection), file, passwordFileHost(connection), PQport(connection), chmod);
+}
+
 Result read(PGresult* answer) {
     Result result;
     const int width = PQnfields(answer);
@@ -152,7 +192,8 @@ pg_conn* Connection::open() {
     const std::array<const char*, 5> values{"10", conninfo_.c_str(), "UTF8", "qarmo", nullptr};
     handle_ = PQconnectdbParams(keys.data(), values.data(), 1);
     if (PQstatus(handle_) != CONNECTION_OK)
-        throw DatabaseError{"The database cannot be reached: " + firstLine(PQerrorMessage(handle_))};
+        throw DatabaseError{"The database cannot be reached: " + firstLine(PQerrorMessage(handle_)) +
+                            passwordAdvice(handle_)};
     // A list's statement is done sooner than it could be compiled, or than parallel workers could be started.
     checked(handle_, PQexec(handle_, "set search_path = dba, public; set datestyle = iso; set jit = off;"
                                      "set max_parallel_workers_per_gather = 0; set work_mem = '32MB';"
