@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 
 void watchSharedServer(const std::string& conninfo, const std::stop_token& stop, const ReachListener& tell) {
     constexpr auto checkEvery = 100ms;
-    constexpr auto retryAfter = 2s;
+    constexpr auto retryAfter = 1s;
     Connection own{conninfo};
     bool lost = false;
     while (!stop.stop_requested()) {
