@@ -3,6 +3,7 @@
 #include "host/session.h"
 #include "library/library.h"
 #include "platform/access/kit.h"
+#include "platform/database/shared_server.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/look.h"
 #include "platform/tenvi/session.h"
@@ -21,8 +22,8 @@
 namespace qarmo::host {
 namespace {
 
-QString now() {
-    return QTime::currentTime().toString("HH:mm");
+std::string now() {
+    return QTime::currentTime().toString("HH:mm").toStdString();
 }
 
 } // namespace
@@ -52,6 +53,9 @@ Frame::Frame() : desktop_{new qt::Desktop}, focusStatus_{qt::plainLabel()}, serv
     statusBar()->insertWidget(0, serverNotice_);
     desktop_->changed = [this] { followDesktop(); };
     followDesktop();
+    using namespace std::chrono_literals;
+    connect(&serverNewsReader_, &QTimer::timeout, this, &Frame::readServerNews);
+    serverNewsReader_.start(100ms);
 }
 
 Frame::~Frame() {
@@ -69,17 +73,36 @@ void Frame::startSession(std::function<bool()> signIn) {
                     });
 }
 
-/// A window in the middle of a statement is told by its own message; the others go on with a new connection.
+// A window in the middle of a statement is told by its own message; the others go on with a new connection.
+
 void Frame::watch(PrivateServer& server) {
-    using namespace std::chrono_literals;
     serverWatch_ = std::jthread{[this, &server](const std::stop_token& stop) {
-        server.keepRunning(stop, [this](PrivateServer::Health health, const std::string& reason) {
-            const std::lock_guard lock{serverNewsMutex_};
-            serverNews_.emplace_back(health, reason);
+        std::string stopped;
+        server.keepRunning(stop, [&](PrivateServer::Health health, const std::string& reason) {
+            using enum PrivateServer::Health;
+            if (health == Stopped)
+                stopped = "The database server stopped at " + now();
+            tellOfServer(health == Running       ? stopped + " and was started again at " + now() + "."
+                         : health == DiskFull    ? stopped + " and cannot start: its disk is full."
+                         : health == CannotStart ? stopped + " and cannot be started yet."
+                                                 : stopped + " and is being started again.",
+                         reason, health == Running);
         });
     }};
-    connect(&serverNewsReader_, &QTimer::timeout, this, &Frame::readServerNews);
-    serverNewsReader_.start(100ms);
+}
+
+void Frame::watch(const std::string& sharedServer) {
+    serverWatch_ = std::jthread{[this, sharedServer](const std::stop_token& stop) {
+        std::string lost;
+        watchSharedServer(sharedServer, stop, [&](Reach reach, const std::string& reason) {
+            if (reach == Reach::Lost)
+                lost = "The connection to the database server was lost at " + now();
+            tellOfServer(reach == Reach::MadeAgain     ? lost + " and made again at " + now() + "."
+                         : reach == Reach::Unreachable ? lost + ", and the server cannot be reached yet."
+                                                       : lost + " and is being made again.",
+                         reason, reach == Reach::MadeAgain);
+        });
+    }};
 }
 
 void Frame::start(std::function<void()> procedure) {
@@ -225,25 +248,26 @@ void Frame::askBeforeExit(const std::function<bool()>& question) {
 }
 
 void Frame::readServerNews() {
-    std::vector<std::pair<PrivateServer::Health, std::string>> news;
+    std::vector<ServerNews> news;
     {
         const std::lock_guard lock{serverNewsMutex_};
         news.swap(serverNews_);
     }
-    for (const auto& [health, reason] : news)
-        tellOfServer(health, reason);
+    for (const auto& [notice, reason, isBack] : news) {
+        serverNotice_->setText(toQt(notice));
+        qt::setPlainTip(*serverNotice_, reason.empty() ? "" : reason + "\n\nQARMO tries again every few seconds.");
+        serverNotice_->show();
+        // What could not be read while the server was away is read again.
+        if (isBack) {
+            periodsShown_.reset();
+            followDesktop();
+        }
+    }
 }
 
-void Frame::tellOfServer(PrivateServer::Health health, const std::string& reason) {
-    using enum PrivateServer::Health;
-    if (health == Stopped)
-        serverStopped_ = "The database server stopped at " + now();
-    serverNotice_->setText(health == Running       ? serverStopped_ + " and was started again at " + now() + "."
-                           : health == DiskFull    ? serverStopped_ + " and cannot start: its disk is full."
-                           : health == CannotStart ? serverStopped_ + " and cannot be started yet."
-                                                   : serverStopped_ + " and is being started again.");
-    qt::setPlainTip(*serverNotice_, reason.empty() ? "" : reason + "\n\nQARMO tries again every few seconds.");
-    serverNotice_->show();
+void Frame::tellOfServer(std::string notice, std::string reason, bool isBack) {
+    const std::lock_guard lock{serverNewsMutex_};
+    serverNews_.push_back({std::move(notice), std::move(reason), isBack});
 }
 
 void Frame::rememberPlacements() const {

@@ -25,6 +25,8 @@ public:
     void restorePlacement();
     /// Starts the server again whenever it stops while the frame is open, and says so in the status bar.
     void watch(PrivateServer& server);
+    /// Says in the status bar when the connection to a shared server is lost, and when it is made again.
+    void watch(const std::string& sharedServer);
     [[nodiscard]] qt::Desktop& desktop() const { return *desktop_; }
 
 protected:
@@ -44,7 +46,8 @@ private:
     void askBeforeExit(const std::function<bool()>& question);
     void rememberPlacements() const;
     void readServerNews();
-    void tellOfServer(PrivateServer::Health health, const std::string& reason);
+    /// From the watch's thread.
+    void tellOfServer(std::string notice, std::string reason, bool isBack);
 
     qt::Desktop* desktop_;
     std::vector<QAction*> needSession_;
@@ -56,9 +59,13 @@ private:
     const qt::Presenter* asking_ = nullptr; ///< runs the question that stands before the exit
     bool exitConfirmed_ = false;
     QLabel* serverNotice_;
-    QString serverStopped_;
+    struct ServerNews {
+        std::string notice;
+        std::string reason;
+        bool isBack; ///< the server can be used again
+    };
     std::mutex serverNewsMutex_;
-    std::vector<std::pair<PrivateServer::Health, std::string>> serverNews_; ///< from the watch, for the GUI thread
+    std::vector<ServerNews> serverNews_; ///< from the watch, for the GUI thread
     QTimer serverNewsReader_;
     std::jthread serverWatch_; ///< last, so that it has stopped before the rest goes
 };

@@ -49,6 +49,8 @@ int runFrame(const Options& options, std::optional<QApplication>& application, c
     frame.show();
     if (server)
         frame.watch(*server);
+    else
+        frame.watch(*options.database);
     frame.startSession([&options] {
         registerGates();
         return (!options.sample || offerSampleCompany()) && signIn();

@@ -1,4 +1,4 @@
-// The private server dies while the frame is open.
+// The database server stops while the frame is open: the private one, or a shared one that its administrator restarts.
 
 #include "host/frame.h"
 
@@ -24,19 +24,26 @@ using testing::HasSubstr;
 
 class StoppedServer : public testing::Test {
 protected:
-    StoppedServer() {
+    enum class Kind { Private, Shared };
+
+    explicit StoppedServer(Kind kind = Kind::Private) {
         home.allowPassage();
-        server.emplace(home.path() / "qarmo", PrivateServer::Durability::Throwaway);
+        startServer();
         useDatabase(server->conninfo());
         installSchema(connection());
         connection().runScript(
             "insert into SEC_User (LoginID, FullName, Level, PasswordHash) values ('SARI', '', 3, '')");
         Glo.CurrentLogin = "SARI";
+        Glo.CurrentPeriod = 324; // December 2026
 
         qt::startOffscreen();
         useIni(&ini);
         frame.emplace().show();
-        frame->watch(*server);
+        // The shared server is a private one that the frame does not know as such, as if another machine ran it.
+        if (kind == Kind::Shared)
+            frame->watch(server->conninfo());
+        else
+            frame->watch(*server);
         frame->startSession([] { return true; });
         settle();
     }
@@ -49,6 +56,10 @@ protected:
         useDatabase("dbname=the_program_has_ended");
         connection();
     }
+
+    void startServer() { server.emplace(home.path() / "qarmo", PrivateServer::Durability::Throwaway); }
+    /// A fast shutdown, which ends every connection.
+    void stopServer() { server.reset(); }
 
     void settle() const { qt::waitUntilIdle(frame->desktop()); }
     void type(const std::string& keys) {
@@ -64,6 +75,9 @@ protected:
     }
     [[nodiscard]] std::string notice() const { return labelsOf(*frame->statusBar()); }
     [[nodiscard]] std::string answer() const { return labelsOf(*frame->desktop().activeWindow()); }
+    void awaitNotice(const char* text) const {
+        qt::waitUntil([&] { return notice().find(text) != std::string::npos; });
+    }
 
     [[nodiscard]] pid_t postmaster() const {
         pid_t process = 0;
@@ -104,11 +118,11 @@ TEST_F(StoppedServer, IsToldInTheFrameAndStartedAgainForTheNextWindow) {
     kill(saving, SIGSTOP);
     const pid_t first = postmaster();
     kill(first, SIGKILL);
-    qt::waitUntil([&] { return notice().find("being started again") != std::string::npos; });
+    awaitNotice("being started again");
     EXPECT_THAT(notice(), HasSubstr("The database server stopped at "));
 
     kill(saving, SIGKILL);
-    qt::waitUntil([&] { return notice().find("was started again") != std::string::npos; });
+    awaitNotice("was started again");
     EXPECT_NE(postmaster(), first);
     settle();
     EXPECT_THAT(answer(), HasSubstr("The connection to the database was lost"));
@@ -123,6 +137,52 @@ TEST_F(StoppedServer, IsToldInTheFrameAndStartedAgainForTheNextWindow) {
     settle();
     type("Insert text:B Tab text:Staff Return");
     EXPECT_EQ(valuesOf("select GradeID from PY_Grade"), "B");
+}
+
+class RestartedSharedServer : public StoppedServer {
+protected:
+    RestartedSharedServer() : StoppedServer{Kind::Shared} {}
+};
+
+TEST_F(RestartedSharedServer, IsToldInTheFrameAndIdleWindowsGoOnWithANewConnection) {
+    type("Alt+O W");
+    type("Alt+O G");
+    // The grade is written, and waits to be committed.
+    Connection watcher{server->conninfo()};
+    watcher.runScript(R"(
+        create function linger() returns trigger language plpgsql as 'begin perform pg_sleep(60); return null; end';
+        create trigger linger after insert on PY_Grade execute function linger())");
+    qt::pressKeys(*frame, "Insert text:A Tab text:Clerk Return");
+    qt::waitUntil(
+        [&] { return !watcher.send({"select from pg_stat_activity where wait_event = 'PgSleep'"}).rows.empty(); });
+
+    stopServer();
+    awaitNotice("the server cannot be reached yet");
+    EXPECT_THAT(notice(), HasSubstr("The connection to the database server was lost at "));
+    startServer();
+    awaitNotice("and made again at ");
+    settle();
+    EXPECT_THAT(answer(), HasSubstr("The connection to the database was lost"));
+    EXPECT_EQ(valuesOf("select GradeID from PY_Grade"), "") << "the grade that was being saved";
+
+    type("Return");
+    type("Ctrl+F6 Insert text:DAY Tab text:Day_labour Return");
+    EXPECT_EQ(valuesOf("select Description from PY_WorkType"), "Day labour");
+}
+
+TEST_F(RestartedSharedServer, NamesTheCurrentPeriodAgainWhenTheServerIsBack) {
+    EXPECT_THAT(notice(), HasSubstr("Accounting period: December 2026 (324)"));
+    stopServer();
+    awaitNotice("the server cannot be reached yet");
+    // A window that cannot start while the server is down ends, and the frame reads the period's name again.
+    type("Alt+O G");
+    EXPECT_THAT(answer(), HasSubstr("cannot be reached"));
+    type("Return");
+    EXPECT_THAT(notice(), HasSubstr("Accounting period: 324|"));
+
+    startServer();
+    awaitNotice("and made again at ");
+    EXPECT_THAT(notice(), HasSubstr("Accounting period: December 2026 (324)"));
 }
 
 } // namespace

@@ -187,24 +187,28 @@ TEST_F(Mishaps, BothBackupsOfTheReadmeRestore) {
 using LostConnection = WindowTest;
 
 TEST_F(LostConnection, IsToldAndCostsNothingThatWasTyped) {
-    const auto cutOffTheWindows = [] {
-        execute("select pg_terminate_backend(pid, 60000) from pg_stat_activity "
-                "where datname = current_database() and pid <> pg_backend_pid()");
-    };
     Clerk clerk{TPYGrade};
     clerk.toolbar(Action::Insert);
     clerk.type("Grade ID:", "G1");
     clerk.type("Description:", "Staff");
-    cutOffTheWindows();
+    // The server ends the connection while it saves.
+    given(R"(
+        create function cut_off() returns trigger language plpgsql as
+            'begin perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(30); return null; end';
+        create trigger cut_off after insert on PY_Grade execute function cut_off())");
     clerk.press("OK");
     EXPECT_THAT(clerk.answer(), HasSubstr("The connection to the database was lost"));
+    EXPECT_EQ(textOf("select count(*) from PY_Grade"), "0");
+    given("drop trigger cut_off on PY_Grade");
     clerk.press("OK");
     EXPECT_EQ(clerk.rows(), Lines{"G1|Staff"});
 
-    cutOffTheWindows();
+    // A connection that the server ends between statements is made again at the next.
+    execute("select pg_terminate_backend(pid, 60000) from pg_stat_activity "
+            "where datname = current_database() and pid <> pg_backend_pid()");
     clerk.clickHeader("Description");
-    EXPECT_THAT(clerk.answer(), HasSubstr("The connection to the database was lost"));
-    EXPECT_EQ(Clerk{TPYGrade}.rows(), Lines{"G1|Staff"});
+    EXPECT_FALSE(clerk.hasMessage());
+    EXPECT_EQ(clerk.rows(), Lines{"G1|Staff"});
 }
 
 using FullDisk = WindowTest;

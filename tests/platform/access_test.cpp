@@ -2,11 +2,16 @@
 #include "platform/access/passwords.h"
 #include "support/window_test.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
 namespace qarmo {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::EndsWith;
 
 using FirstStart = DatabaseTest;
 using Access = WindowTest;
@@ -149,6 +154,41 @@ TEST_F(SignIn, WaitsLongerAfterEachFailedTryOfALoginUntilItSucceeds) {
     Clerk third{[&] { signInWith(work); }};
     tries(third, "sari", "wrong one");
     EXPECT_EQ(waits.back(), 0s);
+}
+
+TEST_F(SignIn, QueuesTriesSideBySideAsIfEachCameAfterTheOthers) {
+    constexpr std::size_t sideBySide = 4;
+    std::mutex mutex;
+    std::condition_variable allWaiting;
+    std::vector<std::chrono::seconds> waits;
+    // Each try is held at its wait until every one has been given its own, so that none is answered before the last.
+    const SignInWork work{.verify = matchesPassword, .pause = [&](std::chrono::milliseconds wait) {
+                              std::unique_lock lock{mutex};
+                              waits.push_back(std::chrono::round<std::chrono::seconds>(wait));
+                              allWaiting.notify_all();
+                              allWaiting.wait_for(lock, 30s, [&] { return waits.size() == sideBySide; });
+                          }};
+    std::deque<Clerk> windows;
+    for (std::size_t window = 0; window < sideBySide; ++window) {
+        Clerk& clerk = windows.emplace_back([&] { signInWith(work); });
+        clerk.type("Login:", "sari");
+        clerk.type("Password:", "wrong one");
+    }
+    given("insert into SEC_SignInFailure values ('sari', 1, clock_timestamp())");
+    for (Clerk& clerk : windows)
+        clerk.pressAhead("OK");
+    std::vector<std::string> answers;
+    for (Clerk& clerk : windows) {
+        clerk.wait();
+        answers.push_back(clerk.answer());
+    }
+    std::ranges::sort(answers);
+    std::ranges::sort(waits);
+    EXPECT_THAT(answers, ElementsAre(EndsWith("after 16 seconds."), EndsWith("after 2 seconds."),
+                                     EndsWith("after 4 seconds."), EndsWith("after 8 seconds.")));
+    // One after another they would wait 1, 2, 4 and 8 seconds.
+    EXPECT_EQ(waits, (std::vector{1s, 3s, 7s, 15s}));
+    EXPECT_EQ(textOf("select Failures from SEC_SignInFailure"), "5");
 }
 
 } // namespace

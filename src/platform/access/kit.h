@@ -43,6 +43,7 @@ void grantRight(std::string_view login, std::string_view accessKey, int slot, bo
 /// An unknown login costs the same work as a known one. After failed tries of a login, known or not, the next answer
 /// waits: a second after the first, twice as long after each further one, at most half a minute. The tries are
 /// counted in the database, so that neither another window nor a restart escapes the wait; a success clears them.
+/// Tries side by side queue, as if each came after the others.
 bool signIn();
 
 /// What the sign-in does besides asking the user and the database.

@@ -48,28 +48,48 @@ std::string secondsText(std::chrono::seconds wait) {
 
 // The tries are counted for the login as it is typed, known or not, so that the waits do not tell which exist.
 
-/// What is left of the wait that the failed tries of the login have earned.
-std::chrono::milliseconds waitLeft(const std::string& login) {
-    const std::vector<Row> tries =
-        selectRows({"select Failures, (extract(epoch from clock_timestamp() - LastFailure) * 1000)::bigint "
-                    "from SEC_SignInFailure where Login = lower(? collate \"C\")",
-                    login});
-    if (tries.empty())
-        return 0ms;
-    const std::chrono::milliseconds passed{tries[0][1].as<std::int64_t>()};
-    return std::max(0ms, waitAfter(tries[0][0].as<int>()) - passed);
+/// A try's place among the tries of its login.
+struct Turn {
+    std::chrono::milliseconds wait; ///< before its answer
+    int failures;                   ///< with this one, which counts as failed until it succeeds
+};
+
+/// Counted under the login's row lock, a try waits for what the tries before it have earned, from the answer of the
+/// last of them: tries side by side so queue as if each came after the others.
+Turn takeTurn(const std::string& login) {
+    Transaction transaction;
+    const Row tries = selectRows({"insert into SEC_SignInFailure as Tries "
+                                  "values (lower(? collate \"C\"), 1, clock_timestamp()) on conflict (Login) do "
+                                  "update set Failures = Tries.Failures + 1 returning Failures, "
+                                  "(extract(epoch from clock_timestamp() - LastFailure) * 1000)::bigint",
+                                  login})
+                          .at(0);
+    const int failures = tries[0].as<int>();
+    const std::chrono::milliseconds passed{tries[1].as<std::int64_t>()};
+    const auto wait = std::max(0ms, waitAfter(failures - 1) - passed);
+    // Until it is answered, it is the last answer that the next try waits for.
+    execute({"update SEC_SignInFailure set LastFailure = clock_timestamp() + ? * interval '1 millisecond' "
+             "where Login = lower(? collate \"C\")",
+             wait.count(), login});
+    transaction.commit();
+    return {wait, failures};
 }
 
-/// Returns the failed tries so far.
-int noteFailure(const std::string& login) {
-    return selectValue<int>({"insert into SEC_SignInFailure values (lower(? collate \"C\"), 1, clock_timestamp()) "
-                             "on conflict (Login) do update set Failures = SEC_SignInFailure.Failures + 1, "
-                             "LastFailure = excluded.LastFailure returning Failures",
-                             login});
+/// The next wait counts from now, unless another try has queued meanwhile.
+void noteAnswer(const std::string& login, const Turn& turn) {
+    execute({"update SEC_SignInFailure set LastFailure = clock_timestamp() "
+             "where Login = lower(? collate \"C\") and Failures = ?",
+             login, turn.failures});
 }
 
-void forgetFailures(const std::string& login) {
-    execute({"delete from SEC_SignInFailure where Login = lower(? collate \"C\")", login});
+/// Takes back the failures up to this try, which succeeded; those that queued after it stand.
+void forgetFailures(const std::string& login, const Turn& turn) {
+    Transaction transaction;
+    execute(
+        {"delete from SEC_SignInFailure where Login = lower(? collate \"C\") and Failures <= ?", login, turn.failures});
+    execute({"update SEC_SignInFailure set Failures = Failures - ? where Login = lower(? collate \"C\")", turn.failures,
+             login});
+    transaction.commit();
 }
 
 class SignInDialog : public KitWindow {
@@ -90,21 +110,22 @@ private:
         if (password_.empty())
             return control(password_).focus();
         const std::string login = trimmed(login_.get());
-        if (const auto wait = waitLeft(login); wait > 0ms)
-            work_.pause(wait);
+        const Turn turn = takeTurn(login);
+        if (turn.wait > 0ms)
+            work_.pause(turn.wait);
 
         SEC_User user;
         const bool hasPassword =
             user.fetchWhere({"lower(LoginID) = lower(? collate \"C\")", login}) && !user.PasswordHash.empty();
         // Checked against some hash in any case, so that the time of the answer does not tell whether the login exists.
         if (work_.verify(hasPassword ? user.PasswordHash.get() : unknownUsersHash(), password_.get()) && hasPassword) {
-            forgetFailures(login);
+            forgetFailures(login, turn);
             Glo.CurrentLogin = user.LoginID.get();
             return finish(Response::Completed);
         }
-        const int failures = noteFailure(login);
+        noteAnswer(login, turn);
         message("The login or the password is wrong.|The next try is answered after " +
-                    secondsText(waitAfter(failures)) + ".",
+                    secondsText(waitAfter(turn.failures)) + ".",
                 "Warning", Icon::Stop);
         password_.clear();
         control(password_).focus();

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <fmt/format.h>
 #include <libpq-fe.h>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <poll.h>
 
 namespace qarmo {
 namespace {
@@ -16,6 +18,8 @@ using Answer = std::unique_ptr<PGresult, decltype(&PQclear)>;
 constexpr const char* diskFull = "53100";
 
 std::atomic<int> startsAgain;
+
+namespace fs = std::filesystem;
 
 std::mutex dataFoldersMutex;
 std::map<std::string, std::filesystem::path> dataFolders; ///< by socket folder
@@ -81,6 +85,52 @@ Answer checked(PGconn* connection, PGresult* result) {
     throw DatabaseError{text.empty() ? firstLine(PQerrorMessage(connection)) : plainText(result, state, text)};
 }
 
+/// Between statements the server sends nothing of its own, unless it ends the connection: then it says why and closes
+/// it. (QARMO listens to no channel.)
+bool endedByServer(PGconn* connection, std::chrono::milliseconds wait = {}) {
+    pollfd socket{.fd = PQsocket(connection), .events = POLLIN, .revents = 0};
+    const int ready = poll(&socket, 1, static_cast<int>(wait.count()));
+    return ready > 0 || (ready < 0 && errno != EINTR);
+}
+
+std::string optionOf(PGconn* connection, std::string_view keyword) {
+    const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options{PQconninfo(connection), PQconninfoFree};
+    for (const PQconninfoOption* option = options.get(); option && option->keyword; ++option)
+        if (option->keyword == keyword)
+            return option->val ? option->val : "";
+    return "";
+}
+
+/// As the password file names it: a server on the default socket is "localhost", and a colon is escaped.
+std::string passwordFileHost(PGconn* connection) {
+    std::string host;
+    for (const char letter : optionOf(connection, "host").empty() ? std::string{"localhost"} : PQhost(connection)) {
+        if (letter == ':' || letter == '\\')
+            host += '\\';
+        host += letter;
+    }
+    return host;
+}
+
+/// Where the password goes, when the server asked for one that was not found.
+std::string passwordAdvice(PGconn* connection) {
+    if (!PQconnectionNeedsPassword(connection))
+        return "";
+    const std::string file = optionOf(connection, "passfile");
+    const std::string chmod = "chmod 600 " + file;
+    // The library passes over a file that others may read.
+    std::error_code unknown;
+    if (const auto status = fs::status(file, unknown);
+        fs::exists(status) &&
+        (status.permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none)
+        return fmt::format("\nThe password file {} is readable by others, so it is not used. Make it readable by its "
+                           "owner alone: {}",
+                           file, chmod);
+    return fmt::format("\nThe password of {0} goes in {1}, on the line\n    {2}:{3}:*:{0}:PASSWORD\nand that file must "
+                       "be readable by its owner alone: {4}",
+                       PQuser(connection), file, passwordFileHost(connection), PQport(connection), chmod);
+}
+
 Result read(PGresult* answer) {
     Result result;
     const int width = PQnfields(answer);
@@ -130,7 +180,7 @@ Connection::~Connection() {
 
 pg_conn* Connection::open() {
     // Within a transaction the statement fails on its own, if the connection is gone.
-    if (PQstatus(handle_) == CONNECTION_OK && (startsSeen_ == startsAgain || depth_ > 0))
+    if (PQstatus(handle_) == CONNECTION_OK && (depth_ > 0 || (startsSeen_ == startsAgain && !endedByServer(handle_))))
         return handle_;
     // A new connection would run the rest of the transaction on its own.
     if (depth_ > 0)
@@ -142,12 +192,17 @@ pg_conn* Connection::open() {
     const std::array<const char*, 5> values{"10", conninfo_.c_str(), "UTF8", "qarmo", nullptr};
     handle_ = PQconnectdbParams(keys.data(), values.data(), 1);
     if (PQstatus(handle_) != CONNECTION_OK)
-        throw DatabaseError{"The database cannot be reached: " + firstLine(PQerrorMessage(handle_))};
+        throw DatabaseError{"The database cannot be reached: " + firstLine(PQerrorMessage(handle_)) +
+                            passwordAdvice(handle_)};
     // A list's statement is done sooner than it could be compiled, or than parallel workers could be started.
     checked(handle_, PQexec(handle_, "set search_path = dba, public; set datestyle = iso; set jit = off;"
                                      "set max_parallel_workers_per_gather = 0; set work_mem = '32MB';"
                                      "set client_min_messages = error"));
     return handle_;
+}
+
+bool Connection::endsWithin(std::chrono::milliseconds wait) {
+    return PQstatus(handle_) != CONNECTION_OK || endedByServer(handle_, wait);
 }
 
 Result Connection::send(const Sql& statement) {

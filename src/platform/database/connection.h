@@ -2,6 +2,7 @@
 
 #include "platform/database/sql.h"
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -35,7 +36,8 @@ void serverStartedAgain();
 /// What the user is told of a new row whose key, "E1, 2026-01-05", another row already has.
 std::string repeatedKeyText(const std::string& key);
 
-/// One connection to the server, for one thread. It connects on first use, and again after it was lost.
+/// One connection to the server, for one thread. It connects on first use, and again after it was lost. Outside a
+/// transaction that includes a connection that the server ended while it was idle, as a restart of the server does.
 class Connection {
 public:
     explicit Connection(std::string conninfo) : conninfo_{std::move(conninfo)} {}
@@ -51,6 +53,9 @@ public:
     void begin();
     void commit();
     void rollBack() noexcept;
+
+    /// Waits that long, at most, for the server to end the idle connection. True also when there is none.
+    bool endsWithin(std::chrono::milliseconds wait);
 
     [[nodiscard]] const std::string& conninfo() const { return conninfo_; }
 

@@ -1,16 +1,15 @@
 #include "platform/database/private_server.h"
 
 #include "platform/database/connection.h"
+#include "platform/database/pause.h"
 #include "platform/database/resources.h"
 #include "platform/database/temporary_folder.h"
 #include "platform/values/text.h"
 
-#include <condition_variable>
 #include <csignal>
 #include <fmt/format.h>
 #include <fstream>
 #include <libpq-fe.h>
-#include <mutex>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -22,13 +21,6 @@ using namespace std::chrono_literals;
 
 /// Long enough for the recovery of a large database.
 constexpr auto patience = 5min;
-
-/// False when `stop` is requested.
-bool pauseUnlessStopped(std::chrono::milliseconds length, const std::stop_token& stop) {
-    std::mutex unshared;
-    std::unique_lock lock{unshared};
-    return !std::condition_variable_any{}.wait_for(lock, stop, length, [] { return false; }) && !stop.stop_requested();
-}
 
 template <class Condition>
 bool waitFor(Condition condition, const std::stop_token& stop = {}) {
