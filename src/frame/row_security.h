@@ -3,18 +3,24 @@
 #include "platform/tenvi/session.h"
 #include "tables/employees/PY_Employee.h"
 
-// Which employees the signed-in user may see.
+// Which employees the signed-in user may see: the database's rule PY_MaySee, asked of the employee under the prefix of
+// the employee table. The server plans it as it plans a condition written out.
 namespace qarmo {
 
-/// For a statement that has the employee table under its prefix: the employee's security level lists the login.
+/// `scope` is the rest of the arguments of PY_MaySee.
+inline Sql loginMaySee(const Sql& scope) {
+    return {"PY_MaySee((select PY_SecurityLevelsOf(?)), ?, ?)", Glo.CurrentLogin, Sql::name(EMP.prefix()), scope};
+}
+
+/// For a statement that has the employee table under its prefix: the employee's security level lists the login,
+/// wherever he works.
 inline Sql levelListsLogin() {
-    return {"EMP.SecurityLvlID in (select ID from PY_SecurityLvlDtl where LoginID = rtrim(?))", Glo.CurrentLogin};
+    return loginMaySee({"bySecurityLevelAlone => true"});
 }
 
 /// The filter of every list of employees or their rows: that, and site and entity within the session's ranges.
 inline Sql visibleEmployees() {
-    return between(EMP.SiteID, Glo.SiteID1, Glo.SiteID2) && between(EMP.EntityID, Glo.Entity1, Glo.Entity2) &&
-           levelListsLogin();
+    return loginMaySee({"?, ?, ?, ?", Glo.SiteID1, Glo.SiteID2, Glo.Entity1, Glo.Entity2});
 }
 
 /// For a statement over rows that belong to an employee, such as a process over a range of employee numbers: the

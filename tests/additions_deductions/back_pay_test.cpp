@@ -34,7 +34,8 @@ protected:
     }
 
     static void run(int lastPeriod, Decimal amount, int component = 0) {
-        callRoutine("PY_PBackPay", 1, component, 0, "E1", "E3", 1, lastPeriod, 0, "IDR", "", "", "A", 0, amount, 0, 0);
+        callRoutine("PY_PBackPay", 1, component, 0, "E1", "E3", 1, lastPeriod, 0, "IDR", "", "", "A", 0, amount, 0, 0,
+                    wholeCompany());
     }
 
     static std::string undo() {
@@ -71,7 +72,7 @@ TEST_F(BackPay, PaysTheArrearsOnceHoweverOftenItRunsAndIsUndoneWhole) {
     fillIn(again, "1", "12000000");
     EXPECT_THAT(again.answer("Yes"), StartsWith("Several payroll have been BackPay."));
     again.answer();
-    callRoutine("py_createpayrollAll", "E1", "E3", "2026-03-01", "2026-03-31", 0, 1);
+    callRoutine("py_createpayrollAll", "E1", "E3", "2026-03-01", "2026-03-31", 0, 1, wholeCompany());
     EXPECT_EQ(everything(), after);
 
     Clerk viewing{[] { FPYBackPay("E1", 3); }, Request::View};
@@ -112,7 +113,7 @@ TEST_F(BackPay, ALaterRunPaysOnlyWhatIsStillOwedAndAnApprovedOneIsNotUndone) {
     run(4, 12'500'000);
     EXPECT_EQ(payrollOf("E1", 4, "Arrears"), "1500000");
     EXPECT_EQ(memos("E1"), "2500000\n2500000\n500000\n0");
-    callRoutine("PY_PUnBackPay", 1, "E1", "E3", 4);
+    callRoutine("PY_PUnBackPay", 1, "E1", "E3", 4, wholeCompany());
     EXPECT_EQ(memos("E1"), "2000000\n2000000\n0\n0");
 }
 

@@ -16,7 +16,7 @@ protected:
 
     /// Range creation (mode 0) or recalculation (1) for everybody and the whole year.
     static void runYear(int mode = 0) {
-        callRoutine("py_createpayrollAll", "A", "Z", "2026-01-01", "2026-12-31", 0, mode);
+        callRoutine("py_createpayrollAll", "A", "Z", "2026-01-01", "2026-12-31", 0, mode, wholeCompany());
     }
 
     /// Weekly periods 21 to 23, from Monday 5 January, each paid on its Sunday.

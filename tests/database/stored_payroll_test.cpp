@@ -101,7 +101,7 @@ TEST_F(StoredPayroll, CannotChangeOnceApproved) {
 TEST_F(StoredPayroll, AClosedPeriodIsRefusedOrPassedOver) {
     given("update PY_PmtPeriod set Closed_ = 1 where PmtID = 2; call PY_CreatePayrollEmp(3, 0, '')");
     EXPECT_THAT(refusalOf("call py_createpayroll(2, 0)"), HasSubstr("Payment period 2 is closed"));
-    given("call py_createpayrollAll('E2', 'E2', '2026-02-01', '2026-03-31', 0, 0)");
+    given("call py_createpayrollAll('E2', 'E2', '2026-02-01', '2026-03-31', 0, 0, PY_WholeCompany())");
     EXPECT_EQ(textOf("select EmpID, PmtID from PY_Payroll where PmtID > 1"), "E2|3");
 }
 

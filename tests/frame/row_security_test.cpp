@@ -1,4 +1,5 @@
 #include "additions_deductions/additions_deductions.h"
+#include "frame/row_security.h"
 #include "income_tax/income_tax.h"
 #include "organisation/organisation.h"
 #include "payroll/payroll.h"
@@ -192,6 +193,77 @@ TEST_F(RowSecurity, AnEmployeeWithoutASiteOrAnEntityIsPrintedWhereTheListsShowHi
             EXPECT_EQ(sheets.at(0).find("Wati") != std::string::npos, listed) << report << " from '" << first << "'";
         }
     }
+}
+
+/// The rule itself, as the database answers it and as the lists and the processes ask it. The session's ranges run to
+/// site HQ and entity MAIN, from the empty code or from "A"; security level 1 lists CLERK.
+class WhoSeesWhom : public WindowTest {
+protected:
+    struct Employee {
+        const char* id;
+        Sql columns;
+        bool inListsFromEmpty;
+        bool inListsFromA;
+        bool byLevel;
+    };
+
+    WhoSeesWhom() {
+        givenCompany();
+        givenEntityNorth();
+        given("insert into KVSITE (SiteID, Description) values ('ZZ', 'Far away');"
+              "insert into PY_SecurityLvl values (2, 'Directors')");
+        for (const Employee& each : employees)
+            givenEmployee(each.id, 1, each.columns);
+        signInAs("CLERK");
+        Glo.SiteID2 = "HQ";
+        Glo.Entity2 = "MAIN";
+    }
+
+    static std::string those(bool Employee::*seen) {
+        std::string ids;
+        for (const Employee& each : employees)
+            if (each.*seen)
+                ids += std::string{ids.empty() ? "" : "\n"} + each.id;
+        return ids;
+    }
+
+    static std::string seenBy(const Sql& condition) {
+        return textOf({"select EMP.EmpID from ? where ? order by 1", EMP.source(), condition});
+    }
+
+    static std::string seenInDatabase(const Sql& arguments) {
+        return textOf({"select EmpID from PY_EmployeesSeenBy(?) order by 1", arguments});
+    }
+
+    static inline const std::vector<Employee> employees{
+        {"E1", {}, true, true, true},
+        {"E2", {"SecurityLvlID = 2"}, false, false, false},
+        {"E3", {"SecurityLvlID = null"}, false, false, false},
+        {"E4", {"SiteID = 'ZZ'"}, false, false, true},
+        {"E5", {"EntityID = 'NORTH'"}, false, false, true},
+        {"E6", {"SiteID = null, EntityID = null"}, true, false, true},
+    };
+};
+
+TEST_F(WhoSeesWhom, ByLevelSiteAndEntityInTheListsAndByLevelAloneInTheProcesses) {
+    for (const auto& [first, listed] :
+         {std::pair{"", &Employee::inListsFromEmpty}, std::pair{"A", &Employee::inListsFromA}}) {
+        Glo.SiteID1 = first;
+        Glo.Entity1 = first;
+        EXPECT_EQ(seenBy(visibleEmployees()), those(listed)) << "from '" << first << "'";
+        EXPECT_EQ(seenInDatabase({"'CLERK', ?, 'HQ', ?, 'MAIN'", first, first}), those(listed)) << first;
+    }
+    EXPECT_EQ(seenBy(levelListsLogin()), those(&Employee::byLevel));
+    EXPECT_EQ(seenInDatabase({"'CLERK', bySecurityLevelAlone => true"}), those(&Employee::byLevel));
+
+    EXPECT_EQ(seenInDatabase({"null, '', '~', '', '~'"}), "") << "a missing login sees no one";
+    EXPECT_EQ(seenInDatabase({"null, bySecurityLevelAlone => true"}), "");
+    EXPECT_EQ(seenInDatabase({"PY_WholeCompany(), bySecurityLevelAlone => true"}), "E1\nE2\nE3\nE4\nE5\nE6");
+
+    given("call py_createpayrollAll('A', 'Z', '2026-01-01', '2026-01-31', 0, 0, null)");
+    EXPECT_EQ(textOf("select count(*) from PY_Payroll"), "0") << "a process without a login";
+    given("call py_createpayrollAll('A', 'Z', '2026-01-01', '2026-01-31', 0, 0, PY_WholeCompany())");
+    EXPECT_EQ(textOf("select count(*) from PY_Payroll"), "6");
 }
 
 } // namespace

@@ -134,7 +134,7 @@ BusyCompanyTest::BusyCompanyTest() {
             call PY_Posting(month - 1, 'PAYROLL', 'HQ', 'MAIN');
             call py_createpayroll(month, 0);
             call PY_PBackPay(1, 0, 0, 'E00004', 'E00004', month - 1, month, period.XRPeriod, 'IDR', 'IDR', '',
-                             'A', 0, 7000000, 0, 0);
+                             'A', 0, 7000000, 0, 0, PY_WholeCompany());
             call PY_CalculatorPayroll(1, 'E00004', month, 8000000, 'STAFF');
             call PY_CreateEmp2Rolling(1, 'FIN', 'SALES', 1, 'ANI', '', '~', '', '~');
             call PY_CreateSummAtt(1, 'E00009', period.MDate2 + 1, period.MDate2 + 7);

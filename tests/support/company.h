@@ -42,6 +42,11 @@ void givenTwoApprovers(const Sql& columns = {});
 
 void givenSetting(const std::string& name, const std::string& value);
 
+/// In place of a login, for a process that is to work for the whole company.
+inline Sql wholeCompany() {
+    return {"PY_WholeCompany()"};
+}
+
 void createPayroll(int period);
 
 /// Approve All on the period's payroll, by ANI and then by BUDI.

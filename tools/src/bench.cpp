@@ -136,7 +136,9 @@ double measureSteps() {
     const Step recalculateOne = [] { callRoutine("PY_CreatePayrollEmp", 1, "E0000001", 0, 1); };
     report("recalculate one, first call", timeOf(recalculateOne));
     report("recalculate one", bestOf(runs, recalculateOne, [] {}));
-    measure("recalculate all", [] { callRoutine("py_createpayrollAll", "A", "Z", "-infinity", "infinity", 0, 1); });
+    measure("recalculate all", [] {
+        callRoutine("py_createpayrollAll", "A", "Z", "-infinity", "infinity", 0, 1, Sql{"PY_WholeCompany()"});
+    });
     measure("approve all, both approvers", [] { approveAll(1); });
     measure("post", [] { post(1); });
     measure("unpost", [] { callRoutine("PY_UnPosting", 1); });

@@ -42,7 +42,7 @@ BEGIN
     RETURN ARRAY(
         SELECT EmpID FROM PY_Employee emp
         WHERE EmpID BETWEEN firstEmployee AND lastEmployee
-          AND SecurityLvlID IN (SELECT ID FROM PY_SecurityLvlDtl WHERE LoginID = rtrim(who))
+          AND EmpID IN (SELECT EmpID FROM PY_EmployeesSeenBy(who, bySecurityLevelAlone => true))
           AND PY_DaysFromTo(HireDate, PY_LastDayOf(emp)) && PY_RangeFor(PY_RangesOf(period), Pmt_PeriodTypeOS)
           AND (ProfileID IN (SELECT ProfileID FROM PY_ADProfileDtl
                              WHERE PmtID = period.PmtID

@@ -30,10 +30,9 @@ BEGIN
     DELETE FROM PY_BackPay WHERE PmtID = pmt AND EmpID = ANY (employees);
 END $$;
 
--- Passes over approved and posted payrolls, and over the employees whom the login, if given, may not see.
-DROP PROCEDURE IF EXISTS PY_PUnBackPay(integer, text, text, integer);
+-- Passes over approved and posted payrolls, and over the employees whom the login may not see.
 CREATE OR REPLACE PROCEDURE PY_PUnBackPay(frequency integer, firstEmployee text, lastEmployee text, pmt integer,
-                                          who text DEFAULT NULL)
+                                          who text)
 LANGUAGE plpgsql AS $$
 DECLARE
     employees text[];
@@ -41,7 +40,8 @@ BEGIN
     CALL PY_TakeTurn();
     SELECT array_agg(EmpID) INTO employees
     FROM PY_Payroll
-    WHERE PmtID = pmt AND EmpID BETWEEN firstEmployee AND lastEmployee AND EmpID IN (SELECT PY_EmployeesSeenBy(who))
+    WHERE PmtID = pmt AND EmpID BETWEEN firstEmployee AND lastEmployee
+      AND EmpID IN (SELECT EmpID FROM PY_EmployeesSeenBy(who, bySecurityLevelAlone => true))
       AND frequency IN (Pmt_PeriodType, Pmt_PeriodTypeOS) AND BackPay_ = 1 AND Approved = 0 AND Posted = 0;
     IF employees IS NOT NULL THEN
         CALL PY_RequireOpen(PY_LockPeriod(pmt));
@@ -139,14 +139,12 @@ BEGIN
 END $$;
 
 -- Takes the unapproved payrolls of the last period that are on a monthly rate in the given currency, so it needs no
--- exchange rate. Of the arguments for components, only the flag is read. Given a login, it passes over the employees
--- whom that login may not see.
-DROP PROCEDURE IF EXISTS PY_PBackPay(integer, integer, integer, text, text, integer, integer, integer, text, text, text,
-                                     text, integer, numeric, numeric, numeric);
+-- exchange rate. Of the arguments for components, only the flag is read. It passes over the employees whom the login
+-- may not see.
 CREATE OR REPLACE PROCEDURE PY_PBackPay(
     forBasePay integer, forComponent integer, unused integer, firstEmployee text, lastEmployee text, fromPmt integer,
     toPmt integer, ratePeriod integer, currency text, componentCurrency text, profile text, addOrDeduct text,
-    number integer, newBasePay numeric, componentAmount numeric, factor numeric, who text DEFAULT NULL)
+    number integer, newBasePay numeric, componentAmount numeric, factor numeric, who text)
 LANGUAGE plpgsql AS $$
 DECLARE
     employees text[];
@@ -155,7 +153,7 @@ BEGIN
     CALL PY_TakeTurn();
     employees := ARRAY(SELECT EmpID FROM PY_Payroll
                        WHERE forBasePay = 1 AND PmtID = toPmt AND EmpID BETWEEN firstEmployee AND lastEmployee
-                         AND EmpID IN (SELECT PY_EmployeesSeenBy(who))
+                         AND EmpID IN (SELECT EmpID FROM PY_EmployeesSeenBy(who, bySecurityLevelAlone => true))
                          AND RateType = PY_RateTypeMonthly() AND Ccy = currency AND Approved = 0 AND Posted = 0);
     CALL PY_PayBack(fromPmt, toPmt, employees, newBasePay);
 END $$;

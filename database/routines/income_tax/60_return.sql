@@ -40,5 +40,7 @@ CREATE OR REPLACE FUNCTION PY_MayPrintReturn(taxYear integer, who text) RETURNS 
     SELECT who IS NOT NULL
        AND (EXISTS (SELECT FROM SEC_User WHERE LoginID = rtrim(who) AND Level = PY_UserLevelSupervisor())
             OR NOT EXISTS (SELECT FROM PY_F1721_A1
-                           WHERE ThnTakwim = taxYear AND EmpID NOT IN (SELECT PY_EmployeesSeenBy(who))))
+                           WHERE ThnTakwim = taxYear
+                             AND EmpID NOT IN (SELECT EmpID
+                                               FROM PY_EmployeesSeenBy(who, bySecurityLevelAlone => true))))
 $$;

@@ -22,11 +22,9 @@ $$;
 
 ---- Creation
 
--- Replaces the unapproved payroll of a range of employees in a locked period. A null bound leaves that end open; a
+-- Replaces the unapproved payroll of a range of employees in a locked period. A null bound leaves that end open; the
 -- login leaves out the employees whom it may not see.
-DROP PROCEDURE IF EXISTS PY_CreateIn(PY_PmtPeriod, text, text);
-CREATE OR REPLACE PROCEDURE PY_CreateIn(period PY_PmtPeriod, firstEmployee text, lastEmployee text,
-                                        who text DEFAULT NULL)
+CREATE OR REPLACE PROCEDURE PY_CreateIn(period PY_PmtPeriod, firstEmployee text, lastEmployee text, who text)
 LANGUAGE plpgsql SET work_mem = '64MB' AS $$
 DECLARE
     run PY_Run := PY_RunOf(period);
@@ -38,14 +36,14 @@ BEGIN
     DELETE FROM PY_Payroll
     WHERE PmtID = run.PmtID AND Approved = 0 AND Posted = 0
       AND EmpID >= coalesce(firstEmployee, '') AND (EmpID <= lastEmployee OR lastEmployee IS NULL)
-      AND EmpID IN (SELECT PY_EmployeesSeenBy(who));
+      AND EmpID IN (SELECT EmpID FROM PY_EmployeesSeenBy(who, bySecurityLevelAlone => true));
 
     pays := ARRAY(SELECT PY_NewPayroll(emp, run.PmtID)
                   FROM PY_Employee emp
                   WHERE EmpID >= coalesce(firstEmployee, '') AND (EmpID <= lastEmployee OR lastEmployee IS NULL)
                     AND PY_IsPaidIn(run, emp)
                     AND EmpID NOT IN (SELECT EmpID FROM PY_Payroll WHERE PmtID = run.PmtID)
-                    AND EmpID IN (SELECT PY_EmployeesSeenBy(who))
+                    AND EmpID IN (SELECT EmpID FROM PY_EmployeesSeenBy(who, bySecurityLevelAlone => true))
                   ORDER BY EmpID);
     FOR part IN SELECT PY_InParts(pays) LOOP
         CALL PY_StoreNew(PY_Calculate(part, run, true));
@@ -61,13 +59,14 @@ $$;
 
 CREATE OR REPLACE PROCEDURE py_createpayroll(pmt integer, accountingPeriod integer) LANGUAGE plpgsql AS $$
 BEGIN
-    CALL PY_CreateIn(PY_LockPeriod(pmt), NULL, NULL);
+    CALL PY_CreateIn(PY_LockPeriod(pmt), NULL, NULL, PY_WholeCompany());
 END $$;
 
+-- The window has asked whether the user may see the employee.
 CREATE OR REPLACE PROCEDURE PY_CreatePayrollEmp(pmt integer, accountingPeriod integer, employee text)
 LANGUAGE plpgsql AS $$
 BEGIN
-    CALL PY_CreateIn(PY_LockPeriod(pmt), coalesce(employee, ''), coalesce(employee, ''));
+    CALL PY_CreateIn(PY_LockPeriod(pmt), coalesce(employee, ''), coalesce(employee, ''), PY_WholeCompany());
 END $$;
 
 ---- Recalculation
@@ -102,17 +101,16 @@ BEGIN
 END $$;
 
 -- Creates (mode 0) or recalculates on the employees' present terms (mode 1) in every open period that is paid between
--- two dates. Earlier periods come first, because later ones build on their tax and instalments. Given a login, it
--- leaves alone the employees whom that login may not see.
-DROP PROCEDURE IF EXISTS py_createpayrollAll(text, text, date, date, integer, integer);
+-- two dates. Earlier periods come first, because later ones build on their tax and instalments. It leaves alone the
+-- employees whom the login may not see.
 CREATE OR REPLACE PROCEDURE py_createpayrollAll(firstEmployee text, lastEmployee text, firstDay date, lastDay date,
-                                                accountingPeriod integer, mode integer, who text DEFAULT NULL)
+                                                accountingPeriod integer, mode integer, who text)
 LANGUAGE plpgsql AS $$
 DECLARE
     period PY_PmtPeriod;
     employees text[] := ARRAY(SELECT EmpID FROM PY_Employee
                               WHERE EmpID BETWEEN firstEmployee AND lastEmployee
-                                AND EmpID IN (SELECT PY_EmployeesSeenBy(who)));
+                                AND EmpID IN (SELECT EmpID FROM PY_EmployeesSeenBy(who, bySecurityLevelAlone => true)));
 BEGIN
     FOR period IN SELECT * FROM PY_LockOpenPeriods(firstDay, lastDay) LOOP
         IF mode = PY_ModeCreate() THEN
