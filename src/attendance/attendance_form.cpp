@@ -12,6 +12,7 @@
 #include "tables/attendance/VPY_SCHEDULE.h"
 #include "tables/organisation/PY_Setup.h"
 #include "tables/organisation/codes.h"
+#include "tables/routine_codes.h"
 
 #include <algorithm>
 #include <array>
@@ -19,9 +20,6 @@
 
 namespace qarmo {
 namespace {
-
-/// As PY_checkdate numbers them.
-enum class Moment { Start = 1, BreakStart, BreakEnd, End };
 
 struct Clock {
     Moment moment;

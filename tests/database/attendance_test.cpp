@@ -73,8 +73,9 @@ TEST_F(WorkedDays, HalfADayOfLeaveIsNeitherMadeUpNorChargedTwice) {
 }
 
 TEST_F(WorkedDays, HalfFilledInputIsNoError) {
-    EXPECT_EQ(textOf({R"(select PY_checkdate(0, '2026-01-05', '22:00', null, '06:00', 4),
-                                PY_checkdate(2, '2026-01-05', null, null, null, 1), PY_checkdate(2, null, '22:00', null, null, 2),
+    EXPECT_EQ(textOf({R"(select PY_checkdate(0, '2026-01-05', '22:00', null, '06:00', PY_MomentEnd()),
+                                PY_checkdate(2, '2026-01-05', null, null, null, PY_MomentStart()),
+                                PY_checkdate(2, null, '22:00', null, null, PY_MomentBreakStart()),
                                 PY_daytype(0, '2026-01-16'), PY_daytype(1, null), py_checkdaytype(0, '2026-01-06', null),
                                 py_checkdaytype(2, '2026-01-06', '06:00'), PY_DateDiffTime('22:00', '02:10'))"}),
               "2026-01-06|||7||2|1|250");

@@ -90,7 +90,7 @@ BEGIN
     END LOOP;
 END $$;
 
--- Mode 1 recalculates one employee's payroll, if there is one; mode 0 creates it.
+-- PY_ModeCreate() creates one employee's payroll; PY_ModeRecalculate() recalculates it, if there is one.
 CREATE OR REPLACE PROCEDURE PY_CreatePayrollEmp(pmt integer, employee text, accountingPeriod integer, mode integer)
 LANGUAGE plpgsql AS $$
 BEGIN
@@ -101,9 +101,9 @@ BEGIN
     END IF;
 END $$;
 
--- Creates (mode 0) or recalculates on the employees' present terms (mode 1) in every open period that is paid between
--- two dates. Earlier periods come first, because later ones build on their tax and instalments. Given a login, it
--- leaves alone the employees whom that login may not see.
+-- Creates, or recalculates on the employees' present terms, in every open period that is paid between two dates.
+-- Earlier periods come first, because later ones build on their tax and instalments. Given a login, it leaves alone the
+-- employees whom that login may not see.
 DROP PROCEDURE IF EXISTS py_createpayrollAll(text, text, date, date, integer, integer);
 CREATE OR REPLACE PROCEDURE py_createpayrollAll(firstEmployee text, lastEmployee text, firstDay date, lastDay date,
                                                 accountingPeriod integer, mode integer, who text DEFAULT NULL)
