@@ -130,7 +130,8 @@ TEST_F(StoredPayroll, KeepsAnApprovalUntilAnAmountChanges) {
 }
 
 TEST_F(StoredPayroll, GroupsPartialSetsAndNoSet) {
-    const Sql turns = "select KV_AllowedToApprove('E1', 1, 'PY', 2, 2), KV_AllowedToUnapprove('E1', 1, 'PY', 1)";
+    const Sql turns = "select KV_AllowedToApprove('E1', 1, PY_ApprovalCodePayroll(), 2, 2), "
+                      "KV_AllowedToUnapprove('E1', 1, PY_ApprovalCodePayroll(), 1)";
     EXPECT_EQ(textOf(turns), "1|1");
     given(R"(update KVAPPROVALSETDTL set GroupApproval = 1, Partial = 1, Minimal = 2;
              insert into KVApprovalSetApprover values (1, 3, 'CLERK', 2);
@@ -142,7 +143,7 @@ TEST_F(StoredPayroll, GroupsPartialSetsAndNoSet) {
 
     given("update PY_SecurityLvl set AppSetID = null; call PY_CreatePayrollEmp(1, 0, 'E2')");
     approveAll("BUDI");
-    EXPECT_EQ(approvals("E2") + " " + textOf("select GetPK_Approval('E2', 1, 'PY')"), "1|010 0");
+    EXPECT_EQ(approvals("E2") + " " + textOf("select GetPK_Approval('E2', 1, PY_ApprovalCodePayroll())"), "1|010 0");
 }
 
 TEST_F(StoredPayroll, TakesAnEnteredAmountWhileThatIsApproved) {

@@ -65,7 +65,7 @@ BEGIN
         SELECT EmpID, period.PmtID, Ccy FROM PY_Employee WHERE EmpID = ANY (employees)
         ON CONFLICT DO NOTHING;
         CALL PY_FillADPayrolls(period.PmtID, employees, onlyMissing = PY_ADPayrollModeReset());
-        CALL PY_CreateApprovers('PA', period.PmtID, employees);
+        CALL PY_CreateApprovers(PY_ApprovalCodeADPayroll(), period.PmtID, employees);
     END LOOP;
 END $$;
 

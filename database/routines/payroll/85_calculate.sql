@@ -51,7 +51,7 @@ BEGIN
         CALL PY_StoreNew(PY_Calculate(part, run, true));
     END LOOP;
     IF cardinality(pays) > 0 THEN
-        CALL PY_CreateApprovers('PY', run.PmtID, PY_EmployeesOf(pays));
+        CALL PY_CreateApprovers(PY_ApprovalCodePayroll(), run.PmtID, PY_EmployeesOf(pays));
     END IF;
 END $$;
 
