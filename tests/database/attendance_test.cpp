@@ -22,9 +22,12 @@ protected:
 
     /// Lost time, actual and rounded overtime, and the four bands.
     static std::string figures(const char* employee, int shift, int day, const char* times) {
-        return textOf({R"(select string_agg(trim_scale(PY_LostOverTime(?, ?, ?, t[1], t[2], t[3], t[4], k))::text, ' ')
-                          from cast(string_to_array(?, ' ') as time[]) t, unnest(array[5, 6, 7, 1, 2, 3, 4]) k)",
-                       employee, shift, Date{2026, 1, day}, times});
+        return textOf({R"(select concat_ws(' ', trim_scale(LostTime), trim_scale(Overtime_Actual),
+                                            trim_scale(Overtime_AftRound), trim_scale(Overtime1), trim_scale(Overtime2),
+                                            trim_scale(Overtime3), trim_scale(Overtime4))
+                          from cast(string_to_array(?, ' ') as time[]) t,
+                               PY_LostOverTime(?, ?, ?, t[1], t[2], t[3], t[4]))",
+                       times, employee, shift, Date{2026, 1, day}});
     }
 };
 
