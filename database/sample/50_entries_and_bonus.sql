@@ -8,7 +8,8 @@ UPDATE PY_EmpDtl SET LimitValue = 3000000 WHERE (AD_, ADNo) = ('A', 6);
 
 -- This month's A/D payroll is there to be filled in. Three refunds have been entered and approved already.
 CALL PY_CreateADPYEmpAll('E00001', 'E00025', date_trunc('month', current_date)::date,
-                         (date_trunc('month', current_date) + interval '1 month - 1 day')::date, 'CLERK', 1);
+                         (date_trunc('month', current_date) + interval '1 month - 1 day')::date, 'CLERK',
+                         PY_ADPayrollModeAddMissing());
 UPDATE PY_ADPayrollDtl SET Amount_ = refund
 FROM (VALUES ('E00005', 450000), ('E00012', 1275000), ('E00016', 180000)) claim (employee, refund)
 WHERE (EmpID, AD_, ADNo) = (employee, 'A', 6);

@@ -24,7 +24,7 @@ FROM (VALUES ('E00005', 0, 1, 'Family wedding'), ('E00010', 3, 3, 'Moving house'
      LATERAL (SELECT date_trunc('week', StartDate + 20)::date) week (monday),
      PY_LeaveFigures(employee, 1, 1, PY_LeaveSpan(monday + first, '08:00', monday + last, '17:00'))
 WHERE current_date BETWEEN StartDate AND EndDate;
-CALL PY_CreateApprovers('PL', 0, '{LV000001,LV000002}');
+CALL PY_CreateApprovers(PY_ApprovalCodeLeave(), 0, '{LV000001,LV000002}');
 
 -- The first is of last month, where the year has one. Instalments begin with the payroll after the one that pays out.
 INSERT INTO PY_Loan (EmpID, PmtID, TrDate, PeriodID, XRPeriod, LoanAmt, InterestType_, InterestPct, InterestAmt,
@@ -46,7 +46,7 @@ BEGIN
         IF period.PmtID = 1 THEN
             CALL PY_CreateAdjLeaveAcc(period.MDate1, '08:00', 'CLERK', 'For years of service', 6, 'HQ');
         END IF;
-        CALL PY_CreateApprovers('PN', period.PmtID, '{E00012,E00016}');
+        CALL PY_CreateApprovers(PY_ApprovalCodeLoan(), period.PmtID, '{E00012,E00016}');
         FOREACH approver IN ARRAY ARRAY['ANI', 'BUDI'] LOOP
             CALL PY_Loan_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', period.PmtID, approver, NULL, 'E00012', 2);
         END LOOP;

@@ -2,11 +2,10 @@
 #include "additions_deductions/additions_deductions.h"
 #include "additions_deductions/entered_amounts.h"
 #include "common/range_dialog.h"
+#include "tables/routine_codes.h"
 
 namespace qarmo {
 namespace {
-
-enum class Mode { Reset = 0, AddMissing = 1 };
 
 struct Variant {
     const char* name;
@@ -14,8 +13,8 @@ struct Variant {
     const char* employeeHeading;
     const char* box;
     /// The box is ticked at first.
-    Mode ticked;
-    Mode unticked;
+    ADPayrollMode ticked;
+    ADPayrollMode unticked;
     const char* question;
 };
 
@@ -33,7 +32,7 @@ public:
 
 private:
     bool process() override {
-        if (mode_ == Mode::AddMissing || !hasEnteredLines() || confirm(question_))
+        if (mode_ == ADPayrollMode::AddMissing || !hasEnteredLines() || confirm(question_))
             callRoutine("PY_CreateADPYEmpAll", employees.from, employees.to, dates.from, dates.to, Glo.CurrentLogin,
                         mode_);
         return true;
@@ -59,8 +58,8 @@ void TPYProcessADPayroll() {
             .errorPrefix = "Error on TPYProcessADPayroll - ",
             .employeeHeading = "Employee ID",
             .box = "Add new component only",
-            .ticked = Mode::AddMissing,
-            .unticked = Mode::Reset,
+            .ticked = ADPayrollMode::AddMissing,
+            .unticked = ADPayrollMode::Reset,
             .question = "User Entry A/D Payroll of this payment period already exists|"
                         "Do you want to overwrite unapprove payroll?"});
 }
@@ -70,8 +69,8 @@ void TPYProcessUEntAnnBonus() {
             .errorPrefix = "Error on TPYProcessUserEntry&AnnualBonus - ",
             .employeeHeading = "Employee ID:",
             .box = "Reset",
-            .ticked = Mode::Reset,
-            .unticked = Mode::AddMissing,
+            .ticked = ADPayrollMode::Reset,
+            .unticked = ADPayrollMode::AddMissing,
             .question = "User Entry A/D and Annual Bonus of this payment period already exists|"
                         "Do you want to overwrite unapprove payroll?"});
 }

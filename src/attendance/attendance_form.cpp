@@ -12,6 +12,7 @@
 #include "tables/attendance/VPY_SCHEDULE.h"
 #include "tables/organisation/PY_Setup.h"
 #include "tables/organisation/codes.h"
+#include "tables/routine_codes.h"
 
 #include <algorithm>
 #include <array>
@@ -19,9 +20,6 @@
 
 namespace qarmo {
 namespace {
-
-/// As PY_checkdate numbers them.
-enum class Moment { Start = 1, BreakStart, BreakEnd, End };
 
 struct Clock {
     Moment moment;
@@ -57,11 +55,16 @@ Sql dayArguments() {
     return {"?, ?, ?, ?, ?, ?, ?", ATT.EmpID, ATT.ShiftID, ATT.DateID, ATT.Starts, ATT.Break1, ATT.Break2, ATT.Ends};
 }
 
+/// The database answers each figure under the name of its column.
 void readFigures() {
-    int number = 0;
-    for (DecimalField* figure : {&ATT.Overtime1, &ATT.Overtime2, &ATT.Overtime3, &ATT.Overtime4, &ATT.LostTime,
-                                 &ATT.Overtime_Actual, &ATT.Overtime_AftRound})
-        *figure = callFunction<Decimal>("PY_LostOverTime", dayArguments(), ++number);
+    const std::array figures{&ATT.Overtime1, &ATT.Overtime2,       &ATT.Overtime3,        &ATT.Overtime4,
+                             &ATT.LostTime,  &ATT.Overtime_Actual, &ATT.Overtime_AftRound};
+    std::vector<Sql> names;
+    for (const DecimalField* figure : figures)
+        names.push_back(Sql::name(figure->name()));
+    const DUMMYTOTALS day{{"select ? from PY_LostOverTime(?)", Sql::joined(names), dayArguments()}};
+    for (std::size_t column = 0; column < figures.size(); ++column)
+        *figures[column] = day.get<Decimal>(column);
 }
 
 Control figuresGroup() {

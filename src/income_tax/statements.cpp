@@ -6,6 +6,7 @@
 #include "platform/tenvi/report.h"
 #include "tables/employees/codes.h"
 #include "tables/income_tax/PY_F1721_A1.h"
+#include "tables/routine_codes.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +14,6 @@
 namespace qarmo {
 namespace {
 
-constexpr int recalculate = 1;
 constexpr int livesApart = 3;
 
 ListDeclaration statements(const Sql& filter, Handler form) {
@@ -99,7 +99,7 @@ struct Settlement {
 };
 
 void recalculateStatement() {
-    callRoutine("PY_1721A1", FA1.EmpID, FA1.THNTAKWIM, recalculate);
+    callRoutine("PY_1721A1", FA1.EmpID, FA1.THNTAKWIM, Mode::Recalculate);
 }
 
 class StatementForm : public AnnualForm {

@@ -6,13 +6,12 @@
 #include "tables/income_tax/PY_F1721.h"
 #include "tables/income_tax/PY_F1721_A1.h"
 #include "tables/income_tax/PY_TaxSetup.h"
+#include "tables/routine_codes.h"
 
 #include <fmt/core.h>
 
 namespace qarmo {
 namespace {
-
-enum class Mode { Create = 0, Recalculate = 1 };
 
 struct YearProcess {
     const char* caption;

@@ -3,13 +3,12 @@
 #include "frame/procedure.h"
 #include "leave_loans/approval_rules.h"
 #include "tables/leave_loans/PY_Leave.h"
+#include "tables/routine_codes.h"
 
 #include <algorithm>
 
 namespace qarmo {
 namespace {
-
-enum class Figure { ProposedDays = 0, LostHours = 1, LeaveDays = 2 };
 
 Row basis() {
     return {LEA.EmpID.value(),     LEA.ShiftID.value(),     LEA.LeaveTypeID.value(), LEA.LeaveDate.value(),
@@ -21,7 +20,7 @@ bool isComplete() {
            !LEA.ToLeaveDate.empty() && !LEA.ToLeaveTime.empty();
 }
 
-Decimal figureOfSpan(Figure figure) {
+Decimal figureOfSpan(LeaveFigure figure) {
     return callFunction<Decimal>("PY_LostTimeLeave", LEA.EmpID, LEA.ShiftID, LEA.LeaveTypeID, LEA.LeaveDate,
                                  LEA.LeaveTime, LEA.ToLeaveDate, LEA.ToLeaveTime, figure)
         .rounded(2);
@@ -58,10 +57,10 @@ bool LeaveSpan::measure() {
     const bool answered = attempt([&] {
         if (refusal = refusalOfSpan(); !refusal.empty())
             return;
-        const Decimal lost = figureOfSpan(Figure::LostHours);
+        const Decimal lost = figureOfSpan(LeaveFigure::LostHours);
         LEA.LostTimeHours = basis() == measured_ ? std::min(lost, LEA.LostTimeHours.get()) : lost;
-        LEA.LeaveProposed = figureOfSpan(Figure::ProposedDays);
-        LEA.LeaveDays = figureOfSpan(Figure::LeaveDays);
+        LEA.LeaveProposed = figureOfSpan(LeaveFigure::ProposedDays);
+        LEA.LeaveDays = figureOfSpan(LeaveFigure::LeaveDays);
         takeAsMeasured();
     });
     if (refusal.empty())
@@ -74,7 +73,8 @@ bool LeaveSpan::measure() {
 
 void LeaveSpan::refuseExcessLostTime() {
     Decimal maximum;
-    if (!attempt([&] { maximum = isComplete() ? figureOfSpan(Figure::LostHours) : 0; }) || LEA.LostTimeHours <= maximum)
+    if (!attempt([&] { maximum = isComplete() ? figureOfSpan(LeaveFigure::LostHours) : 0; }) ||
+        LEA.LostTimeHours <= maximum)
         return;
     message("LostTime has been exceed " + maximum.text() + " hours", "", Icon::Stop);
     LEA.LostTimeHours = maximum;

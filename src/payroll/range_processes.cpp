@@ -2,11 +2,10 @@
 #include "payroll/payroll.h"
 #include "tables/additions_deductions/PY_ADPayroll.h"
 #include "tables/payroll/PY_Payroll.h"
+#include "tables/routine_codes.h"
 
 namespace qarmo {
 namespace {
-
-enum class Mode { Create = 0, Recalculate = 1 };
 
 class Calculation : public RangeDialog {
 public:

@@ -3,6 +3,7 @@
 #include "support/window_test.h"
 #include "tables/additions_deductions/PY_ADPayroll.h"
 #include "tables/additions_deductions/PY_ADPayrollDtl.h"
+#include "tables/routine_codes.h"
 
 namespace qarmo {
 namespace {
@@ -39,7 +40,7 @@ protected:
     }
 
     static void givenJanuary() {
-        callRoutine("PY_CreateADPYEmpAll", "E1", "E3", "2026-01-01", "2026-01-31", "ANI", 1);
+        callRoutine("PY_CreateADPYEmpAll", "E1", "E3", "2026-01-01", "2026-01-31", "ANI", ADPayrollMode::AddMissing);
         createPayroll(1);
     }
 
@@ -192,7 +193,7 @@ TEST_F(ADPayroll, TheFormOfOneUserEntryHoldsItToItsLimit) {
 }
 
 TEST_F(ADPayroll, AnInsertOnlyEverTouchesItsOwnHeader) {
-    callRoutine("PY_CreateADPYEmpAll", "E2", "E2", "2026-01-01", "2026-01-31", "ANI", 1);
+    callRoutine("PY_CreateADPYEmpAll", "E2", "E2", "2026-01-01", "2026-01-31", "ANI", ADPayrollMode::AddMissing);
     Clerk clerk{FPYADPayroll, Request::Insert};
     clerk.type("Employee ID:", "E2");
     clerk.type("Payment Period ID:", "1");

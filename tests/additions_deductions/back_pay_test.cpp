@@ -2,6 +2,7 @@
 #include "support/company.h"
 #include "support/window_test.h"
 #include "tables/additions_deductions/PY_BackPayDtl.h"
+#include "tables/routine_codes.h"
 
 namespace qarmo {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(BackPay, PaysTheArrearsOnceHoweverOftenItRunsAndIsUndoneWhole) {
     fillIn(again, "1", "12000000");
     EXPECT_THAT(again.answer("Yes"), StartsWith("Several payroll have been BackPay."));
     again.answer();
-    callRoutine("py_createpayrollAll", "E1", "E3", "2026-03-01", "2026-03-31", 0, 1, wholeCompany());
+    callRoutine("py_createpayrollAll", "E1", "E3", "2026-03-01", "2026-03-31", 0, Mode::Recalculate, wholeCompany());
     EXPECT_EQ(everything(), after);
 
     Clerk viewing{[] { FPYBackPay("E1", 3); }, Request::View};

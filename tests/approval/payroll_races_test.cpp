@@ -28,7 +28,7 @@ const Document leave{
     "update PY_LeaveApproval set Approved = 1 where ApproverID = 'ANI'; call PY_RecalpayrollLeave('A')", "200000"};
 const Document adPayroll{"PY_ADPayrollApproval", Sql{"(select Approved from PY_ADPayroll)"},
                          "update PY_ADPayrollApproval set Approved = 1 where ApproverID = 'ANI';"
-                         "call PY_CreatePayrollEmp(1, 'E1', 313, 1)",
+                         "call PY_CreatePayrollEmp(1, 'E1', 313, PY_ModeRecalculate())",
                          "250000"};
 
 constexpr const char* leavePaid = "Payroll of this leave have been approved.|Check Payroll!";

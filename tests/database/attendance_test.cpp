@@ -22,9 +22,12 @@ protected:
 
     /// Lost time, actual and rounded overtime, and the four bands.
     static std::string figures(const char* employee, int shift, int day, const char* times) {
-        return textOf({R"(select string_agg(trim_scale(PY_LostOverTime(?, ?, ?, t[1], t[2], t[3], t[4], k))::text, ' ')
-                          from cast(string_to_array(?, ' ') as time[]) t, unnest(array[5, 6, 7, 1, 2, 3, 4]) k)",
-                       employee, shift, Date{2026, 1, day}, times});
+        return textOf({R"(select concat_ws(' ', trim_scale(LostTime), trim_scale(Overtime_Actual),
+                                            trim_scale(Overtime_AftRound), trim_scale(Overtime1), trim_scale(Overtime2),
+                                            trim_scale(Overtime3), trim_scale(Overtime4))
+                          from cast(string_to_array(?, ' ') as time[]) t,
+                               PY_LostOverTime(?, ?, ?, t[1], t[2], t[3], t[4]))",
+                       times, employee, shift, Date{2026, 1, day}});
     }
 };
 
@@ -73,8 +76,9 @@ TEST_F(WorkedDays, HalfADayOfLeaveIsNeitherMadeUpNorChargedTwice) {
 }
 
 TEST_F(WorkedDays, HalfFilledInputIsNoError) {
-    EXPECT_EQ(textOf({R"(select PY_checkdate(0, '2026-01-05', '22:00', null, '06:00', 4),
-                                PY_checkdate(2, '2026-01-05', null, null, null, 1), PY_checkdate(2, null, '22:00', null, null, 2),
+    EXPECT_EQ(textOf({R"(select PY_checkdate(0, '2026-01-05', '22:00', null, '06:00', PY_MomentEnd()),
+                                PY_checkdate(2, '2026-01-05', null, null, null, PY_MomentStart()),
+                                PY_checkdate(2, null, '22:00', null, null, PY_MomentBreakStart()),
                                 PY_daytype(0, '2026-01-16'), PY_daytype(1, null), py_checkdaytype(0, '2026-01-06', null),
                                 py_checkdaytype(2, '2026-01-06', '06:00'), PY_DateDiffTime('22:00', '02:10'))"}),
               "2026-01-06|||7||2|1|250");

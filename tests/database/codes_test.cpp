@@ -7,6 +7,7 @@
 #include "tables/leave_loans/codes.h"
 #include "tables/organisation/codes.h"
 #include "tables/payroll/codes.h"
+#include "tables/routine_codes.h"
 #include "tables/suite/codes.h"
 
 #include <fmt/format.h>
@@ -18,12 +19,17 @@ using Codes = DatabaseTest;
 
 struct NamedCode {
     const char* routines;
-    int program;
+    /// As the server plans it.
+    std::string program;
 };
 
 template <class Enum>
 NamedCode named(const char* routines, Enum program) {
-    return {routines, static_cast<int>(program)};
+    return {routines, std::to_string(static_cast<int>(program))};
+}
+
+NamedCode named(const char* routines, const char* program) {
+    return {routines, fmt::format("'{}'::text", program)};
 }
 
 // One name is one code in the program and in the routines, and the server plans it as the number it stands for.
@@ -100,6 +106,23 @@ TEST_F(Codes, MeanInTheRoutinesWhatTheyMeanInTheProgram) {
         named("PY_LeaveNumberingMonthAndYear", LeaveNumbering::MonthAndYear),
         named("PY_LeaveNumberingYear", LeaveNumbering::Year),
         named("PY_UserLevelSupervisor", UserLevel::Supervisor),
+        named("PY_ApprovalCodePayroll", ApprovalCode::Payroll),
+        named("PY_ApprovalCodeADPayroll", ApprovalCode::ADPayroll),
+        named("PY_ApprovalCodeLeave", ApprovalCode::Leave),
+        named("PY_ApprovalCodeLoan", ApprovalCode::Loan),
+        named("PY_ModeCreate", Mode::Create),
+        named("PY_ModeRecalculate", Mode::Recalculate),
+        named("PY_ADPayrollModeReset", ADPayrollMode::Reset),
+        named("PY_ADPayrollModeAddMissing", ADPayrollMode::AddMissing),
+        named("PY_LoanCallCountApprovedPayrolls", LoanCall::CountApprovedPayrolls),
+        named("PY_LoanCallRecalculate", LoanCall::Recalculate),
+        named("PY_LeaveFigureProposedDays", LeaveFigure::ProposedDays),
+        named("PY_LeaveFigureLostHours", LeaveFigure::LostHours),
+        named("PY_LeaveFigureLeaveDays", LeaveFigure::LeaveDays),
+        named("PY_MomentStart", Moment::Start),
+        named("PY_MomentBreakStart", Moment::BreakStart),
+        named("PY_MomentBreakEnd", Moment::BreakEnd),
+        named("PY_MomentEnd", Moment::End),
     };
     for (const NamedCode& code : codes)
         EXPECT_EQ(textOf({"explain (verbose, costs off) select ?", routineCall(code.routines, {})}),

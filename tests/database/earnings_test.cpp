@@ -106,7 +106,7 @@ TEST_F(Earnings, LeaveIsSettledOnceAYear) {
     given("insert into PY_EmpBalance (EmpID, PeriodID, Leave_Accrued, Leave_Taken) values "
           "('LEFT', 323, 12, 7), ('OVER', 316, 4, 5.5)");
     runYear();
-    runYear(1);
+    runYear(Mode::Recalculate);
     EXPECT_EQ(textOf("select EmpID, PmtID, AD_, ADValue from PY_PayrollDtl where ADValue <> 0 order by 1"),
               "LEFT|12|A|900000\nOVER|5|D|150000");
 }

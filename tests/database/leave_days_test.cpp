@@ -36,7 +36,8 @@ TEST_F(LeaveDays, AreTheScheduledHoursOfTheSpan) {
                                      {"no shift: the profile's week", 0, 1, 15, "20:00", 20, "17:00", "2.5|0|2.5"},
                                      {"backwards", 1, 1, 6, "08:00", 5, "17:00", "0|0|0"}})
         EXPECT_EQ(textOf({R"(select string_agg(trim_scale(PY_LostTimeLeave('E1', ?, ?, ?, ?, ?, ?, k))::text, '|')
-                             from generate_series(0, 2) k)",
+                             from unnest(array[PY_LeaveFigureProposedDays(), PY_LeaveFigureLostHours(),
+                                               PY_LeaveFigureLeaveDays()]) k)",
                           leave.shift, leave.type, Date{2026, 1, leave.fromDay}, leave.fromTime,
                           Date{2026, 1, leave.toDay}, leave.toTime}),
                   leave.proposedLostDays)

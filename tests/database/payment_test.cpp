@@ -98,9 +98,11 @@ TEST_F(LoanRepayment, IsPaidOutAndDeductedDownToNothing) {
     for (int month = 1; month <= 5; ++month)
         approvePayroll(month);
     given("call PY_CreateAlloPayment('E1', 4, 'ANI         ')");
-    EXPECT_EQ(textOf("select OutstandingAmt, PY_Loan_Discrepancy('E1', 5), PY_LoanAllowedapproved('E1', 1, 0, 0) "
-                     "from PY_Loan"),
-              "0|0|3");
+    EXPECT_EQ(
+        textOf(
+            "select OutstandingAmt, PY_Loan_Discrepancy('E1', 5), PY_LoanAllowedapproved('E1', 1, 0, PY_LoanCallCountApprovedPayrolls()) "
+            "from PY_Loan"),
+        "0|0|3");
     EXPECT_EQ(textOf("select Loan_Add, Loan_Pmt from PY_EmpBalance order by PeriodID"),
               "3000000|0\n0|1000000\n0|1000000\n0|1000000");
 
@@ -177,7 +179,7 @@ TEST_F(LoanRepayment, AnEditedInstalmentIsHeldToWhatIsOwedAndEarned) {
     given("update PY_Employee set BasePay = 2000000");
     givenComponent("A", 1, "Default_Value = 500000, Loan_ = 1, Calculate_ = (PmtID = 2)::integer");
     givenComponent("A", 2, "Default_Value = 300000");
-    runYear(1);
+    runYear(Mode::Recalculate);
     EXPECT_EQ(payrollOf("E1", 2, "LoanInstalment, NetPay"), "2500000|300000");
 
     givenComponent("D", 2, "Default_Value = 1000000");

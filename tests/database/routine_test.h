@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/company.h"
+#include "tables/routine_codes.h"
 
 #include <gmock/gmock.h>
 
@@ -11,11 +12,11 @@ protected:
     RoutineTest() { givenCompany(); }
 
     static void recalculate(const std::string& employee, int period) {
-        callRoutine("PY_CreatePayrollEmp", period, employee, 0, 1);
+        callRoutine("PY_CreatePayrollEmp", period, employee, 0, Mode::Recalculate);
     }
 
-    /// Range creation (mode 0) or recalculation (1) for everybody and the whole year.
-    static void runYear(int mode = 0) {
+    /// Range creation or recalculation for everybody and the whole year.
+    static void runYear(Mode mode = Mode::Create) {
         callRoutine("py_createpayrollAll", "A", "Z", "2026-01-01", "2026-12-31", 0, mode, wholeCompany());
     }
 

@@ -56,7 +56,7 @@ TEST_F(StoredPayroll, FollowsCorrectionsAndKeepsThem) {
     given("update PY_Employee set BasePay = 12000000");
     recalculate("E1", 1);
     EXPECT_EQ(payrollOf("E1", 1, "BasePay"), "10000000");
-    runYear(1);
+    runYear(Mode::Recalculate);
     EXPECT_EQ(textOf("select BasePay, ADValue from PY_Payroll join PY_PayrollDtl using (EmpID, PmtID) order by EmpID"),
               "12000000|500000\n12000000|0");
 
@@ -66,7 +66,7 @@ TEST_F(StoredPayroll, FollowsCorrectionsAndKeepsThem) {
 
 TEST_F(StoredPayroll, KeepsBackPayAndTaxesArrearsOnce) {
     given("update PY_Payroll set BackPay_ = 1, BasePay = 11000000, Arrears = 2000000");
-    runYear(1);
+    runYear(Mode::Recalculate);
     // 12,000,000 a month bear 550,000; the arrears 15 %.
     EXPECT_EQ(payrollOf("E1", 1, "TaxAmt, NetPay"), "850000|13150000");
 }
@@ -90,7 +90,7 @@ TEST_F(StoredPayroll, CannotChangeOnceApproved) {
 
     given("update PY_Employee set BasePay = 1");
     createPayroll(1);
-    runYear(1);
+    runYear(Mode::Recalculate);
     EXPECT_EQ(payrollOf("E1", 1, "NetPay"), "10600000");
 
     given(
@@ -101,7 +101,7 @@ TEST_F(StoredPayroll, CannotChangeOnceApproved) {
 TEST_F(StoredPayroll, AClosedPeriodIsRefusedOrPassedOver) {
     given("update PY_PmtPeriod set Closed_ = 1 where PmtID = 2; call PY_CreatePayrollEmp(3, 0, '')");
     EXPECT_THAT(refusalOf("call py_createpayroll(2, 0)"), HasSubstr("Payment period 2 is closed"));
-    given("call py_createpayrollAll('E2', 'E2', '2026-02-01', '2026-03-31', 0, 0, PY_WholeCompany())");
+    given("call py_createpayrollAll('E2', 'E2', '2026-02-01', '2026-03-31', 0, PY_ModeCreate(), PY_WholeCompany())");
     EXPECT_EQ(textOf("select EmpID, PmtID from PY_Payroll where PmtID > 1"), "E2|3");
 }
 
@@ -119,18 +119,19 @@ TEST_F(StoredPayroll, IsApprovedInOrderAndOnlyWhatWasSearchedFor) {
 TEST_F(StoredPayroll, KeepsAnApprovalUntilAnAmountChanges) {
     approveAll("ANI");
     given("call PY_CreatePayrollApproval('E1', 1); update PY_Employee set JobTitle = 'Chief'");
-    runYear(1);
+    runYear(Mode::Recalculate);
     EXPECT_EQ(approvals(), "0|10");
 
     given("update PY_Employee set Dependant = 1 where EmpID = 'E1'");
-    runYear(1);
+    runYear(Mode::Recalculate);
     EXPECT_EQ(approvals() + " " + approvals("E2"), "0|00 0|10");
     given("update PY_Payroll set Paid = 1 where EmpID = 'E2'");
     EXPECT_EQ(approvals("E2"), "0|00");
 }
 
 TEST_F(StoredPayroll, GroupsPartialSetsAndNoSet) {
-    const Sql turns = "select KV_AllowedToApprove('E1', 1, 'PY', 2, 2), KV_AllowedToUnapprove('E1', 1, 'PY', 1)";
+    const Sql turns = "select KV_AllowedToApprove('E1', 1, PY_ApprovalCodePayroll(), 2, 2), "
+                      "KV_AllowedToUnapprove('E1', 1, PY_ApprovalCodePayroll(), 1)";
     EXPECT_EQ(textOf(turns), "1|1");
     given(R"(update KVAPPROVALSETDTL set GroupApproval = 1, Partial = 1, Minimal = 2;
              insert into KVApprovalSetApprover values (1, 3, 'CLERK', 2);
@@ -142,7 +143,7 @@ TEST_F(StoredPayroll, GroupsPartialSetsAndNoSet) {
 
     given("update PY_SecurityLvl set AppSetID = null; call PY_CreatePayrollEmp(1, 0, 'E2')");
     approveAll("BUDI");
-    EXPECT_EQ(approvals("E2") + " " + textOf("select GetPK_Approval('E2', 1, 'PY')"), "1|010 0");
+    EXPECT_EQ(approvals("E2") + " " + textOf("select GetPK_Approval('E2', 1, PY_ApprovalCodePayroll())"), "1|010 0");
 }
 
 TEST_F(StoredPayroll, TakesAnEnteredAmountWhileThatIsApproved) {

@@ -260,9 +260,9 @@ TEST_F(WhoSeesWhom, ByLevelSiteAndEntityInTheListsAndByLevelAloneInTheProcesses)
     EXPECT_EQ(seenInDatabase({"null, bySecurityLevelAlone => true"}), "");
     EXPECT_EQ(seenInDatabase({"PY_WholeCompany(), bySecurityLevelAlone => true"}), "E1\nE2\nE3\nE4\nE5\nE6");
 
-    given("call py_createpayrollAll('A', 'Z', '2026-01-01', '2026-01-31', 0, 0, null)");
+    given("call py_createpayrollAll('A', 'Z', '2026-01-01', '2026-01-31', 0, PY_ModeCreate(), null)");
     EXPECT_EQ(textOf("select count(*) from PY_Payroll"), "0") << "a process without a login";
-    given("call py_createpayrollAll('A', 'Z', '2026-01-01', '2026-01-31', 0, 0, PY_WholeCompany())");
+    given("call py_createpayrollAll('A', 'Z', '2026-01-01', '2026-01-31', 0, PY_ModeCreate(), PY_WholeCompany())");
     EXPECT_EQ(textOf("select count(*) from PY_Payroll"), "6");
 }
 

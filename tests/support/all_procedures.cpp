@@ -138,8 +138,8 @@ BusyCompanyTest::BusyCompanyTest() {
             call PY_CalculatorPayroll(1, 'E00004', month, 8000000, 'STAFF');
             call PY_CreateEmp2Rolling(1, 'FIN', 'SALES', 1, 'ANI', '', '~', '', '~');
             call PY_CreateSummAtt(1, 'E00009', period.MDate2 + 1, period.MDate2 + 7);
-            call PY_CreateF1721_A1All(extract(year from current_date)::integer, 0);
-            call PY_CreateF1721(extract(year from current_date)::integer, 1);
+            call PY_CreateF1721_A1All(extract(year from current_date)::integer, PY_ModeCreate());
+            call PY_CreateF1721(extract(year from current_date)::integer, PY_ModeRecalculate());
         end $$;
         update PY_Emp2Rolling set Process_ = 1)");
 }

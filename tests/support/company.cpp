@@ -102,7 +102,8 @@ void givenTwoApprovers(const Sql& columns) {
     given(R"(
         insert into KVApprovalSet values ('TWO', 'Two approvers');
         insert into KVAPPROVALSETDTL (ApprovalSetDtlID, AppSetID, Kind, Sequential)
-        values (1, 'TWO', 'PY', 1), (2, 'TWO', 'PA', 1), (3, 'TWO', 'PL', 1), (4, 'TWO', 'PN', 1);
+        values (1, 'TWO', PY_ApprovalCodePayroll(), 1), (2, 'TWO', PY_ApprovalCodeADPayroll(), 1),
+               (3, 'TWO', PY_ApprovalCodeLeave(), 1), (4, 'TWO', PY_ApprovalCodeLoan(), 1);
         insert into KVApprovalSetApprover
         select ApprovalSetDtlID, n, name, n from KVAPPROVALSETDTL, (values (1, 'ANI'), (2, 'BUDI')) approver (n, name)
         where AppSetID = 'TWO';

@@ -8,6 +8,7 @@
 #include "platform/qt/paper.h"
 #include "platform/tenvi/session.h"
 #include "player.h"
+#include "tables/routine_codes.h"
 
 #include <fmt/format.h>
 #include <iostream>
@@ -133,11 +134,12 @@ double measureSteps() {
     };
     settle();
 
-    const Step recalculateOne = [] { callRoutine("PY_CreatePayrollEmp", 1, "E0000001", 0, 1); };
+    const Step recalculateOne = [] { callRoutine("PY_CreatePayrollEmp", 1, "E0000001", 0, Mode::Recalculate); };
     report("recalculate one, first call", timeOf(recalculateOne));
     report("recalculate one", bestOf(runs, recalculateOne, [] {}));
     measure("recalculate all", [] {
-        callRoutine("py_createpayrollAll", "A", "Z", "-infinity", "infinity", 0, 1, Sql{"PY_WholeCompany()"});
+        callRoutine("py_createpayrollAll", "A", "Z", "-infinity", "infinity", 0, Mode::Recalculate,
+                    Sql{"PY_WholeCompany()"});
     });
     measure("approve all, both approvers", [] { approveAll(1); });
     measure("post", [] { post(1); });
@@ -167,8 +169,8 @@ void measureYear(double floor) {
     report("twelfth month", timeOfMonth(december), first, "first month");
 
     const double forms = timeOf([] {
-        callRoutine("PY_CreateF1721_A1All", Date::today().year(), 0);
-        callRoutine("PY_CreateF1721", Date::today().year(), 1);
+        callRoutine("PY_CreateF1721_A1All", Date::today().year(), Mode::Create);
+        callRoutine("PY_CreateF1721", Date::today().year(), Mode::Recalculate);
     });
     report("annual forms", forms, floor, "floor");
 }

@@ -1,7 +1,8 @@
--- The codes that the routines compare and store, one name each; docs/glossary.md says what each means. A name is that
--- of the code's member in the program's enums (src/tables/*/codes.h and the windows that pass it), with the enum's name
--- in front where the member's alone would not say which code it is. Each is a constant that the planner folds into the
--- statement, so a name costs what the number did.
+-- The codes that the routines compare, store and pass, one name each; docs/glossary.md says what each means. A name is
+-- that of the code's member in the program (src/tables/*/codes.h, and src/tables/routine_codes.h for what a call
+-- passes), with the enum's name in front where the member's alone would not say which code it is. Each is a constant
+-- that the planner folds into the statement, so a name costs what the number did; tests/database/codes_test.cpp holds
+-- each to the program's.
 
 ---- Transaction codes of receivables and payables (TransactionCode)
 CREATE OR REPLACE FUNCTION PY_SalesInvoice() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 3';
@@ -124,16 +125,27 @@ CREATE OR REPLACE FUNCTION PY_PlaceLoanInterest() RETURNS integer LANGUAGE sql I
 CREATE OR REPLACE FUNCTION PY_PlaceIncomeTax() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 11';
 CREATE OR REPLACE FUNCTION PY_PlaceNetPay() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 12';
 
----- Mode arguments, as the windows name what they pass
--- Payroll and the annual tax forms (Mode)
+---- What a call passes to a routine (src/tables/routine_codes.h)
+-- The kind of document of an approval set's rules and of the approval routines (ApprovalCode)
+CREATE OR REPLACE FUNCTION PY_ApprovalCodePayroll() RETURNS text LANGUAGE sql IMMUTABLE AS $$SELECT 'PY'$$;
+CREATE OR REPLACE FUNCTION PY_ApprovalCodeADPayroll() RETURNS text LANGUAGE sql IMMUTABLE AS $$SELECT 'PA'$$;
+CREATE OR REPLACE FUNCTION PY_ApprovalCodeLeave() RETURNS text LANGUAGE sql IMMUTABLE AS $$SELECT 'PL'$$;
+CREATE OR REPLACE FUNCTION PY_ApprovalCodeLoan() RETURNS text LANGUAGE sql IMMUTABLE AS $$SELECT 'PN'$$;
+-- Payroll and the annual forms (Mode)
 CREATE OR REPLACE FUNCTION PY_ModeCreate() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 0';
+CREATE OR REPLACE FUNCTION PY_ModeRecalculate() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 1';
+-- The A/D payroll (ADPayrollMode)
+CREATE OR REPLACE FUNCTION PY_ADPayrollModeReset() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 0';
+CREATE OR REPLACE FUNCTION PY_ADPayrollModeAddMissing() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 1';
 -- PY_LoanAllowedapproved (LoanCall)
+CREATE OR REPLACE FUNCTION PY_LoanCallCountApprovedPayrolls() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 0';
 CREATE OR REPLACE FUNCTION PY_LoanCallRecalculate() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 1';
--- The A/D payroll (Mode)
-CREATE OR REPLACE FUNCTION PY_ModeReset() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 0';
--- PY_LostTimeLeave (Figure)
-CREATE OR REPLACE FUNCTION PY_FigureProposedDays() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 0';
-CREATE OR REPLACE FUNCTION PY_FigureLostHours() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 1';
-CREATE OR REPLACE FUNCTION PY_FigureLeaveDays() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 2';
+-- PY_LostTimeLeave (LeaveFigure)
+CREATE OR REPLACE FUNCTION PY_LeaveFigureProposedDays() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 0';
+CREATE OR REPLACE FUNCTION PY_LeaveFigureLostHours() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 1';
+CREATE OR REPLACE FUNCTION PY_LeaveFigureLeaveDays() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 2';
 -- PY_checkdate (Moment)
 CREATE OR REPLACE FUNCTION PY_MomentStart() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 1';
+CREATE OR REPLACE FUNCTION PY_MomentBreakStart() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 2';
+CREATE OR REPLACE FUNCTION PY_MomentBreakEnd() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 3';
+CREATE OR REPLACE FUNCTION PY_MomentEnd() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 4';

@@ -51,8 +51,8 @@ BEGIN
           AND EmpID NOT IN (SELECT EmpID FROM PY_Payroll WHERE PmtID = period.PmtID AND Approved = 1));
 END $$;
 
--- Creates A/D payroll in every open period that is paid between two dates. With `onlyMissing` 0 it also resets the
--- amounts that are not approved.
+-- Creates A/D payroll in every open period that is paid between two dates. With `onlyMissing` PY_ADPayrollModeReset()
+-- it also resets the amounts that are not approved.
 CREATE OR REPLACE PROCEDURE PY_CreateADPYEmpAll(firstEmployee text, lastEmployee text, firstDay date, lastDay date,
                                                 who text, onlyMissing integer) LANGUAGE plpgsql AS $$
 DECLARE
@@ -64,8 +64,8 @@ BEGIN
         INSERT INTO PY_ADPayroll (EmpID, PmtID, Ccy)
         SELECT EmpID, period.PmtID, Ccy FROM PY_Employee WHERE EmpID = ANY (employees)
         ON CONFLICT DO NOTHING;
-        CALL PY_FillADPayrolls(period.PmtID, employees, onlyMissing = PY_ModeReset());
-        CALL PY_CreateApprovers('PA', period.PmtID, employees);
+        CALL PY_FillADPayrolls(period.PmtID, employees, onlyMissing = PY_ADPayrollModeReset());
+        CALL PY_CreateApprovers(PY_ApprovalCodeADPayroll(), period.PmtID, employees);
     END LOOP;
 END $$;
 

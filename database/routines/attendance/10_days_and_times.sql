@@ -21,7 +21,7 @@ CREATE OR REPLACE FUNCTION PY_DateDiffTime(since time, till time) RETURNS numeri
     SELECT extract(epoch FROM till - since) / 60 + CASE WHEN till < since THEN 24 * 60 ELSE 0 END
 $$;
 
--- The date of a clock time of a working day. Its kind is 1 the start, 2 and 3 the break's start and end, 4 the end.
+-- The date of a clock time of a working day, whose kind is a Moment (PY_MomentStart() ...).
 -- A break does not end on a later date than the work.
 CREATE OR REPLACE FUNCTION PY_checkdate(shiftNo integer, day date, starts time, ends time, clock time, kind integer)
 RETURNS date LANGUAGE sql STABLE AS $$

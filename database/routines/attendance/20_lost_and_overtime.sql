@@ -73,13 +73,16 @@ BEGIN
     worked.Overtime4 := bands[4];
 END $$;
 
--- One of the figures, in hours: 1 to 4 the bands, 5 lost time, 6 actual overtime, 7 overtime after rounding.
+-- The figures of a day, in hours, under the names of the attendance columns that hold them.
 CREATE OR REPLACE FUNCTION PY_LostOverTime(employee text, shiftNo integer, day date, dayStarts time, breakStarts time,
-                                           breakEnds time, dayEnds time, figure integer)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-    SELECT (ARRAY[Overtime1, Overtime2, Overtime3, Overtime4, LostTime, Overtime_Actual, Overtime_AftRound])[figure]
+                                           breakEnds time, dayEnds time, OUT Overtime1 numeric, OUT Overtime2 numeric,
+                                           OUT Overtime3 numeric, OUT Overtime4 numeric, OUT LostTime numeric,
+                                           OUT Overtime_Actual numeric, OUT Overtime_AftRound numeric)
+LANGUAGE sql STABLE AS $$
+    SELECT worked.Overtime1, worked.Overtime2, worked.Overtime3, worked.Overtime4, worked.LostTime,
+           worked.Overtime_Actual, worked.Overtime_AftRound
     FROM PY_WithFigures(ROW(employee, day, nullif(shiftNo, 0), dayStarts, breakStarts, breakEnds, dayEnds,
-                            0, 0, 0, 0, 0, 0, 0)::PY_Attendance)
+                            0, 0, 0, 0, 0, 0, 0)::PY_Attendance) worked
 $$;
 
 -- The number of leave documents that these times overlap; 0 when the day may be entered.

@@ -72,5 +72,5 @@ BEGIN
            counted.LostTimeHours, 'From the attendance summary', rtrim(who)
     FROM generate_subscripts(lines, 1) n, PY_SpanOfLine(lines[n]) span,
          PY_LeaveFigures(employee, shiftNo, (lines[n]).LeaveTypeID, span) counted;
-    CALL PY_CreateApprovers('PL', 0, numbers);
+    CALL PY_CreateApprovers(PY_ApprovalCodeLeave(), 0, numbers);
 END $$;

@@ -182,14 +182,14 @@ BEGIN
     INSERT INTO PY_F1721_A1 SELECT * FROM unnest(forms);
 END $$;
 
--- Mode 0 creates the year's statements afresh; mode 1 recalculates them.
+-- PY_ModeCreate() creates the year's statements afresh; PY_ModeRecalculate() recalculates them.
 CREATE OR REPLACE PROCEDURE PY_CreateF1721_A1All(taxYear integer, mode integer) LANGUAGE sql AS $$
     CALL PY_TakeTurn();
     DELETE FROM PY_F1721_A1 WHERE ThnTakwim = taxYear AND mode = PY_ModeCreate();
     CALL PY_WriteStatements(taxYear, NULL);
 $$;
 
--- Recalculates one statement; the mode is always 1.
+-- Recalculates one statement; the mode is always PY_ModeRecalculate().
 CREATE OR REPLACE PROCEDURE PY_1721A1(employee text, taxYear integer, mode integer) LANGUAGE sql AS $$
     CALL PY_TakeTurn();
     CALL PY_WriteStatements(taxYear, coalesce(employee, ''));

@@ -7,7 +7,7 @@ CREATE OR REPLACE PROCEDURE PY_SettleF1721(taxYear integer) LANGUAGE sql AS $$
     WHERE ThnTakwim = taxYear;
 $$;
 
--- Lines 1 to 6 total the year's statements; what the clerk has entered stays. The mode is always 1.
+-- Lines 1 to 6 total the year's statements; what the clerk has entered stays. The mode is always PY_ModeRecalculate().
 CREATE OR REPLACE PROCEDURE PY_CreateF1721(taxYear integer, mode integer) LANGUAGE plpgsql AS $$
 DECLARE
     paid numeric;

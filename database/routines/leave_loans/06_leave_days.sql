@@ -53,13 +53,13 @@ RETURNS TABLE (LeaveDays numeric, LeaveProposed numeric, LostTimeHours numeric) 
     WHERE emp.EmpID = employee
 $$;
 
--- One of those figures: 0 the proposed days, 1 the lost hours, 2 the leave days.
+-- One of those figures, which the LeaveFigure codes name.
 CREATE OR REPLACE FUNCTION PY_LostTimeLeave(employee text, shiftNo integer, leaveType integer, fromDay date,
                                             fromTime time, toDay date, toTime time, figure integer)
 RETURNS numeric LANGUAGE sql STABLE AS $$
-    SELECT CASE figure WHEN PY_FigureProposedDays() THEN LeaveProposed
-                       WHEN PY_FigureLostHours() THEN LostTimeHours
-                       WHEN PY_FigureLeaveDays() THEN LeaveDays ELSE 0 END
+    SELECT CASE figure WHEN PY_LeaveFigureProposedDays() THEN LeaveProposed
+                       WHEN PY_LeaveFigureLostHours() THEN LostTimeHours
+                       WHEN PY_LeaveFigureLeaveDays() THEN LeaveDays ELSE 0 END
     FROM PY_LeaveFigures(employee, shiftNo, leaveType, PY_LeaveSpan(fromDay, fromTime, toDay, toTime))
 $$;
 

@@ -42,7 +42,7 @@ BEGIN
     FROM (SELECT *, row_number() OVER (ORDER BY EmpID) AS place FROM unnest(grants) WHERE LeaveDays > 0) granted
     JOIN unnest(numbers) WITH ORDINALITY numbered (DocNo, place) USING (place)
     JOIN PY_Employee emp USING (EmpID);
-    CALL PY_CreateApprovers('PL', 0, numbers);
+    CALL PY_CreateApprovers(PY_ApprovalCodeLeave(), 0, numbers);
 END $$;
 
 -- Days that are credited or debited, rather than taken over a span.

@@ -49,7 +49,7 @@ BEGIN
         CALL PY_StoreNew(PY_Calculate(part, run, true));
     END LOOP;
     IF cardinality(pays) > 0 THEN
-        CALL PY_CreateApprovers('PY', run.PmtID, PY_EmployeesOf(pays));
+        CALL PY_CreateApprovers(PY_ApprovalCodePayroll(), run.PmtID, PY_EmployeesOf(pays));
     END IF;
 END $$;
 
@@ -89,7 +89,7 @@ BEGIN
     END LOOP;
 END $$;
 
--- Mode 1 recalculates one employee's payroll, if there is one; mode 0 creates it.
+-- PY_ModeCreate() creates one employee's payroll; PY_ModeRecalculate() recalculates it, if there is one.
 CREATE OR REPLACE PROCEDURE PY_CreatePayrollEmp(pmt integer, employee text, accountingPeriod integer, mode integer)
 LANGUAGE plpgsql AS $$
 BEGIN
@@ -100,9 +100,9 @@ BEGIN
     END IF;
 END $$;
 
--- Creates (mode 0) or recalculates on the employees' present terms (mode 1) in every open period that is paid between
--- two dates. Earlier periods come first, because later ones build on their tax and instalments. It leaves alone the
--- employees whom the login may not see.
+-- Creates, or recalculates on the employees' present terms, in every open period that is paid between two dates.
+-- Earlier periods come first, because later ones build on their tax and instalments. It leaves alone the employees
+-- whom the login may not see.
 CREATE OR REPLACE PROCEDURE py_createpayrollAll(firstEmployee text, lastEmployee text, firstDay date, lastDay date,
                                                 accountingPeriod integer, mode integer, who text)
 LANGUAGE plpgsql AS $$

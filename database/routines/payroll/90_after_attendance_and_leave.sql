@@ -59,8 +59,8 @@ BEGIN
     CALL PY_RecalculateCovering(doc.EmpID, PY_DaysOfLeave(doc));
 END $$;
 
--- Answers the number of approved payrolls in the loan's schedule, which bar a change of its approval. Mode 1, after
--- such a change, also recalculates the payroll that pays the loan out and all later ones.
+-- Answers the number of approved payrolls in the loan's schedule, which bar a change of its approval. After such a
+-- change, PY_LoanCallRecalculate() also recalculates the payroll that pays the loan out and all later ones.
 CREATE OR REPLACE FUNCTION PY_LoanAllowedapproved(employee text, pmt integer, accountingPeriod integer, mode integer)
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
