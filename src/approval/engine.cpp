@@ -3,7 +3,6 @@
 #include "frame/procedure.h"
 #include "platform/values/text.h"
 #include "tables/payroll/PY_PmtPeriod.h"
-#include "tables/suite/KVAPPROVALSETDTL.h"
 
 #include <fmt/format.h>
 
@@ -54,10 +53,6 @@ private:
         std::string caption = "Warning";
     };
 
-    [[noreturn]] static void deny(std::string reason, std::string caption = "Warning") {
-        throw Refusal{accessDenied(reason), std::move(caption)};
-    }
-
     void write() {
         Transaction transaction;
         // The first lock, as in every routine that approves payroll: the two wait for each other, and cannot deadlock.
@@ -68,7 +63,10 @@ private:
             options_.storeEdits();
         // The row may have been marked, replaced or removed since the window showed it.
         if (row_.fetchWhere(approver(number_)) && mayActOn(row_) && (row_.Approved == 1) != approving_) {
-            checkOrder();
+            onError_ = &options_.orderFails;
+            if (std::string text = kind_.turnRefusal(number_, row_.GroupNo, approving_, options_.firstGroupPasses);
+                !text.empty())
+                throw Refusal{std::move(text), approving_ ? options_.outOfTurnCaption : "Warning"};
             onError_ = &options_.writeFails;
             approving_ ? approve() : unapprove();
         }
@@ -96,33 +94,6 @@ private:
     }
 
     [[nodiscard]] Sql approver(int number) const { return kind_.approverRows() && equals(row_.ApproverNo, number); }
-
-    void checkOrder() {
-        onError_ = &options_.setFails;
-        KVAPPROVALSETDTL set;
-        if (!set.fetch(kind_.ask(kind_.setFunction)) || set.Sequential != 1)
-            return;
-        onError_ = &options_.orderFails;
-        set.GroupApproval != 0 ? checkGroupsTurn() : checkUsersTurn();
-    }
-
-    void checkGroupsTurn() const {
-        if (approving_) {
-            const bool allowed = kind_.ask(kind_.approveFunction, {number_, row_.GroupNo}) != 0;
-            if (!allowed && !(options_.firstGroupPasses && row_.GroupNo == 1))
-                deny("Another group must approve first.");
-        } else if (kind_.ask(kind_.unapproveFunction, {row_.GroupNo.value()}) == 0) {
-            deny("Another group must unapprove first.");
-        }
-    }
-
-    void checkUsersTurn() const {
-        if (kind_.isTurn(number_, row_.GroupNo, approving_))
-            return;
-        if (approving_)
-            deny("Another user must approve first.", options_.outOfTurnCaption);
-        deny("Another user must unapprove first.");
-    }
 
     void approve() {
         row_.Approved = 1;

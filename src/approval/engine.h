@@ -34,11 +34,11 @@ struct ApprovalOptions {
     OnError refusalFails = showFileError;
     /// Writes what the user has changed in the document: before an approval, after an unapproval.
     Handler storeEdits;
-    OnError setFails = abandon;
+    /// Whose turn it is.
     OnError orderFails = showFileError;
-    /// The caption of "Another user must approve first."
+    /// The caption of a refusal by the order of an approval.
     std::string outOfTurnCaption = "Warning";
-    /// Group 1 is not refused, whatever the database answers.
+    /// In a set by group, group 1 is not refused, whatever the order says.
     bool firstGroupPasses = false;
     OnError writeFails = abandon;
     /// Runs with the document read again, and so with its new approved flag.

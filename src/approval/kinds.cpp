@@ -74,9 +74,7 @@ ApprovalKind ApprovalKind::leave() {
             .approved = LEA.Approved,
             .approvers = LEAA,
             .approverKey = {&LEAA.DocNo},
-            .setFunction = "PY_GetPKLeave_Approval",
-            .approveFunction = "PY_KV_AllowedToApprove",
-            .unapproveFunction = "PY_KV_AllowedToUnapprove"};
+            .setFunction = "PY_GetPKLeave_Approval"};
 }
 
 Sql ApprovalKind::approverRows() const {
@@ -96,13 +94,14 @@ Sql ApprovalKind::isGroupsTurn() const {
             Sql::joined(arguments)};
 }
 
-bool ApprovalKind::isTurn(int approverNo, int groupNo, bool approving) const {
+std::string ApprovalKind::turnRefusal(int approverNo, int groupNo, bool approving, bool firstGroupPasses) const {
     const auto value = [](const Field& column) { return Sql::piece(column.value()); };
     // A leave document's employee is the stored one, which the routine reads itself.
     const bool byNumber = documents.keyFields().size() == 1;
     std::vector<Sql> arguments = documentOfTurn(*this, byNumber ? Sql{"null"} : value(employee), value);
-    arguments.insert(arguments.end(), {Sql::piece(approverNo), Sql::piece(groupNo), Sql::piece(approving)});
-    return selectValue<bool>({"select PY_IsTurn(?)", Sql::joined(arguments)});
+    arguments.insert(arguments.end(), {Sql::piece(approverNo), Sql::piece(groupNo), Sql::piece(approving),
+                                       Sql::piece(firstGroupPasses)});
+    return selectValue<std::string>({"select PY_TurnRefusal(?)", Sql::joined(arguments)});
 }
 
 int ApprovalKind::ask(std::string_view function, const std::vector<Value>& arguments) const {

@@ -17,8 +17,8 @@ struct ApprovalKind {
     [[nodiscard]] Sql documentOfApprover() const;
     /// Holds for an approver row whose group may approve now.
     [[nodiscard]] Sql isGroupsTurn() const;
-    /// Whether the document's approver of this number and group may approve, or else unapprove, now.
-    [[nodiscard]] bool isTurn(int approverNo, int groupNo, bool approving) const;
+    /// Why the document's approver of this number and group may not approve, or else unapprove, now; empty when he may.
+    [[nodiscard]] std::string turnRefusal(int approverNo, int groupNo, bool approving, bool firstGroupPasses) const;
     /// Calls a function that takes the document's key, the kind's code and these further arguments.
     [[nodiscard]] int ask(std::string_view function, const std::vector<Value>& arguments = {}) const;
 
@@ -36,8 +36,6 @@ struct ApprovalKind {
     std::vector<const Field*> approverKey;
 
     const char* setFunction = "GetPK_Approval";
-    const char* approveFunction = "KV_AllowedToApprove";
-    const char* unapproveFunction = "KV_AllowedToUnapprove";
     /// If given, an approval cannot be taken back once this payment period is posted.
     const IntegerField* postedWith = nullptr;
 };

@@ -9,7 +9,6 @@
 namespace qarmo {
 
 PendingList::PendingList(PendingDeclaration declaration) : pending_{std::move(declaration)}, list{waitingRows()} {
-    pending_.approval.setFails = showFileError;
     pending_.approval.outOfTurnCaption = "Error";
     pending_.approval.firstGroupPasses = true;
     list.onRow([this] {

@@ -48,7 +48,6 @@ private:
                             .guard = mayApprove,
                             .refusal = refusalOfPaidLeave,
                             .refusalFails = showBehind("Error on TPYLeave2 - "),
-                            .setFails = showBehind("Error on TPYLeave3 - "),
                             .orderFails = showBehind("Error on TPYLeave4 - "),
                             .writeFails = showBehind("Error on TPYLeave - "),
                             .followUp = recalculateAfterLeave,

@@ -21,7 +21,7 @@ CREATE OR REPLACE FUNCTION PY_ApproveAllTakes(docKind text, employee text, ownNo
                                               pmt integer, who text, site1 text, site2 text, entity1 text,
                                               entity2 text, search text, sortColumn integer)
 RETURNS SETOF boolean LANGUAGE sql STABLE AS $$
-    SELECT PY_IsApproversTurn(docKind, employee, pmt, NULL, ownNo, ownGroup)
+    SELECT PY_TurnRefusal(docKind, employee, pmt, NULL, ownNo, ownGroup, true, true) IS NULL
     FROM PY_EmployeesSeenBy(who, site1, site2, entity1, entity2) emp
     WHERE emp.EmpID = employee AND PY_MatchesSearch(PY_PayrollSearchColumn(emp, pmt, sortColumn), search)
 $$;
@@ -89,7 +89,7 @@ BEGIN
                       AND (coalesce(search, '') = '' OR CASE sortColumn WHEN 1 THEN LeaveDate = day
                                                                         WHEN 2 THEN ToLeaveDate = day
                                                                         ELSE PY_MatchesSearch(DocNo, search) END)
-                      AND PY_IsApproversTurn('PL', EmpID, NULL, DocNo, own.ApproverNo, own.GroupNo)
+                      AND PY_TurnRefusal('PL', EmpID, NULL, DocNo, own.ApproverNo, own.GroupNo, true, true) IS NULL
                       AND (Transcode <> PY_LeaveTaken()
                            OR PY_AllowedLeave(DocNo, EmpID, LeaveDate, LeaveTime, ToLeaveDate, ToLeaveTime) = 0
                               AND PY_AllowedRecalpayrollLeave(DocNo) = 0)
@@ -120,7 +120,7 @@ BEGIN
           AND (coalesce(search, '') = '' OR CASE sortColumn WHEN 1 THEN doc.TrDate = day
                                                             WHEN 2 THEN PY_MatchesSearch(EmpID, search)
                                                             ELSE PY_MatchesSearch(pmt::text, search) END)
-          AND PY_IsApproversTurn('PN', EmpID, pmt, NULL, own.ApproverNo, own.GroupNo)
+          AND PY_TurnRefusal('PN', EmpID, pmt, NULL, own.ApproverNo, own.GroupNo, true, true) IS NULL
           AND PY_ApprovedPayrollsInSchedule(doc) = 0
           AND NOT EXISTS (SELECT FROM PY_Payroll pay
                           WHERE pay.EmpID = doc.EmpID AND pay.PmtID = pmt AND pay.Approved = 1)
