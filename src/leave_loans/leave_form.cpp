@@ -12,8 +12,6 @@
 #include "tables/attendance/PY_Shift.h"
 #include "tables/leave_loans/PY_Leave.h"
 #include "tables/leave_loans/PY_LeaveType.h"
-#include "tables/organisation/PY_Setup.h"
-#include "tables/organisation/codes.h"
 #include "tables/suite/KVPeriod.h"
 
 namespace qarmo {
@@ -73,11 +71,6 @@ void warnBeyondEntitlement() {
     const Decimal asked = LEA.LeaveProposed - LEA.loadedValue(LEA.LeaveProposed).as<Decimal>();
     if (entitled - takenThisYear < asked)
         message("Leave taken has been pass the annualy Leave limit", "Information!", Icon::Information);
-}
-
-void recalculateIfRecapitulated() {
-    if (lookUp(SET.ATTENDANCECALC, {}).as<AttendanceCalc>() == AttendanceCalc::FromAttendance)
-        recalculateAfterLeave();
 }
 
 class LeaveForm : public Form {
@@ -237,8 +230,7 @@ private:
     bool mayDelete() override { return !refuseToDeleteApproved(LEA.Approved); }
 
     bool mayDecide(Decision decision) {
-        return decision == Decision::Unapprove ||
-               (entriesComplete() && leaveAvoidsAttendance(errorPrefix) && (viewing() || check()));
+        return decision == Decision::Unapprove || (entriesComplete() && (viewing() || check()));
     }
 
     static void storeEdits() {
@@ -247,15 +239,17 @@ private:
         LEA.update();
     }
 
+    ApprovalOptions approvalOptions() {
+        ApprovalOptions options = leaveApproval();
+        options.guard = [this](Decision decision) { return mayDecide(decision); };
+        options.storeEdits = storeEdits;
+        options.refusalFails = options.writeFails = showBehind(errorPrefix);
+        return options;
+    }
+
     LeaveEntries entries_{codeTexts};
     LeaveSpan span_;
-    ApprovalTab approval_{{.kind = ApprovalKind::leave(),
-                           .guard = [this](Decision decision) { return mayDecide(decision); },
-                           .refusal = refusalOfPaidLeave,
-                           .refusalFails = showBehind(errorPrefix),
-                           .storeEdits = storeEdits,
-                           .writeFails = showBehind(errorPrefix),
-                           .followUp = recalculateIfRecapitulated}};
+    ApprovalTab approval_{approvalOptions()};
     Decimal balance_;
     std::string acceptedNumber_;
     Date acceptedFrom_;

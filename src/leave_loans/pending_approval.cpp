@@ -38,12 +38,9 @@ std::function<void(const PendingSearch&)> approveAllBy(const char* routine, int 
 }
 
 PendingDeclaration waitingLeave() {
-    return {.approval = {.kind = ApprovalKind::leave(),
-                         .guard = [](Decision) { return leaveAvoidsAttendance(errorPrefix); },
-                         .refusal = refusalOfPaidLeave,
-                         .refusalFails = showBehind(errorPrefix),
-                         .writeFails = showFileError,
-                         .followUp = recalculateAfterLeave},
+    ApprovalOptions approval = leaveApproval();
+    approval.refusalFails = showBehind(errorPrefix);
+    return {.approval = std::move(approval),
             .columns = {{"From Date", LEA.LeaveDate}, {"To Date", LEA.ToLeaveDate}, {"Document No", LEA.DocNo}},
             .filter = equals(LEA.PeriodID, Glo.CurrentPeriod),
             .approveAll = approveAllBy("PY_Leave_ApproveAll", Glo.CurrentPeriod)};
