@@ -18,15 +18,11 @@ namespace {
 /// The employee and period are shown from the approver row, the list's own table, whose index gives the list's order.
 template <class Documents>
 PendingDeclaration waiting(Documents& documents, PeriodApproverTable& approvers, ApprovalOptions approval) {
-    const char* approveAllRoutine = approval.kind.approveAll;
     return {
         .approval = std::move(approval),
         .columns = {{"Employee ID", approvers.EmpID}, {"Payment ID", approvers.PmtID, "@n_6"}, {"Name", EMP.EmpName}},
         .filter = equals(documents.PmtID, Glo.CurrentPmt),
-        .approveAll = [approveAllRoutine, period = Glo.CurrentPmt.get()](const PendingSearch& search) {
-            callRoutine(approveAllRoutine, Glo.SiteID1, Glo.SiteID2, Glo.Entity1, Glo.Entity2, period, Glo.CurrentLogin,
-                        search.pattern, search.sortColumn);
-        }};
+        .period = Glo.CurrentPmt.get()};
 }
 
 ApprovalOptions adPayrollInTray() {
