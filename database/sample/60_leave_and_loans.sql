@@ -48,7 +48,8 @@ BEGIN
         END IF;
         CALL PY_CreateApprovers(PY_ApprovalCodeLoan(), period.PmtID, '{E00012,E00016}');
         FOREACH approver IN ARRAY ARRAY['ANI', 'BUDI'] LOOP
-            CALL PY_Loan_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', period.PmtID, approver, NULL, 'E00012', 2);
+            PERFORM PY_Loan_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', period.PmtID, approver,
+                                       ARRAY(SELECT own FROM PY_LoanApproval own WHERE EmpID = 'E00012'));
         END LOOP;
         UPDATE PY_LeaveApproval SET Approved = 1, ApprovedDate = period.MDate1
         WHERE DocNo IN (SELECT DocNo FROM PY_Leave WHERE PeriodID = period.PeriodID) AND DocNo <> 'LV000002';

@@ -1,9 +1,9 @@
 #include "additions_deductions/additions_deductions.h"
 #include "additions_deductions/entered_amounts.h"
 #include "approval/list_approval.h"
-#include "approval/payroll_rules.h"
 #include "frame/list_window.h"
 #include "frame/row_security.h"
+#include "payroll/payroll_approval.h"
 #include "tables/additions_deductions/PY_ADPayroll.h"
 
 namespace qarmo {
@@ -48,12 +48,13 @@ private:
         return button;
     }
 
-    ListApproval approval_{list,
-                           {.kind = ApprovalKind::adPayroll(),
-                            .refusal = adPayrollRefusal(LinesAsked::AfterPayroll),
-                            .refusalFails = showBehind(approvalFailed),
-                            .writeFails = showBehind(approvalFailed),
-                            .followUp = recalculateAfterADPayroll}};
+    static ApprovalOptions approvalOptions() {
+        ApprovalOptions options = adPayrollApproval(LinesAsked::AfterPayroll);
+        options.refusalFails = options.writeFails = showBehind(approvalFailed);
+        return options;
+    }
+
+    ListApproval approval_{list, approvalOptions()};
 };
 
 } // namespace

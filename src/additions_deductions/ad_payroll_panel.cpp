@@ -1,24 +1,25 @@
 #include "additions_deductions/ad_payroll_panel.h"
 
-#include "approval/payroll_rules.h"
+#include "payroll/payroll_approval.h"
 #include "tables/additions_deductions/PY_ADPayroll.h"
 
 namespace qarmo {
 
 ADPayrollPanel::ADPayrollPanel(ListDeclaration declaration, std::string errorPrefix, ApprovalTab::Wording wording)
-    : lines{std::move(declaration)}, approval{{.kind = ApprovalKind::adPayroll(),
-                                               .guard =
-                                                   [this](Decision decision) {
-                                                       approving_ = decision == Decision::Approve;
-                                                       return true;
-                                                   },
-                                               .refusal = adPayrollRefusal(LinesAsked::First),
-                                               .refusalFails = showBehind(std::move(errorPrefix)),
-                                               .followUp = recalculateAfterADPayroll,
-                                               .done = [this] { justApproved_ = approving_; }},
-                                              std::move(wording)} {
+    : lines{std::move(declaration)}, approval{approvalOptions(std::move(errorPrefix)), std::move(wording)} {
     lines.control().enabledWhen([this] { return PAPY.Approved != 1 && !justApproved_; });
     lines.onRow([] { PAPY.reread(); });
+}
+
+ApprovalOptions ADPayrollPanel::approvalOptions(std::string errorPrefix) {
+    ApprovalOptions options = adPayrollApproval(LinesAsked::First);
+    options.guard = [this](Decision decision) {
+        approving_ = decision == Decision::Approve;
+        return true;
+    };
+    options.refusalFails = showBehind(std::move(errorPrefix));
+    options.done = [this] { justApproved_ = approving_; };
+    return options;
 }
 
 Controls ADPayrollPanel::content(Controls general, std::string controlPrompt) {

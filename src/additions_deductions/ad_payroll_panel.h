@@ -17,6 +17,8 @@ public:
     ApprovalTab approval;
 
 private:
+    ApprovalOptions approvalOptions(std::string errorPrefix);
+
     bool approving_ = false;
     /// The user's own approval locks the lines at once, though other approvers may be missing.
     bool justApproved_ = false;

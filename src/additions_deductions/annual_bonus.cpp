@@ -1,8 +1,8 @@
 // The bonus that is typed into the payroll itself, in a period whose bonus is entered by hand.
 #include "additions_deductions/additions_deductions.h"
 #include "additions_deductions/entered_amounts.h"
-#include "approval/payroll_rules.h"
 #include "common/payroll_grouping.h"
+#include "common/payroll_recalculation.h"
 #include "frame/form.h"
 #include "frame/list_window.h"
 #include "frame/lookup.h"

@@ -1,6 +1,5 @@
 #include "additions_deductions/entered_amounts.h"
 
-#include "approval/kinds.h"
 #include "common/pay_codes.h"
 #include "platform/window/messages.h"
 #include "tables/additions_deductions/PY_ADPayroll.h"
@@ -56,8 +55,7 @@ bool holdToLimit(ValueFormula formula) {
 }
 
 bool approvalHasBegun() {
-    return PAPY.Approved == 1 ||
-           countRows(PAPYA, ApprovalKind::adPayroll().approverRows() && equals(PAPYA.Approved, 1)) > 0;
+    return PAPY.Approved == 1 || countRows(PAPYA, belongsTo(PAPYA, PAPY) && equals(PAPYA.Approved, 1)) > 0;
 }
 
 Control kindOfLine() {

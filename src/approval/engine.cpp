@@ -3,9 +3,6 @@
 #include "frame/procedure.h"
 #include "platform/values/text.h"
 #include "tables/payroll/PY_PmtPeriod.h"
-#include "tables/suite/KVAPPROVALSETDTL.h"
-
-#include <fmt/format.h>
 
 namespace qarmo {
 namespace {
@@ -48,99 +45,39 @@ private:
     /// Thrown, so that the transaction is over before the user is told.
     struct Refusal {
         std::string text;
-        std::string caption = "Warning";
+        std::string caption;
     };
-
-    [[noreturn]] static void deny(std::string reason, std::string caption = "Warning") {
-        throw Refusal{accessDenied(reason), std::move(caption)};
-    }
 
     void write() {
         Transaction transaction;
         // The first lock, as in every routine that approves payroll: the two wait for each other, and cannot deadlock.
         callRoutine("PY_TakeTurn");
-        refuseAsStored();
         onError_ = &options_.writeFails;
         if (approving_ && options_.storeEdits)
             options_.storeEdits();
         // The row may have been marked, replaced or removed since the window showed it.
         if (row_.fetchWhere(approver(number_)) && mayActOn(row_) && (row_.Approved == 1) != approving_) {
-            checkOrder();
+            // Asked apart before the routine asks them again, so that the user learns which refused, or failed.
+            onError_ = &options_.refusalFails;
+            refuse(kind_.refusalOf(number_, approving_), "Warning");
+            onError_ = &options_.orderFails;
+            refuse(kind_.turnRefusal(number_, row_.GroupNo, approving_, options_.firstGroupPasses),
+                   approving_ ? options_.outOfTurnCaption : "Warning");
             onError_ = &options_.writeFails;
-            approving_ ? approve() : unapprove();
+            kind_.decide(number_, approving_, options_.firstGroupPasses);
         }
         if (!approving_ && options_.storeEdits)
             options_.storeEdits();
-        onError_ = &options_.followUpFails;
-        if (kind_.documents.reread()) {
-            if (options_.followUp)
-                options_.followUp();
-            if (!approving_ && options_.takeBack)
-                options_.takeBack();
-        }
-        onError_ = &options_.recalculateFails;
-        if (options_.recalculate)
-            options_.recalculate();
+        kind_.documents.reread();
         transaction.commit();
     }
 
-    void refuseAsStored() {
-        onError_ = &options_.refusalFails;
-        if (!options_.refusal)
-            return;
-        if (std::string text = options_.refusal(approving_ ? Decision::Approve : Decision::Unapprove); !text.empty())
-            throw Refusal{std::move(text)};
+    static void refuse(std::string text, const std::string& caption) {
+        if (!text.empty())
+            throw Refusal{std::move(text), caption};
     }
 
     [[nodiscard]] Sql approver(int number) const { return kind_.approverRows() && equals(row_.ApproverNo, number); }
-
-    void checkOrder() {
-        onError_ = &options_.setFails;
-        KVAPPROVALSETDTL set;
-        if (!set.fetch(kind_.ask(kind_.setFunction)) || set.Sequential != 1)
-            return;
-        onError_ = &options_.orderFails;
-        set.GroupApproval != 0 ? checkGroupsTurn() : checkUsersTurn();
-    }
-
-    void checkGroupsTurn() const {
-        if (approving_) {
-            const bool allowed = kind_.ask(kind_.approveFunction, {number_, row_.GroupNo}) != 0;
-            if (!allowed && !(options_.firstGroupPasses && row_.GroupNo == 1))
-                deny("Another group must approve first.");
-        } else if (kind_.ask(kind_.unapproveFunction, {row_.GroupNo.value()}) == 0) {
-            deny("Another group must unapprove first.");
-        }
-    }
-
-    void checkUsersTurn() const {
-        if (kind_.isTurn(number_, row_.GroupNo, approving_))
-            return;
-        if (approving_)
-            deny("Another user must approve first.", options_.outOfTurnCaption);
-        deny("Another user must unapprove first.");
-    }
-
-    void approve() {
-        row_.Approved = 1;
-        row_.ApprovedDate = Date::today();
-        row_.update();
-    }
-
-    void unapprove() {
-        if (!isOwn(row_))
-            logSupervisor();
-        row_.Approved = 0;
-        row_.ApprovedDate.clear();
-        row_.update();
-    }
-
-    void logSupervisor() const {
-        const std::string entry =
-            fmt::format("Supervisor ({}) unapproves A/D Payroll Employee {}{}{}", login(), kind_.employee.get(),
-                        kind_.loggedAt, kind_.documents.keyFields().back()->value().text());
-        callRoutine("KVInsert_KVExceptionLog", 0, entry, "PY", "Transaction", kind_.name);
-    }
 
     const ApprovalOptions& options_;
     const ApprovalKind& kind_;
@@ -152,10 +89,6 @@ private:
 };
 
 } // namespace
-
-std::string accessDenied(std::string_view reason) {
-    return "Access denied !|" + std::string{reason};
-}
 
 void showFileError(const DatabaseError& error) {
     plainMessage(error.what(), "File Error", Icon::Stop);

@@ -3,8 +3,9 @@
 #include "approval/kinds.h"
 #include "platform/window/control.h"
 
-// The one set of rules by which an approver marks a document or takes the mark back. Whether the document as a whole
-// is approved is the database's decision. A window states its ApprovalOptions and hands them to one of:
+// The one set of rules by which an approver marks a document or takes the mark back. What that asks and does is the
+// kind's routine in the database, and whether the document as a whole is approved is the database's decision. A window
+// starts from its kind's ApprovalOptions, adds its own, and hands them to one of:
 //
 //     ApprovalTab     a form's tab: the approvers, the set's characteristic, Approve / Unapprove
 //     ListApproval    a list's Approve button
@@ -23,39 +24,29 @@ OnError showBehind(std::string prefix);
 
 /// All but `kind` may be left out. They are listed in the order in which a press uses them.
 struct ApprovalOptions {
+    /// What approving the document asks and does: the kind's own definition.
     ApprovalKind kind;
     /// The window's own checks. It shows its own refusal.
     std::function<bool(Decision)> guard;
 
-    // From here to recalculate all is one transaction, in which no message may be shown.
-    /// Checks of what is stored, made in the press's turn, so that what others approve meanwhile cannot slip past
-    /// them: the refusal's text, lines joined by |, or empty.
-    std::function<std::string(Decision)> refusal;
-    OnError refusalFails = showFileError;
+    // From here to the kind's routine all is one transaction, in which no message may be shown.
     /// Writes what the user has changed in the document: before an approval, after an unapproval.
     Handler storeEdits;
-    OnError setFails = abandon;
+    /// The kind's checks of what is stored, made in the press's turn, so that what others approve meanwhile cannot
+    /// slip past them.
+    OnError refusalFails = showFileError;
+    /// Whose turn it is.
     OnError orderFails = showFileError;
-    /// The caption of "Another user must approve first."
+    /// The caption of a refusal by the order of an approval.
     std::string outOfTurnCaption = "Warning";
-    /// Group 1 is not refused, whatever the database answers.
+    /// In a set by group, group 1 is not refused, whatever the order says.
     bool firstGroupPasses = false;
+    /// The edits, and the kind's routine, which checks again, marks the row and follows up.
     OnError writeFails = abandon;
-    /// Runs with the document read again, and so with its new approved flag.
-    Handler followUp;
-    /// Then, after an unapproval only: takes back what the approval gave the document.
-    Handler takeBack;
-    OnError followUpFails = abandon;
-    /// A last step, for a window that reports its errors apart.
-    Handler recalculate;
-    OnError recalculateFails = abandon;
 
     /// After a press that went through, and the reload of the window's lists.
     Handler done;
 };
-
-/// The text of most refusals of a press.
-std::string accessDenied(std::string_view reason);
 
 /// Whether the user may act on the approver row in the buffer: it is the user's own, or a supervisor takes it back.
 bool mayActOn(const ApproverTable& row);

@@ -1,29 +1,9 @@
 #include "approval/kinds.h"
 
-#include "tables/additions_deductions/PY_ADPayroll.h"
-#include "tables/additions_deductions/PY_ADPayrollApproval.h"
-#include "tables/leave_loans/PY_Leave.h"
-#include "tables/leave_loans/PY_LeaveApproval.h"
-#include "tables/leave_loans/PY_Loan.h"
-#include "tables/leave_loans/PY_LoanApproval.h"
-#include "tables/payroll/PY_Payroll.h"
-#include "tables/payroll/PY_PayrollApproval.h"
+#include "platform/tenvi/session.h"
 
 namespace qarmo {
 namespace {
-
-/// A document that an employee has once in a payment period.
-template <class Documents>
-ApprovalKind periodKind(const char* code, const char* name, Documents& documents, PeriodApproverTable& approvers) {
-    return {.code = code,
-            .name = name,
-            .loggedAt = " at payment Period ",
-            .documents = documents,
-            .employee = documents.EmpID,
-            .approved = documents.Approved,
-            .approvers = approvers,
-            .approverKey = {&approvers.EmpID, &approvers.PmtID}};
-}
 
 /// One condition for each column of the key, from the approver table's column and the document's.
 template <class Compare>
@@ -45,39 +25,13 @@ std::vector<Sql> documentOfTurn(const ApprovalKind& kind, Sql employee, Piece pi
             byNumber ? piece(*key.front()) : Sql{"null"}};
 }
 
+/// Over the document's approver row of this number.
+Sql ofApprover(const ApprovalKind& kind, const Sql& what, int approverNo) {
+    return {"select ? from ? where ?", what, kind.approvers.source(),
+            kind.approverRows() && equals(kind.approvers.ApproverNo, approverNo)};
+}
+
 } // namespace
-
-ApprovalKind ApprovalKind::payroll() {
-    ApprovalKind kind = periodKind("PY", "Payroll", PYR, PYRA);
-    kind.postedWith = &PYR.PmtID;
-    return kind;
-}
-
-ApprovalKind ApprovalKind::adPayroll() {
-    ApprovalKind kind = periodKind("PA", "A/D Payroll", PAPY, PAPYA);
-    kind.postedWith = &PAPY.PmtID;
-    return kind;
-}
-
-ApprovalKind ApprovalKind::loan() {
-    ApprovalKind kind = periodKind("PN", "Loan", PYL, PYLA);
-    kind.loggedAt = " at PmtID ";
-    return kind;
-}
-
-ApprovalKind ApprovalKind::leave() {
-    return {.code = "PL",
-            .name = "Leave",
-            .loggedAt = " at Leave No ",
-            .documents = LEA,
-            .employee = LEA.EmpID,
-            .approved = LEA.Approved,
-            .approvers = LEAA,
-            .approverKey = {&LEAA.DocNo},
-            .setFunction = "PY_GetPKLeave_Approval",
-            .approveFunction = "PY_KV_AllowedToApprove",
-            .unapproveFunction = "PY_KV_AllowedToUnapprove"};
-}
 
 Sql ApprovalKind::approverRows() const {
     return keyMatches(*this, equals);
@@ -96,13 +50,30 @@ Sql ApprovalKind::isGroupsTurn() const {
             Sql::joined(arguments)};
 }
 
-bool ApprovalKind::isTurn(int approverNo, int groupNo, bool approving) const {
+Sql ApprovalKind::approverRow() const {
+    return Sql::name(approvers.prefix());
+}
+
+std::string ApprovalKind::turnRefusal(int approverNo, int groupNo, bool approving, bool firstGroupPasses) const {
     const auto value = [](const Field& column) { return Sql::piece(column.value()); };
     // A leave document's employee is the stored one, which the routine reads itself.
     const bool byNumber = documents.keyFields().size() == 1;
     std::vector<Sql> arguments = documentOfTurn(*this, byNumber ? Sql{"null"} : value(employee), value);
-    arguments.insert(arguments.end(), {Sql::piece(approverNo), Sql::piece(groupNo), Sql::piece(approving)});
-    return selectValue<bool>({"select PY_IsTurn(?)", Sql::joined(arguments)});
+    arguments.insert(arguments.end(), {Sql::piece(approverNo), Sql::piece(groupNo), Sql::piece(approving),
+                                       Sql::piece(firstGroupPasses)});
+    return selectValue<std::string>({"select PY_TurnRefusal(?)", Sql::joined(arguments)});
+}
+
+std::string ApprovalKind::refusalOf(int approverNo, bool approving) const {
+    return refusal ? selectValue<std::string>(ofApprover(*this, refusal(approverRow(), approving), approverNo)) : "";
+}
+
+void ApprovalKind::decide(int approverNo, bool approving, bool firstGroupPasses) const {
+    const Sql rows{"array_agg(?)", approverRow()};
+    execute(ofApprover(*this,
+                       routineCall(decision, {rows, Sql::piece(approving), Sql::piece(Glo.CurrentLogin),
+                                              Sql::piece(firstGroupPasses)}),
+                       approverNo));
 }
 
 int ApprovalKind::ask(std::string_view function, const std::vector<Value>& arguments) const {

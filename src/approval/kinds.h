@@ -1,32 +1,32 @@
 #pragma once
 
-#include "tables/payroll/ApproverTable.h"
+#include "tables/payroll/PeriodApproverTable.h"
+
+#include <functional>
 
 namespace qarmo {
 
 /// A kind of document that is approved. "The document" is always the one in this thread's buffer of its table.
+/// What approving one asks and does is the kind's routines in the database; each kind's folder defines its own.
 struct ApprovalKind {
-    static ApprovalKind payroll();
-    static ApprovalKind adPayroll();
-    static ApprovalKind leave();
-    static ApprovalKind loan();
-
     /// Selects the document's rows of the approver table.
     [[nodiscard]] Sql approverRows() const;
     /// Joins the two tables.
     [[nodiscard]] Sql documentOfApprover() const;
     /// Holds for an approver row whose group may approve now.
     [[nodiscard]] Sql isGroupsTurn() const;
-    /// Whether the document's approver of this number and group may approve, or else unapprove, now.
-    [[nodiscard]] bool isTurn(int approverNo, int groupNo, bool approving) const;
+    /// The approver row as a whole, in a statement over the approver table: the kind's routines take it so.
+    [[nodiscard]] Sql approverRow() const;
+    /// Why the document's approver of this number and group may not approve, or else unapprove, now; empty when he may.
+    [[nodiscard]] std::string turnRefusal(int approverNo, int groupNo, bool approving, bool firstGroupPasses) const;
+    /// Why the kind's checks of what is stored refuse the document's approver of this number; empty when they do not.
+    [[nodiscard]] std::string refusalOf(int approverNo, bool approving) const;
+    /// The kind's routine: checks, marks and follows up the document's approver row of this number.
+    void decide(int approverNo, bool approving, bool firstGroupPasses) const;
     /// Calls a function that takes the document's key, the kind's code and these further arguments.
     [[nodiscard]] int ask(std::string_view function, const std::vector<Value>& arguments = {}) const;
 
     const char* code;
-    /// In the exception log: the kind's name, and what stands before the last column of a document's key.
-    const char* name;
-    const char* loggedAt;
-
     Table& documents;
     const TextField& employee;
     /// Kept by the database, never written here.
@@ -35,11 +35,32 @@ struct ApprovalKind {
     /// The approver table's columns that hold the document's key.
     std::vector<const Field*> approverKey;
 
+    /// The kind's routine that checks, marks and follows up approver rows. It takes an array of them, whether they are
+    /// approved, the login and whether the first group of a set by group may always approve.
+    const char* decision = nullptr;
+    /// Approve All of the kind's pending list.
+    const char* approveAll = nullptr;
+    /// The kind's checks of what is stored, of an approver row and whether it is approved: the refusal, or null.
+    /// Those that the kind's routine makes besides the order; none when it is empty.
+    std::function<Sql(const Sql& approverRow, bool approving)> refusal;
+
     const char* setFunction = "GetPK_Approval";
-    const char* approveFunction = "KV_AllowedToApprove";
-    const char* unapproveFunction = "KV_AllowedToUnapprove";
     /// If given, an approval cannot be taken back once this payment period is posted.
     const IntegerField* postedWith = nullptr;
 };
+
+/// A document that an employee has once in a payment period.
+template <class Documents>
+ApprovalKind periodKind(const char* code, Documents& documents, PeriodApproverTable& approvers, const char* decision,
+                        const char* approveAll) {
+    return {.code = code,
+            .documents = documents,
+            .employee = documents.EmpID,
+            .approved = documents.Approved,
+            .approvers = approvers,
+            .approverKey = {&approvers.EmpID, &approvers.PmtID},
+            .decision = decision,
+            .approveAll = approveAll};
+}
 
 } // namespace qarmo

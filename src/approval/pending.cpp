@@ -4,12 +4,9 @@
 #include "frame/row_security.h"
 #include "platform/values/text.h"
 
-#include <algorithm>
-
 namespace qarmo {
 
 PendingList::PendingList(PendingDeclaration declaration) : pending_{std::move(declaration)}, list{waitingRows()} {
-    pending_.approval.setFails = showFileError;
     pending_.approval.outOfTurnCaption = "Error";
     pending_.approval.firstGroupPasses = true;
     list.onRow([this] {
@@ -39,23 +36,16 @@ Control PendingList::panel() {
     return column({list.panel(), buttons.enabledWhen([this] { return list.hasRow(); })});
 }
 
-PendingSearch PendingList::search() const {
-    const auto sorted = std::ranges::find(pending_.columns, list.sortedField(), &Column::field);
-    PendingSearch search{.pattern = trimmedRight(list.searchText()),
-                         .date = Date::today(),
-                         .sortColumn = static_cast<int>(sorted - pending_.columns.begin()) + 1};
-    if (search.pattern.empty())
-        return search;
-    const Field::Type type = list.sortedField()->type();
-    if (type == Field::Type::Date)
-        search.date = Picture{"@D10-"}.parse(search.pattern).as<Date>();
-    if (type == Field::Type::Date || type == Field::Type::Text)
-        search.pattern += '%';
-    return search;
-}
-
 void PendingList::approveAll() {
-    attemptOrFileError([this] { pending_.approveAll(search()); });
+    const ApprovalKind& kind = pending_.approval.kind;
+    // An empty array, where the list shows nothing: without one, Approve All would take every waiting row.
+    const Sql shown{"(?)", list.shown({"coalesce(array_agg(?), '{}')", kind.approverRow()})};
+    attemptOrFileError([&] {
+        execute({"select ?",
+                 routineCall(kind.approveAll, {Sql::piece(Glo.SiteID1), Sql::piece(Glo.SiteID2),
+                                               Sql::piece(Glo.Entity1), Sql::piece(Glo.Entity2),
+                                               Sql::piece(pending_.period), Sql::piece(Glo.CurrentLogin), shown})});
+    });
     Window::current().refresh();
 }
 

@@ -6,16 +6,6 @@
 
 namespace qarmo {
 
-/// What the user has searched a pending list for, as the Approve All routines take it.
-struct PendingSearch {
-    /// Empty, a whole number, or a beginning followed by "%".
-    std::string pattern;
-    /// The date searched for, or else today.
-    Date date;
-    /// From 1.
-    int sortColumn;
-};
-
 struct PendingDeclaration {
     /// The captions and the error handling that the pending windows have in common are set for it.
     ApprovalOptions approval;
@@ -24,11 +14,12 @@ struct PendingDeclaration {
     std::vector<Join> joins;
     /// Keeps the documents of the current period.
     Sql filter;
-    /// Calls the kind's Approve All routine.
-    std::function<void(const PendingSearch&)> approveAll;
+    /// That period, as the kind's Approve All takes it: the list's, whichever is current by the time it is pressed.
+    Value period;
 };
 
-/// The documents of one kind that wait for the user's approval now, with Approve and Approve All.
+/// The documents of one kind that wait for the user's approval now, with Approve and Approve All, which takes the rows
+/// that the list shows.
 /// The current one stands in its buffer, which is empty when there is none; follow it with list.onRow().
 class PendingList {
 public:
@@ -39,7 +30,6 @@ public:
 
 private:
     [[nodiscard]] ListDeclaration waitingRows() const;
-    [[nodiscard]] PendingSearch search() const;
     void approveAll();
 
     PendingDeclaration pending_;

@@ -2,24 +2,19 @@
 
 #include "approval/engine.h"
 
-// What the form, the list and the pending window ask before they approve a leave document or a loan, and do
-// afterwards. Each works on the document in its buffer; a guard shows its refusal, or a database error, and answers
-// false; a refusal of the press answers its text.
+// What approving a leave document and a loan is: every window that approves one starts from these, and Approve All
+// calls the same routine of the database. Besides, what the leave and loan windows ask of the document in their buffer.
 namespace qarmo {
+
+/// Of the leave document in its buffer.
+ApprovalOptions leaveApproval();
+/// Of the loan in its buffer.
+ApprovalOptions loanApproval();
 
 bool refuseToDeleteApproved(const IntegerField& approved);
 
 bool isLeaveTaken();
 /// The days on which the employee was at work inside the leave's span.
 int attendanceDuringLeave();
-
-bool leaveAvoidsAttendance(std::string_view errorPrefix);
-/// For ApprovalOptions::refusal: neither an approval nor an unapproval of leave that an approved payroll pays. Asked in
-/// the press's turn, so that a payroll approved meanwhile is seen.
-std::string refusalOfPaidLeave(Decision decision);
-void recalculateAfterLeave();
-
-/// Guards a loan against the payrolls that pay it out or deduct it, and keeps its invoice and those payrolls in step.
-ApprovalOptions loanApproval();
 
 } // namespace qarmo

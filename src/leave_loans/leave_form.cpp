@@ -12,8 +12,6 @@
 #include "tables/attendance/PY_Shift.h"
 #include "tables/leave_loans/PY_Leave.h"
 #include "tables/leave_loans/PY_LeaveType.h"
-#include "tables/organisation/PY_Setup.h"
-#include "tables/organisation/codes.h"
 #include "tables/suite/KVPeriod.h"
 
 namespace qarmo {
@@ -82,11 +80,6 @@ void warnBeyondEntitlement() {
     const Decimal asked = LEA.LeaveProposed - LEA.loadedValue(LEA.LeaveProposed).as<Decimal>();
     if (entitled - takenThisYear < asked)
         message("Leave taken has been pass the annualy Leave limit", "Information!", Icon::Information);
-}
-
-void recalculateIfRecapitulated() {
-    if (lookUp(SET.ATTENDANCECALC, {}).as<AttendanceCalc>() == AttendanceCalc::FromAttendance)
-        recalculateAfterLeave();
 }
 
 class LeaveForm : public Form {
@@ -248,8 +241,7 @@ private:
     bool mayDelete() override { return !refuseToDeleteApproved(LEA.Approved); }
 
     bool mayDecide(Decision decision) {
-        return decision == Decision::Unapprove ||
-               (entriesComplete() && leaveAvoidsAttendance(errorPrefix) && (viewing() || check()));
+        return decision == Decision::Unapprove || (entriesComplete() && (viewing() || check()));
     }
 
     static void storeEdits() {
@@ -258,15 +250,17 @@ private:
         LEA.update();
     }
 
+    ApprovalOptions approvalOptions() {
+        ApprovalOptions options = leaveApproval();
+        options.guard = [this](Decision decision) { return mayDecide(decision); };
+        options.storeEdits = storeEdits;
+        options.refusalFails = options.writeFails = showBehind(errorPrefix);
+        return options;
+    }
+
     LeaveEntries entries_{codeTexts};
     LeaveSpan span_;
-    ApprovalTab approval_{{.kind = ApprovalKind::leave(),
-                           .guard = [this](Decision decision) { return mayDecide(decision); },
-                           .refusal = refusalOfPaidLeave,
-                           .refusalFails = showBehind(errorPrefix),
-                           .storeEdits = storeEdits,
-                           .writeFails = showBehind(errorPrefix),
-                           .followUp = recalculateIfRecapitulated}};
+    ApprovalTab approval_{approvalOptions()};
     BalanceEffect effect_;
     Decimal balance_;
     std::string acceptedNumber_;

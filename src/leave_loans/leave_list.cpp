@@ -10,10 +10,6 @@
 namespace qarmo {
 namespace {
 
-bool mayApprove(Decision) {
-    return leaveAvoidsAttendance("Error on TPYLeave1 - ");
-}
-
 ListDeclaration leaveOfCurrentPeriod() {
     return {.table = LEA,
             .columns = {Column{"A", LEA.Approved}.tick(),
@@ -43,16 +39,15 @@ public:
     }
 
 private:
-    ListApproval approval_{list,
-                           {.kind = ApprovalKind::leave(),
-                            .guard = mayApprove,
-                            .refusal = refusalOfPaidLeave,
-                            .refusalFails = showBehind("Error on TPYLeave2 - "),
-                            .setFails = showBehind("Error on TPYLeave3 - "),
-                            .orderFails = showBehind("Error on TPYLeave4 - "),
-                            .writeFails = showBehind("Error on TPYLeave - "),
-                            .followUp = recalculateAfterLeave,
-                            .followUpFails = showBehind("Error on TPYLeave5 - ")}};
+    static ApprovalOptions approvalOptions() {
+        ApprovalOptions options = leaveApproval();
+        options.refusalFails = showBehind("Error on TPYLeave2 - ");
+        options.orderFails = showBehind("Error on TPYLeave4 - ");
+        options.writeFails = showBehind("Error on TPYLeave - ");
+        return options;
+    }
+
+    ListApproval approval_{list, approvalOptions()};
 };
 
 /// The database carries the approver rows along.

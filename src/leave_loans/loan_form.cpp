@@ -248,8 +248,6 @@ private:
         options.guard = [](Decision decision) { return decision == Decision::Unapprove || termsComplete(); };
         if (!viewing())
             options.storeEdits = [] { PYL.update(); };
-        options.setFails = showFileError;
-        options.recalculateFails = showBehind("Error - FPYLoan ");
         return options;
     }
 

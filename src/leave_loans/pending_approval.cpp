@@ -29,31 +29,20 @@ const Choices interestTypes{{"No Interest", InterestType::None},
                             {"Interest Lump Sum", InterestType::LumpSum},
                             {"Interest Each Installment", InterestType::EachInstalment}};
 
-/// The period is that of the list, whichever is current by the time the button is pressed.
-std::function<void(const PendingSearch&)> approveAllBy(const char* routine, int period) {
-    return [routine, period](const PendingSearch& search) {
-        callRoutine(routine, Glo.SiteID1, Glo.SiteID2, Glo.Entity1, Glo.Entity2, period, Glo.CurrentLogin, search.date,
-                    search.pattern, search.sortColumn);
-    };
-}
-
 PendingDeclaration waitingLeave() {
-    return {.approval = {.kind = ApprovalKind::leave(),
-                         .guard = [](Decision) { return leaveAvoidsAttendance(errorPrefix); },
-                         .refusal = refusalOfPaidLeave,
-                         .refusalFails = showBehind(errorPrefix),
-                         .writeFails = showFileError,
-                         .followUp = recalculateAfterLeave},
+    ApprovalOptions approval = leaveApproval();
+    approval.refusalFails = showBehind(errorPrefix);
+    return {.approval = std::move(approval),
             .columns = {{"From Date", LEA.LeaveDate}, {"To Date", LEA.ToLeaveDate}, {"Document No", LEA.DocNo}},
             .filter = equals(LEA.PeriodID, Glo.CurrentPeriod),
-            .approveAll = approveAllBy("PY_Leave_ApproveAll", Glo.CurrentPeriod)};
+            .period = Glo.CurrentPeriod.get()};
 }
 
 PendingDeclaration waitingLoans() {
     return {.approval = loanApproval(),
             .columns = {{"Date", PYL.TrDate}, {"Employee ID", PYL.EmpID}, {"Payment ID", PYL.PmtID}},
             .filter = equals(PYL.PmtID, Glo.CurrentPmt),
-            .approveAll = approveAllBy("PY_Loan_ApproveAll", Glo.CurrentPmt.get())};
+            .period = Glo.CurrentPmt.get()};
 }
 
 class PendingLeaveAndLoans : public PendingWindow {

@@ -1,7 +1,8 @@
 #include "approval/approval_tab.h"
-#include "approval/payroll_rules.h"
+#include "common/payroll_recalculation.h"
 #include "frame/form.h"
 #include "payroll/payroll.h"
+#include "payroll/payroll_approval.h"
 #include "payroll/payroll_tabs.h"
 #include "pickers/period_filters.h"
 #include "tables/employees/PY_Employee.h"
@@ -28,13 +29,6 @@ void keepWithin(AmountField& amount, Decimal limit) {
         return;
     amount.set(PYR.loadedValue(amount));
     control(amount).focus();
-}
-
-void settlePayment() {
-    if (PYR.Approved == 1)
-        allocatePaymentIfApproved();
-    else
-        callRoutine("PY_DeletePayment", PYR.EmpID, PYR.PmtID);
 }
 
 /// Only the columns that the clerk has changed are ever written, so the form undoes nobody else's work.
@@ -163,16 +157,20 @@ private:
         return open_;
     }
 
+    ApprovalOptions approvalOptions() {
+        ApprovalOptions options = payrollApproval();
+        options.guard = [this](Decision) { return isStillOpen(); };
+        options.storeEdits = [] { PYR.update(); };
+        options.done = [this] { tabs_.follow(); };
+        return options;
+    }
+
     bool fromHistory_;
     bool open_ = periodIsOpen(PYR.PmtID);
     PayrollTabs tabs_{PYR, PYD, PayrollTabs::Codes::AsDropLists,
                       [this](ListDeclaration& lines) { editLinesWith(lines, FPYPayrollDtl); }};
     ZunSql1 transfers_{transferList()};
-    ApprovalTab approval_{{.kind = ApprovalKind::payroll(),
-                           .guard = [this](Decision) { return isStillOpen(); },
-                           .storeEdits = [] { PYR.update(); },
-                           .followUp = settlePayment,
-                           .done = [this] { tabs_.follow(); }}};
+    ApprovalTab approval_{approvalOptions()};
 };
 
 } // namespace

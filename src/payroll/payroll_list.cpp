@@ -1,8 +1,8 @@
 #include "approval/list_approval.h"
-#include "approval/payroll_rules.h"
 #include "frame/list_window.h"
 #include "frame/row_security.h"
 #include "payroll/payroll.h"
+#include "payroll/payroll_approval.h"
 #include "platform/tenvi/report.h"
 #include "tables/payroll/PY_Payroll.h"
 
@@ -58,7 +58,7 @@ public:
     }
 
 private:
-    ListApproval approval_{list, {.kind = ApprovalKind::payroll(), .followUp = allocatePaymentIfApproved}};
+    ListApproval approval_{list, payrollApproval()};
     bool siteHasPayroll_ = false;
 };
 

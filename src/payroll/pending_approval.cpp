@@ -1,6 +1,6 @@
-#include "approval/payroll_rules.h"
 #include "approval/pending.h"
 #include "payroll/payroll.h"
+#include "payroll/payroll_approval.h"
 #include "payroll/payroll_tabs.h"
 #include "tables/additions_deductions/PY_ADPayroll.h"
 #include "tables/additions_deductions/PY_ADPayrollApproval.h"
@@ -17,16 +17,18 @@ namespace {
 
 /// The employee and period are shown from the approver row, the list's own table, whose index gives the list's order.
 template <class Documents>
-PendingDeclaration waiting(Documents& documents, PeriodApproverTable& approvers, const char* approveAllRoutine,
-                           const ApprovalOptions& approval) {
+PendingDeclaration waiting(Documents& documents, PeriodApproverTable& approvers, ApprovalOptions approval) {
     return {
-        .approval = approval,
+        .approval = std::move(approval),
         .columns = {{"Employee ID", approvers.EmpID}, {"Payment ID", approvers.PmtID, "@n_6"}, {"Name", EMP.EmpName}},
         .filter = equals(documents.PmtID, Glo.CurrentPmt),
-        .approveAll = [approveAllRoutine, period = Glo.CurrentPmt.get()](const PendingSearch& search) {
-            callRoutine(approveAllRoutine, Glo.SiteID1, Glo.SiteID2, Glo.Entity1, Glo.Entity2, period, Glo.CurrentLogin,
-                        search.pattern, search.sortColumn);
-        }};
+        .period = Glo.CurrentPmt.get()};
+}
+
+ApprovalOptions adPayrollInTray() {
+    ApprovalOptions approval = adPayrollApproval(LinesAsked::AfterPayroll);
+    approval.refusalFails = showBehind("Error - TPYApproval ");
+    return approval;
 }
 
 void showWhetherTaxable(ListDeclaration& lines) {
@@ -79,11 +81,7 @@ private:
         return methods.empty() ? PayMethod::NotPaid : methods.back();
     }
 
-    PendingList adPayrolls_{waiting(PAPY, PAPYA, "PY_ADPY_ApproveAll",
-                                    {.kind = ApprovalKind::adPayroll(),
-                                     .refusal = adPayrollRefusal(LinesAsked::AfterPayroll),
-                                     .refusalFails = showBehind("Error - TPYApproval "),
-                                     .followUp = recalculateAfterADPayroll})};
+    PendingList adPayrolls_{waiting(PAPY, PAPYA, adPayrollInTray())};
     ZunSql1 adLines_{
         {.table = PAPY2,
          .columns = {{"A/D", PAPY2.AD_}, {"No", PAPY2.ADNo}, {"Name", ADL.ADName}, {"Amount", PAPY2.Amount_}},
@@ -91,8 +89,7 @@ private:
          .parent = &adPayrolls_.list,
          .liveFilter = [] { return belongsTo(PAPY2, PAPY); }}};
 
-    PendingList payrolls_{waiting(PYR, PYRA, "PY_PY_ApproveAll",
-                                  {.kind = ApprovalKind::payroll(), .followUp = allocatePaymentIfApproved})};
+    PendingList payrolls_{waiting(PYR, PYRA, payrollApproval())};
     PayrollTabs tabs_{PYR, PYD, PayrollTabs::Codes::AsDropLists, showWhetherTaxable};
     ZunSql1 transfers_{{.table = PBD,
                         .columns = {{"No", PBD.BankNo},

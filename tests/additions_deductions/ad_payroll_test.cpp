@@ -346,7 +346,7 @@ TEST_F(ADPayroll, AFixedBonusIsPaidOnceBesideAnApprovedEntry) {
     givenJanuary();
     given("update PY_ADPayrollDtl set Amount_ = 2000000 where AD_ = 'A' and ADNo = 2");
     for (const char* login : {"ANI", "BUDI"})
-        callRoutine("PY_ADPY_ApproveAll", "HQ", "HQ", "MAIN", "MAIN", 1, login, "", 1);
+        execute({"select PY_ADPY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 1, ?)", login});
     EXPECT_EQ(payrollOf("E1", 1, "TaxAmt, NetPay"), "2050000|19950000");
 }
 

@@ -1,5 +1,6 @@
 #include "approval/approval_tab.h"
 #include "frame/dialog.h"
+#include "leave_loans/approval_rules.h"
 #include "support/company.h"
 #include "support/window_test.h"
 #include "tables/leave_loans/PY_Leave.h"
@@ -10,15 +11,18 @@ namespace {
 /// Leave is the kind whose key and functions differ from the payroll's.
 class LeaveWindow : public Dialog {
 public:
-    explicit LeaveWindow(const Handler& followUp)
-        : Dialog{"Leave"}, approval_{{.kind = ApprovalKind::leave(),
-                                      .followUp = followUp,
-                                      .followUpFails = showBehind("Leave - ")}} {
+    LeaveWindow() : Dialog{"Leave"}, approval_{approvalOptions()} {
         LEA.fetch("LV1");
         setContent({sheet({approval_.tab()})});
     }
 
 private:
+    static ApprovalOptions approvalOptions() {
+        ApprovalOptions options = leaveApproval();
+        options.writeFails = showBehind("Leave - ");
+        return options;
+    }
+
     bool takeOk() override { return true; }
 
     ApprovalTab approval_;
@@ -34,15 +38,13 @@ protected:
               "values ('LV1', 'E1', 313, 2, '2026-01-05'); call PY_CreateLeaveApproval('E1', 'LV1')");
     }
 
-    static std::function<void()> window(const Handler& followUp = {}) {
-        return [followUp] { runWindow<LeaveWindow>("Test", followUp); };
-    }
+    static void window() { runWindow<LeaveWindow>("Test"); }
     static std::string marks() { return textOf({"select Approved from PY_LeaveApproval order by ApproverNo"}); }
 };
 
 TEST_F(ApprovalEngine, GroupsApproveInOrderAndUnapproveInReverse) {
     signInAs("BUDI");
-    Clerk clerk{window()};
+    Clerk clerk{window};
     EXPECT_FALSE(clerk.canUse("Approve"));
     clerk.selectRow("BUDI");
     clerk.press("Approve");
@@ -63,8 +65,10 @@ TEST_F(ApprovalEngine, GroupsApproveInOrderAndUnapproveInReverse) {
 }
 
 TEST_F(ApprovalEngine, AFailedFollowUpLeavesTheRowUnapproved) {
+    given("update KVAPPROVALSETDTL set Partial = 1, Minimal = 1; update PY_Leave set Transcode = 1;"
+          "create or replace procedure PY_RecalpayrollLeave(document text) language sql as 'select 1 / 0'");
     signInAs("ANI");
-    Clerk clerk{window([] { execute({"select 1 / 0"}); })};
+    Clerk clerk{window};
     clerk.press("Approve");
     EXPECT_EQ(clerk.answer(), "Leave - division by zero");
     EXPECT_EQ(marks(), "0\n0");
@@ -72,7 +76,7 @@ TEST_F(ApprovalEngine, AFailedFollowUpLeavesTheRowUnapproved) {
 
 TEST_F(ApprovalEngine, ARowThatHasBecomeAnotherUsersIsLeftAlone) {
     signInAs("ANI");
-    Clerk clerk{window()};
+    Clerk clerk{window};
     given("update PY_LeaveApproval set ApproverID = 'CLERK' where ApproverNo = 1");
     clerk.press("Approve");
     EXPECT_FALSE(clerk.canUse("Approve"));

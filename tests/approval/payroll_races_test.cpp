@@ -130,7 +130,7 @@ protected:
 
     /// As the pending window's Approve All does it.
     static void approveJanuary(Connection& connection) {
-        connection.runScript("call PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 1, 'ANI', '', 1)");
+        connection.runScript("select PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 1, 'ANI')");
     }
 
     const Document& document_;

@@ -202,7 +202,7 @@ TEST_F(RecordedAttendance, ApprovedLeaveReachesPayrollAndBalanceUntilThePayrollI
              call PY_CreateLeaveApproval('E1', 'WAITING');
              call PY_CreateLeaveApproval('E1', 'AT WORK'))");
     createPayroll(1);
-    given("call PY_Leave_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 313, 'ANI', null, '', 1)");
+    given("select PY_Leave_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 313, 'ANI')");
     EXPECT_EQ(textOf("select DocNo from PY_Leave where Approved = 0"), "AT WORK");
     EXPECT_EQ(payrollOf("E1", 1, "Days_Absent, ActualBasePay"), "0|2050000");
     EXPECT_EQ(textOf("select Leave_Taken from PY_EmpBalance"), "1");

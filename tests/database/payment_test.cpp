@@ -81,7 +81,7 @@ protected:
                  call PY_CreateLoanApproval('E1', 1))");
         runYear();
         for (const char* login : {"BUDI", "ANI", "BUDI"})
-            callRoutine("PY_Loan_ApproveAll", "HQ", "HQ", "MAIN", "MAIN", 1, login, Date{}, "", 1);
+            execute({"select PY_Loan_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 1, ?)", login});
     }
 
     static std::string instalments() {

@@ -46,7 +46,7 @@ protected:
         givenEmployee("E3", 2'000'000, "EntityID = 'NORTH', TaxGroupID = 9");
         createPayroll(1);
         for (const char* login : {"ANI", "BUDI"})
-            callRoutine("PY_PY_ApproveAll", "HQ", "HQ", "MAIN", "NORTH", 1, login, "", 1);
+            execute({"select PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'NORTH', 1, ?)", login});
     }
 
     /// Each line with its journal, the journal's entity, and the entity and code of its account.
@@ -78,7 +78,7 @@ TEST_F(Posting, BooksEachAmountOnceAndSplitsTheExpense) {
              values ('E1', 1, '2026-01-10', 313, 3000000, 100000, 3, '2026-02-25');
              call PY_CreateLoanApproval('E1', 1))");
     for (const char* login : {"ANI", "BUDI"})
-        callRoutine("PY_Loan_ApproveAll", "HQ", "HQ", "MAIN", "MAIN", 1, login, Date{}, "", 1);
+        execute({"select PY_Loan_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 1, ?)", login});
     givenApproved(1);
     givenApproved(2);
     given("call PY_BatchPosting(1, 12, 'PAYROLL', 'HQ', 'MAIN')");

@@ -17,8 +17,9 @@ protected:
         createPayroll(1);
     }
 
-    static void approveAll(const char* login, const char* search = "", int column = 1) {
-        callRoutine("PY_PY_ApproveAll", "HQ", "HQ", "MAIN", "MAIN", 1, login, search, column);
+    /// Of the approver rows that a list shows, or without one of all.
+    static void approveAll(const char* login, const Sql& shown = Sql{"null"}) {
+        execute({"select PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 1, ?, ?)", login, shown});
     }
 
     /// The document's flag, then its approvers'.
@@ -105,12 +106,13 @@ TEST_F(StoredPayroll, AClosedPeriodIsRefusedOrPassedOver) {
     EXPECT_EQ(textOf("select EmpID, PmtID from PY_Payroll where PmtID > 1"), "E2|3");
 }
 
-TEST_F(StoredPayroll, IsApprovedInOrderAndOnlyWhatWasSearchedFor) {
+TEST_F(StoredPayroll, IsApprovedInOrderAndOnlyWhatTheListShows) {
     approveAll("BUDI");
     EXPECT_EQ(approvals(), "0|00");
-    approveAll("ANI  ", "sa%", 3);
-    approveAll("ANI", "_%", 1);
-    approveAll("BUDI", "1", 2);
+    approveAll("ANI  ", Sql{"array(select a from PY_PayrollApproval a where EmpID = 'E1')"});
+    approveAll("ANI", Sql{"'{}'"});
+    approveAll("ANI", Sql{"array(select a from PY_PayrollApproval a where EmpID = 'E2' and ApproverID = 'BUDI')"});
+    approveAll("BUDI");
     EXPECT_EQ(approvals() + " " + approvals("E2"), "1|11 0|00");
     given("update PY_PayrollApproval set Approved = 0 where ApproverID = 'BUDI'");
     EXPECT_EQ(approvals(), "0|10");
@@ -152,9 +154,9 @@ TEST_F(StoredPayroll, TakesAnEnteredAmountWhileThatIsApproved) {
              insert into PY_ADPayrollDtl values ('E1', 'STD', 1, 'A', 2, 75000);
              call PY_CreateADPayrollApproval('E1', 1);
              call PY_CreateADPayrollApproval('E2', 1);
-             call PY_ADPY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 1, 'ANI', '', 1))");
+             select PY_ADPY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 1, 'ANI'))");
     EXPECT_EQ(linesOf("E1", 1), "A1 1000000, A2 0");
-    given("call PY_ADPY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 1, 'BUDI', '', 1)");
+    given("select PY_ADPY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 1, 'BUDI')");
     EXPECT_EQ(linesOf("E1", 1), "A1 1000000, A2 75000");
     EXPECT_EQ(textOf("select EmpID from PY_ADPayroll where Approved = 1"), "E1"); // the other has no lines
 }

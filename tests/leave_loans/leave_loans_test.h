@@ -56,7 +56,7 @@ protected:
 
     static void approveAllLeave() {
         for (const char* login : {"ANI", "BUDI"})
-            callRoutine("PY_Leave_ApproveAll", "HQ", "HQ", "MAIN", "MAIN", Glo.CurrentPeriod, login, Date{}, "", 1);
+            execute({"select PY_Leave_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', ?, ?)", Glo.CurrentPeriod, login});
     }
 
     /// Opens the list's current document and presses the button of the signed-in approver's row.

@@ -312,8 +312,8 @@ protected:
     }
 
     static void approveFebruary(Connection& connection) {
-        connection.runScript("call PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 2, 'ANI', '', 1);"
-                             "call PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 2, 'BUDI', '', 1)");
+        connection.runScript("select PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 2, 'ANI');"
+                             "select PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 2, 'BUDI')");
     }
 
     std::optional<Clerk> form;

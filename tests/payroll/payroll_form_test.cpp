@@ -15,7 +15,9 @@ protected:
     }
 
     static void approveE1As(const char* login) {
-        callRoutine("PY_PY_ApproveAll", "", "~", "", "~", 1, login, "E1%", 1);
+        execute(
+            {"select PY_PY_ApproveAll('', '~', '', '~', 1, ?, array(select a from PY_PayrollApproval a where EmpID = 'E1'))",
+             login});
     }
 };
 

@@ -74,7 +74,7 @@ TEST_F(PendingApproval, NothingIsApprovedOutOfTurnOrWithoutTheOrderCheck) {
     EXPECT_EQ(clerk.title(), "Error");
     EXPECT_EQ(clerk.answer(), "Access denied !|Another user must approve first.");
 
-    given("alter function GetPK_Approval rename to Gone");
+    given("alter function PY_TurnRefusal rename to Gone");
     clerk.press("Approve#2");
     EXPECT_EQ(clerk.title(), "File Error");
     clerk.answer();

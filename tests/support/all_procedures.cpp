@@ -129,8 +129,8 @@ BusyCompanyTest::BusyCompanyTest() {
             period PY_PmtPeriod := (select p from PY_PmtPeriod p where PmtID = month);
         begin
             call py_createpayroll(month - 1, 0);
-            call PY_PY_ApproveAll('', '~', '', '~', month - 1, 'ANI', '', 1);
-            call PY_PY_ApproveAll('', '~', '', '~', month - 1, 'BUDI', '', 1);
+            perform PY_PY_ApproveAll('', '~', '', '~', month - 1, 'ANI');
+            perform PY_PY_ApproveAll('', '~', '', '~', month - 1, 'BUDI');
             call PY_Posting(month - 1, 'PAYROLL', 'HQ', 'MAIN');
             call py_createpayroll(month, 0);
             call PY_PBackPay(1, 0, 0, 'E00004', 'E00004', month - 1, month, period.XRPeriod, 'IDR', 'IDR', '',

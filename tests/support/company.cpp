@@ -122,7 +122,7 @@ void createPayroll(int period) {
 
 void approvePayroll(int period) {
     for (const char* login : {"ANI", "BUDI"})
-        callRoutine("PY_PY_ApproveAll", "HQ", "HQ", "MAIN", "MAIN", period, login, "", 1);
+        execute({"select PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', ?, ?)", period, login});
 }
 
 std::string payrollOf(const std::string& employee, int period, const Sql& columns) {

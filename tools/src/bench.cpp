@@ -88,7 +88,7 @@ void create(int month) {
 
 void approveAll(int month) {
     for (const char* approver : {"ANI", "BUDI"})
-        callRoutine("PY_PY_ApproveAll", "", "~", "", "~", month, approver, "", 1);
+        execute({"select PY_PY_ApproveAll('', '~', '', '~', ?, ?)", month, approver});
 }
 
 void post(int month) {

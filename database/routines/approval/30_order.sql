@@ -38,21 +38,24 @@ RETURNS TABLE (ApproverNo smallint, ByGroup boolean) LANGUAGE sql STABLE AS $$
                                                 ELSE other.ApproverNo = ownNo + 1 END END
 $$;
 
--- Whether an approver may approve, or unapprove, now. A leave document's employee is read from the document.
-CREATE OR REPLACE FUNCTION PY_IsTurn(docKind text, employee text, pmt integer, document text, ownNo integer,
-                                     ownGroup integer, approving boolean) RETURNS boolean LANGUAGE plpgsql STABLE AS $$
+-- Why an approver may not approve, or take his approval back, now: the refusal, or NULL when it is his turn. Where the
+-- set goes by group, the first group may be let through whatever the order says. A leave document's employee is read
+-- from the document.
+CREATE OR REPLACE FUNCTION PY_TurnRefusal(docKind text, employee text, pmt integer, document text, ownNo integer,
+                                          ownGroup integer, approving boolean, firstGroupPasses boolean)
+RETURNS text LANGUAGE plpgsql STABLE AS $$
 BEGIN
     IF employee IS NULL THEN
         SELECT EmpID INTO employee FROM PY_Leave WHERE DocNo = document;
     END IF;
-    RETURN NOT EXISTS (SELECT FROM PY_TurnAwaits(docKind, employee, pmt, document, ownNo, ownGroup, approving));
+    RETURN (SELECT CASE WHEN ByGroup AND approving THEN 'Access denied !|Another group must approve first.'
+                        WHEN ByGroup THEN 'Access denied !|Another group must unapprove first.'
+                        WHEN approving THEN 'Access denied !|Another user must approve first.'
+                        ELSE 'Access denied !|Another user must unapprove first.' END
+            FROM PY_TurnAwaits(docKind, employee, pmt, document, ownNo, ownGroup, approving)
+            WHERE NOT (ByGroup AND approving AND firstGroupPasses AND ownGroup = 1)
+            LIMIT 1);
 END $$;
-
--- Whether an approver may approve now, under either kind of order.
-CREATE OR REPLACE FUNCTION PY_IsApproversTurn(docKind text, employee text, pmt integer, document text, ownNo integer,
-                                              ownGroup integer) RETURNS boolean LANGUAGE sql STABLE AS $$
-    SELECT PY_IsTurn(docKind, employee, pmt, document, ownNo, ownGroup, true)
-$$;
 
 -- The same, where only a set by group can refuse.
 CREATE OR REPLACE FUNCTION PY_IsGroupsTurn(docKind text, employee text, pmt integer, document text, ownGroup integer,

@@ -67,6 +67,10 @@ int ListQuery::count() const {
     return selectValue<int>({"select count(*) ?", rows()});
 }
 
+Sql ListQuery::selecting(const Sql& columns) const {
+    return {"select ? ?", columns, rows()};
+}
+
 int ListQuery::position(const Sql& condition, int from) const {
     return selectValue<int>({"select place from (select row_number() over (order by ?) place, ? wanted ?) listed "
                              "where wanted order by place <= ?, place limit 1",

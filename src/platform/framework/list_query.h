@@ -28,6 +28,8 @@ public:
     /// The same page, read from the end of the list: `after` rows follow it. The server finds a late page sooner so.
     [[nodiscard]] std::vector<Row> pageBeforeLast(int after, int count) const;
     [[nodiscard]] int count() const;
+    /// Selects these columns, or aggregates, of all the rows of the list.
+    [[nodiscard]] Sql selecting(const Sql& columns) const;
     /// The place of the first row that meets the condition, or -1. The search begins at `from` and wraps round.
     [[nodiscard]] int position(const Sql& condition, int from = 0) const;
     /// The condition that names a row of a page.

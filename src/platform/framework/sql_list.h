@@ -66,6 +66,9 @@ public:
     /// Null while it is sorted by a computed column.
     [[nodiscard]] const Field* sortedField() const { return query_.order.field; }
     [[nodiscard]] std::string searchText() const { return search_.get(); }
+    /// A statement that selects these columns, or aggregates, of the rows that the list shows: all of them, by the
+    /// filter and the search with which it last read them.
+    [[nodiscard]] Sql shown(const Sql& columns) const;
     [[nodiscard]] Column& column(const Field& field);
     [[nodiscard]] const ListDeclaration& declaration() const { return list_; }
 

@@ -83,6 +83,10 @@ void ZunSql1::read(int position, const Sql& wanted, int countedBefore) {
     moveTo(position);
 }
 
+Sql ZunSql1::shown(const Sql& columns) const {
+    return rowCount_ > 0 ? query_.selecting(columns) : Sql{"select ? where false", columns};
+}
+
 void ZunSql1::readPageAround(int row) {
     pageStart_ = std::clamp(row - pageSize / 2, 0, std::max(rowCount_ - pageSize, 0));
     const int after = rowCount_ - pageStart_ - pageSize;

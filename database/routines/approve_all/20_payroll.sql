@@ -1,0 +1,19 @@
+-- Approving a payroll asks nothing of its own. Once it is approved, its loan instalment is settled from its pay; once
+-- an unapproval leaves it unapproved, the instalment is given back.
+CREATE OR REPLACE FUNCTION PY_DecidePayroll(chosen PY_PayrollApproval[], approving boolean, who text,
+                                            firstGroupPasses boolean) RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+    marked PY_PayrollApproval[] := PY_MarkApprovers('PY', NULL, chosen, approving, who, firstGroupPasses);
+    pay record;
+BEGIN
+    FOR pay IN SELECT doc.* FROM unnest(marked) own,
+                   LATERAL (SELECT EmpID, PmtID FROM PY_Payroll WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID)
+                              AND (Approved = 1) = approving AND (LoanInstalment > 0 OR NOT approving)) doc
+               ORDER BY doc.EmpID LOOP
+        IF approving THEN
+            CALL PY_CreateAlloPayment(pay.EmpID, pay.PmtID, who);
+        ELSE
+            CALL PY_DeletePayment(pay.EmpID, pay.PmtID);
+        END IF;
+    END LOOP;
+END $$;

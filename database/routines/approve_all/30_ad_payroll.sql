@@ -1,0 +1,24 @@
+-- An A/D payroll is approved only with a line, and is neither approved nor unapproved while the payroll that pays it
+-- is approved. Where both hold, some windows tell of the missing line first.
+CREATE OR REPLACE FUNCTION PY_ADPayrollRefusal(own PY_ADPayrollApproval, approving boolean,
+                                               linesFirst boolean DEFAULT false) RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN paid AND NOT (empty AND linesFirst)
+                THEN 'Payroll of this transaction have been approved.|Check Payroll!'
+                WHEN empty THEN 'Access denied !|Transaction detail is empty.' END
+    FROM (SELECT approving AND NOT EXISTS (SELECT FROM PY_ADPayrollDtl WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID)),
+                 EXISTS (SELECT FROM PY_Payroll WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID) AND Approved = 1)
+         ) asked (empty, paid)
+$$;
+
+-- After each approval and unapproval the payroll is calculated again, with what the A/D payroll now adds or deducts.
+CREATE OR REPLACE FUNCTION PY_DecideADPayroll(chosen PY_ADPayrollApproval[], approving boolean, who text,
+                                              firstGroupPasses boolean) RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+    marked PY_ADPayrollApproval[] :=
+        PY_MarkApprovers('PA', 'PY_ADPayrollRefusal', chosen, approving, who, firstGroupPasses);
+    period record;
+BEGIN
+    FOR period IN SELECT PmtID, array_agg(EmpID) AS employees FROM unnest(marked) GROUP BY PmtID LOOP
+        CALL PY_Recalculate(period.PmtID, period.employees);
+    END LOOP;
+END $$;

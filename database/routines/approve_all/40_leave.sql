@@ -1,0 +1,25 @@
+-- Leave taken is approved only where the employee was not at work, and is neither approved nor unapproved while a
+-- payroll that counts its days is approved. Other leave asks nothing.
+CREATE OR REPLACE FUNCTION PY_LeaveRefusal(own PY_LeaveApproval, approving boolean) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN approving AND PY_AllowedLeave(DocNo, EmpID, LeaveDate, LeaveTime, ToLeaveDate, ToLeaveTime) > 0
+                THEN 'Overlap with attendance.|Check Attendance List!'
+                WHEN PY_AllowedRecalpayrollLeave(DocNo) > 0
+                THEN 'Payroll of this leave have been approved.|Check Payroll!' END
+    FROM PY_Leave WHERE DocNo = own.DocNo AND Transcode = PY_LeaveTaken()
+$$;
+
+-- Leave taken that has gained or lost its approval counts again in the payrolls of its days, the earliest first.
+CREATE OR REPLACE FUNCTION PY_DecideLeave(chosen PY_LeaveApproval[], approving boolean, who text,
+                                          firstGroupPasses boolean) RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+    marked PY_LeaveApproval[] := PY_MarkApprovers('PL', 'PY_LeaveRefusal', chosen, approving, who, firstGroupPasses);
+    document text;
+BEGIN
+    FOR document IN SELECT DocNo FROM PY_Leave
+                    WHERE DocNo IN (SELECT DocNo FROM unnest(marked)) AND Transcode = PY_LeaveTaken()
+                      AND (Approved = 1) = approving
+                    ORDER BY LeaveDate LOOP
+        CALL PY_RecalpayrollLeave(document);
+    END LOOP;
+END $$;

@@ -1,0 +1,37 @@
+-- A loan keeps its approval, or the want of one, once a payroll that pays it out or deducts an instalment is approved;
+-- and an approved one keeps it while its invoice is posted or paid, or its other instalments would not be deducted.
+CREATE OR REPLACE FUNCTION PY_LoanRefusal(own PY_LoanApproval, approving boolean) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN EXISTS (SELECT FROM PY_Payroll WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID) AND Approved = 1)
+                THEN 'Access denied !|Payroll(s) have been approved'
+                WHEN PY_ApprovedPayrollsInSchedule(lent) > 0
+                THEN 'Access denied !|Several payroll(s) in duedate schedule payment have been approved'
+                WHEN approving THEN NULL
+                WHEN PY_IsInvoicePosted(LoanNo)
+                THEN 'Access denied !|Loan Sales Invoice already posted. Unpost ' || LoanNo || ' first!'
+                WHEN PY_IsInvoicePaid(LoanNo)
+                THEN 'Access denied !|Loan has been approved and paid. Check Payment Loan..' END
+    FROM PY_Loan lent WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID)
+$$;
+
+-- An approved loan is invoiced, and one that has lost its approval gives its invoice back. Either way its balance is
+-- added up again, and the payrolls from the one that pays it out are calculated again.
+CREATE OR REPLACE FUNCTION PY_DecideLoan(chosen PY_LoanApproval[], approving boolean, who text,
+                                         firstGroupPasses boolean) RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+    marked PY_LoanApproval[] := PY_MarkApprovers('PN', 'PY_LoanRefusal', chosen, approving, who, firstGroupPasses);
+    lent PY_Loan;
+BEGIN
+    FOR lent IN SELECT doc.* FROM unnest(marked) own,
+                    LATERAL (SELECT * FROM PY_Loan WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID)) doc
+                ORDER BY doc.EmpID LOOP
+        IF lent.Approved = 1 THEN
+            CALL PY_Create_ARSalesInv(lent.EmpID, lent.PmtID, lent.TrDate, who);
+        END IF;
+        CALL PY_Loan_ApproveUnapprove(lent.EmpID, lent.PmtID);
+        IF NOT approving THEN
+            CALL PY_RemoveLoanInvoice(lent.EmpID, lent.PmtID);
+        END IF;
+        PERFORM PY_LoanAllowedapproved(lent.EmpID, lent.PmtID, lent.PeriodID, PY_LoanCallRecalculate());
+    END LOOP;
+END $$;

@@ -1,0 +1,25 @@
+#include "payroll/payroll_approval.h"
+
+#include "tables/additions_deductions/PY_ADPayroll.h"
+#include "tables/additions_deductions/PY_ADPayrollApproval.h"
+#include "tables/payroll/PY_Payroll.h"
+#include "tables/payroll/PY_PayrollApproval.h"
+
+namespace qarmo {
+
+ApprovalOptions payrollApproval() {
+    ApprovalKind kind = periodKind("PY", PYR, PYRA, "PY_DecidePayroll", "PY_PY_ApproveAll");
+    kind.postedWith = &PYR.PmtID;
+    return {.kind = std::move(kind)};
+}
+
+ApprovalOptions adPayrollApproval(LinesAsked linesAsked) {
+    ApprovalKind kind = periodKind("PA", PAPY, PAPYA, "PY_DecideADPayroll", "PY_ADPY_ApproveAll");
+    kind.postedWith = &PAPY.PmtID;
+    kind.refusal = [linesFirst = linesAsked == LinesAsked::First](const Sql& approverRow, bool approving) {
+        return Sql{"PY_ADPayrollRefusal(?, ?, ?)", approverRow, approving, linesFirst};
+    };
+    return {.kind = std::move(kind)};
+}
+
+} // namespace qarmo
