@@ -15,8 +15,6 @@ struct ApprovalKind {
     [[nodiscard]] Sql approverRows() const;
     /// Joins the two tables.
     [[nodiscard]] Sql documentOfApprover() const;
-    /// Holds for an approver row whose group may approve now.
-    [[nodiscard]] Sql isGroupsTurn() const;
     /// Whether the document's approver of this number and group may approve, or else unapprove, now.
     [[nodiscard]] bool isTurn(int approverNo, int groupNo, bool approving) const;
     /// Calls a function that takes the document's key, the kind's code and these further arguments.
