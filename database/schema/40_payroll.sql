@@ -143,6 +143,8 @@ CREATE TABLE PY_PayrollApproval (
     Approved     smallint NOT NULL DEFAULT 0,
     GroupNo      smallint NOT NULL DEFAULT 0,
     ApprovedDate date,
+    -- Kept by the database: true while the row waits for an earlier group, in a set that goes by group.
+    AwaitsEarlierGroup boolean NOT NULL DEFAULT false,
     PRIMARY KEY (EmpID, PmtID, ApproverNo),
     FOREIGN KEY (EmpID, PmtID) REFERENCES PY_Payroll ON DELETE CASCADE
 );

@@ -61,6 +61,8 @@ CREATE TABLE PY_LeaveApproval (
     Approved     smallint NOT NULL DEFAULT 0,
     GroupNo      smallint NOT NULL DEFAULT 0,
     ApprovedDate date,
+    -- Kept by the database: true while the row waits for an earlier group, in a set that goes by group.
+    AwaitsEarlierGroup boolean NOT NULL DEFAULT false,
     PRIMARY KEY (DocNo, ApproverNo),
     FOREIGN KEY (DocNo) REFERENCES PY_Leave ON UPDATE CASCADE ON DELETE CASCADE
 );
@@ -98,6 +100,8 @@ CREATE TABLE PY_LoanApproval (
     Approved     smallint NOT NULL DEFAULT 0,
     GroupNo      smallint NOT NULL DEFAULT 0,
     ApprovedDate date,
+    -- Kept by the database: true while the row waits for an earlier group, in a set that goes by group.
+    AwaitsEarlierGroup boolean NOT NULL DEFAULT false,
     PRIMARY KEY (EmpID, PmtID, ApproverNo),
     FOREIGN KEY (EmpID, PmtID) REFERENCES PY_Loan ON DELETE CASCADE
 );

@@ -41,15 +41,6 @@ Sql ApprovalKind::documentOfApprover() const {
     return keyMatches(*this, sameColumns);
 }
 
-Sql ApprovalKind::isGroupsTurn() const {
-    std::vector<Sql> arguments = documentOfTurn(*this, storedColumn(employee), storedColumn);
-    arguments.insert(arguments.end(),
-                     {storedColumn(approvers.ApproverNo), storedColumn(approvers.GroupNo), Sql{"true"}});
-    // A long list is spared the question for each row where no set could answer no.
-    return {"((select not PY_AnySetGoesByGroup()) or not exists (select from PY_TurnAwaits(?) where ByGroup))",
-            Sql::joined(arguments)};
-}
-
 Sql ApprovalKind::approverRow() const {
     return Sql::name(approvers.prefix());
 }

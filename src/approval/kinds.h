@@ -13,8 +13,6 @@ struct ApprovalKind {
     [[nodiscard]] Sql approverRows() const;
     /// Joins the two tables.
     [[nodiscard]] Sql documentOfApprover() const;
-    /// Holds for an approver row whose group may approve now.
-    [[nodiscard]] Sql isGroupsTurn() const;
     /// The approver row as a whole, in a statement over the approver table: the kind's routines take it so.
     [[nodiscard]] Sql approverRow() const;
     /// Why the document's approver of this number and group may not approve, or else unapprove, now; empty when he may.

@@ -5,6 +5,14 @@
 #include "platform/values/text.h"
 
 namespace qarmo {
+namespace {
+
+/// The database keeps, for each approver row, whether it still awaits an earlier group of a set that goes by group.
+Sql awaitsNoEarlierGroup(const ApproverTable& rows) {
+    return {"not ?.AwaitsEarlierGroup", Sql::name(rows.prefix())};
+}
+
+} // namespace
 
 PendingList::PendingList(PendingDeclaration declaration) : pending_{std::move(declaration)}, list{waitingRows()} {
     pending_.approval.outOfTurnCaption = "Error";
@@ -22,8 +30,8 @@ ListDeclaration PendingList::waitingRows() const {
     return {.table = kind.approvers,
             .columns = pending_.columns,
             .joins = std::move(joins),
-            .filter = pending_.filter && awaitsLogin(kind.approvers) && equals(kind.approved, 0) &&
-                      visibleEmployees() && kind.isGroupsTurn()};
+            .filter = pending_.filter && awaitsLogin(kind.approvers) && awaitsNoEarlierGroup(kind.approvers) &&
+                      equals(kind.approved, 0) && visibleEmployees()};
 }
 
 Control PendingList::panel() {
@@ -61,7 +69,9 @@ void PendingWindow::setTrays(const std::vector<Tray>& trays) {
         tabs.add(tab(tray.caption, {row({tray.pending.panel(), tray.details})})
                      .onSelected([this, list = &tray.pending.list] {
                          front_ = list;
-                         search();
+                         // Each list is read as the window opens, and again only for a search that it has not had.
+                         if (list->searchText() != search_.get())
+                             search();
                          list->control().focus();
                      }));
     }

@@ -6,6 +6,16 @@
 namespace qarmo {
 namespace {
 
+/// Turns the database back into schema 2, whose approver rows did not keep whether they await an earlier group.
+void turnBackToSchemaTwo() {
+    given(R"(update SchemaVersion set Version = 2;
+             drop function PY_FollowApproverRows, PY_FollowApprovalRules, PY_FollowEmployeesRules cascade;
+             alter table PY_PayrollApproval drop AwaitsEarlierGroup;
+             alter table PY_ADPayrollApproval drop AwaitsEarlierGroup;
+             alter table PY_LeaveApproval drop AwaitsEarlierGroup;
+             alter table PY_LoanApproval drop AwaitsEarlierGroup)");
+}
+
 /// A database of the first schema, which kept "no journal" as '' and did not refer to the journal.
 class SchemaOne : public RoutineTest {
 protected:
@@ -16,6 +26,7 @@ protected:
             createPayroll(period);
         approvePayroll(1);
         callRoutine("PY_Posting", 1, "PAYROLL", "HQ", "MAIN");
+        turnBackToSchemaTwo();
         given(R"(update SchemaVersion set Version = 1;
                  drop index py_payroll_gltrno_idx;
                  alter table PY_PmtPeriod drop constraint py_pmtperiod_gltrno_fkey;
@@ -36,7 +47,7 @@ protected:
 
 TEST_F(SchemaOne, IsUpgradedOnInstall) {
     installSchema(connection());
-    EXPECT_EQ(textOf("select Version from SchemaVersion"), "2");
+    EXPECT_EQ(textOf("select Version from SchemaVersion"), "3");
     EXPECT_EQ(journalNumbers(), "1|PY000001\n1|PY000001\n2|none\n2|none");
     for (const char* table : {"PY_PmtPeriod", "PY_Payroll"})
         EXPECT_THAT(refusalOf(fmt::format("update {} set GLTRno = 'PY999999' where PmtID = 2", table).c_str()),
@@ -59,6 +70,24 @@ TEST_F(SchemaOne, IsRefusedWhileItNamesAJournalThatIsGone) {
     }
     EXPECT_EQ(textOf("select Version from SchemaVersion"), "1");
     EXPECT_EQ(journalNumbers(), "1|PY000001\n1|PY000001\n2|\n2|");
+}
+
+/// ANI has approved E1's payroll.
+class SchemaTwo : public RoutineTest {
+protected:
+    SchemaTwo() {
+        givenDocumentsOfEveryKind();
+        given("update PY_PayrollApproval set Approved = 1 where EmpID = 'E1' and ApproverID = 'ANI'");
+        turnBackToSchemaTwo();
+    }
+};
+
+TEST_F(SchemaTwo, IsUpgradedOnInstallWithTheRowsThatAwaitAnEarlierGroup) {
+    installSchema(connection());
+    EXPECT_EQ(textOf("select Version from SchemaVersion"), "3");
+    EXPECT_EQ(rowsAwaitingEarlierGroups(), "PA E1 BUDI, PL LV1 BUDI, PN E2 BUDI, PY E2 BUDI");
+    given("update PY_PayrollApproval set Approved = 1 where EmpID = 'E2' and ApproverID = 'ANI'");
+    EXPECT_EQ(rowsAwaitingEarlierGroups(), "PA E1 BUDI, PL LV1 BUDI, PN E2 BUDI");
 }
 
 } // namespace

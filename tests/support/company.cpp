@@ -125,6 +125,45 @@ void approvePayroll(int period) {
         execute({"select PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', ?, ?)", period, login});
 }
 
+void givenDocumentsOfEveryKind() {
+    givenTwoApprovers("GroupApproval = 1");
+    givenEmployee("E1", 4'000'000);
+    givenEmployee("E2", 5'000'000);
+    given(R"(insert into PY_ADPayroll (EmpID, PmtID, Ccy) values ('E1', 1, 'IDR');
+             call PY_CreateADPayrollApproval('E1', 1);
+             insert into PY_Leave (DocNo, EmpID, PeriodID, Transcode, LeaveDate)
+             values ('LV1', 'E1', 313, 2, '2026-01-05');
+             call PY_CreateLeaveApproval('E1', 'LV1');
+             insert into PY_Loan (EmpID, PmtID, TrDate, PeriodID, LoanAmt, InterestAmt, Inst_Times, First_Inst_Date)
+             values ('E2', 1, '2026-01-10', 313, 1000000, 0, 2, '2026-02-25');
+             call PY_CreateLoanApproval('E2', 1))");
+    createPayroll(1);
+}
+
+std::string rowsAwaitingEarlierGroups() {
+    return textOf(R"(
+        with approver (kind, document, login, kept, computed) as (
+            select 'PY', EmpID, ApproverID, AwaitsEarlierGroup,
+                   Approved = 0 and KV_AllowedToApprove(EmpID, PmtID, 'PY', ApproverNo, GroupNo) = 0
+            from PY_PayrollApproval
+            union all
+            select 'PA', EmpID, ApproverID, AwaitsEarlierGroup,
+                   Approved = 0 and KV_AllowedToApprove(EmpID, PmtID, 'PA', ApproverNo, GroupNo) = 0
+            from PY_ADPayrollApproval
+            union all
+            select 'PN', EmpID, ApproverID, AwaitsEarlierGroup,
+                   Approved = 0 and KV_AllowedToApprove(EmpID, PmtID, 'PN', ApproverNo, GroupNo) = 0
+            from PY_LoanApproval
+            union all
+            select 'PL', DocNo, ApproverID, AwaitsEarlierGroup,
+                   Approved = 0 and PY_KV_AllowedToApprove(DocNo, 'PL', ApproverNo, GroupNo) = 0
+            from PY_LeaveApproval)
+        select string_agg(concat_ws(' ', kind, document, login)
+                          || case when kept = computed then '' when kept then ' (kept awaiting)' else ' (not kept)' end,
+                          ', ' order by kind, document, login)
+        from approver where kept or computed)");
+}
+
 std::string payrollOf(const std::string& employee, int period, const Sql& columns) {
     return textOf({"select ? from PY_Payroll where EmpID = ? and PmtID = ?", columns, employee, period});
 }

@@ -52,6 +52,15 @@ void createPayroll(int period);
 /// Approve All on the period's payroll, by ANI and then by BUDI.
 void approvePayroll(int period);
 
+/// givenTwoApprovers by group, and a document of every kind in January that waits for them: E1 has a payroll, an A/D
+/// payroll and leave LV1, E2 a payroll and a loan.
+void givenDocumentsOfEveryKind();
+
+/// The approver rows of all four kinds that the database keeps as awaiting an earlier group, as "PY E1 BUDI, PL LV1
+/// BUDI" by kind and document. A row where the turn routines answer otherwise is marked " (kept awaiting)" if it is
+/// kept so, and " (not kept)" if it is not.
+std::string rowsAwaitingEarlierGroups();
+
 /// Columns of one payroll, as textOf() shows them.
 std::string payrollOf(const std::string& employee, int period, const Sql& columns);
 

@@ -218,7 +218,7 @@ void measureLists(const std::filesystem::path& folder) {
 }
 
 /// February's payrolls in a set that goes by group, where the first group has approved every other one: the second
-/// group's list is asked, row by row, whether its turn has come.
+/// group's list shows the half whose turn has come.
 void measurePending() {
     prepare(2);
     execute("update KVAPPROVALSETDTL set GroupApproval = 1");

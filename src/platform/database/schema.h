@@ -7,7 +7,8 @@ namespace qarmo {
 
 /// Of the tables in database/schema. A database of an earlier version is upgraded, one of a later version refused.
 /// 2: GLTRno refers to the journal, and is null while there is none; failed sign-ins are counted.
-inline constexpr int schemaVersion = 2;
+/// 3: each approver row keeps whether it waits for an earlier group.
+inline constexpr int schemaVersion = 3;
 
 /// Gives an empty database its tables, routines and first rows; upgrades an older one by the steps in
 /// database/upgrade; and gives any other the routines anew, all of them in place of all it had, when they have changed.
