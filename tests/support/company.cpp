@@ -144,19 +144,19 @@ std::string rowsAwaitingEarlierGroups() {
     return textOf(R"(
         with approver (kind, document, login, kept, computed) as (
             select 'PY', EmpID, ApproverID, AwaitsEarlierGroup,
-                   Approved = 0 and KV_AllowedToApprove(EmpID, PmtID, 'PY', ApproverNo, GroupNo) = 0
+                   Approved = 0 and KV_AllowedToApprove(EmpID, PmtID, PY_ApprovalCodePayroll(), ApproverNo, GroupNo) = 0
             from PY_PayrollApproval
             union all
             select 'PA', EmpID, ApproverID, AwaitsEarlierGroup,
-                   Approved = 0 and KV_AllowedToApprove(EmpID, PmtID, 'PA', ApproverNo, GroupNo) = 0
+                   Approved = 0 and KV_AllowedToApprove(EmpID, PmtID, PY_ApprovalCodeADPayroll(), ApproverNo, GroupNo) = 0
             from PY_ADPayrollApproval
             union all
             select 'PN', EmpID, ApproverID, AwaitsEarlierGroup,
-                   Approved = 0 and KV_AllowedToApprove(EmpID, PmtID, 'PN', ApproverNo, GroupNo) = 0
+                   Approved = 0 and KV_AllowedToApprove(EmpID, PmtID, PY_ApprovalCodeLoan(), ApproverNo, GroupNo) = 0
             from PY_LoanApproval
             union all
             select 'PL', DocNo, ApproverID, AwaitsEarlierGroup,
-                   Approved = 0 and PY_KV_AllowedToApprove(DocNo, 'PL', ApproverNo, GroupNo) = 0
+                   Approved = 0 and PY_KV_AllowedToApprove(DocNo, PY_ApprovalCodeLeave(), ApproverNo, GroupNo) = 0
             from PY_LeaveApproval)
         select string_agg(concat_ws(' ', kind, document, login)
                           || case when kept = computed then '' when kept then ' (kept awaiting)' else ' (not kept)' end,
