@@ -47,7 +47,8 @@ END $$;
 -- Where each kind keeps its documents and approver rows, for the statements that serve all four.
 CREATE OR REPLACE FUNCTION PY_TablesOfKind(docKind text, OUT documents text, OUT approvers text, OUT key text)
 LANGUAGE sql IMMUTABLE AS $$
-    SELECT name, name || 'Approval', CASE docKind WHEN 'PL' THEN 'DocNo' ELSE 'EmpID, PmtID' END
-    FROM (VALUES ('PY', 'PY_Payroll'), ('PA', 'PY_ADPayroll'), ('PL', 'PY_Leave'), ('PN', 'PY_Loan')) kinds (kind, name)
+    SELECT name, name || 'Approval', CASE docKind WHEN PY_ApprovalCodeLeave() THEN 'DocNo' ELSE 'EmpID, PmtID' END
+    FROM (VALUES (PY_ApprovalCodePayroll(), 'PY_Payroll'), (PY_ApprovalCodeADPayroll(), 'PY_ADPayroll'),
+                 (PY_ApprovalCodeLeave(), 'PY_Leave'), (PY_ApprovalCodeLoan(), 'PY_Loan')) kinds (kind, name)
     WHERE kind = docKind
 $$;

@@ -7,7 +7,8 @@ LANGUAGE plpgsql SET work_mem = '64MB' AS $$
 DECLARE
     tables record := PY_TablesOfKind(docKind);
     untouched text := format('%1$s AND (%2$s) NOT IN (SELECT %2$s FROM %3$s WHERE %1$s AND Approved = 1)',
-                             CASE docKind WHEN 'PL' THEN 'DocNo = ANY ($3)' ELSE 'PmtID = $2 AND EmpID = ANY ($3)' END,
+                             CASE docKind WHEN PY_ApprovalCodeLeave() THEN 'DocNo = ANY ($3)'
+                                          ELSE 'PmtID = $2 AND EmpID = ANY ($3)' END,
                              tables.key, tables.approvers);
     wanted text := format('WITH approver AS MATERIALIZED (SELECT * FROM PY_ApproversByLevel($1))
                            SELECT %s, ApproverNo, ApproverID, GroupNo
@@ -26,19 +27,19 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE PROCEDURE PY_CreatePayrollApproval(employee text, pmt integer) LANGUAGE sql AS $$
-    CALL PY_CreateApprovers('PY', pmt, ARRAY[employee])
+    CALL PY_CreateApprovers(PY_ApprovalCodePayroll(), pmt, ARRAY[employee])
 $$;
 
 CREATE OR REPLACE PROCEDURE PY_CreateADPayrollApproval(employee text, pmt integer) LANGUAGE sql AS $$
-    CALL PY_CreateApprovers('PA', pmt, ARRAY[employee])
+    CALL PY_CreateApprovers(PY_ApprovalCodeADPayroll(), pmt, ARRAY[employee])
 $$;
 
 CREATE OR REPLACE PROCEDURE PY_CreateLoanApproval(employee text, pmt integer) LANGUAGE sql AS $$
-    CALL PY_CreateApprovers('PN', pmt, ARRAY[employee])
+    CALL PY_CreateApprovers(PY_ApprovalCodeLoan(), pmt, ARRAY[employee])
 $$;
 
 CREATE OR REPLACE PROCEDURE PY_CreateLeaveApproval(employee text, document text) LANGUAGE sql AS $$
-    CALL PY_CreateApprovers('PL', 0, ARRAY[document])
+    CALL PY_CreateApprovers(PY_ApprovalCodeLeave(), 0, ARRAY[document])
 $$;
 
 -- Sets and clears the approved flag of the documents whose approver rows a statement has marked.
@@ -63,7 +64,7 @@ DECLARE
     docKind text;
     approvers text;
 BEGIN
-    FOREACH docKind IN ARRAY ARRAY['PY', 'PA', 'PL', 'PN'] LOOP
+    FOREACH docKind IN ARRAY PY_ApprovalCodes() LOOP
         approvers := (PY_TablesOfKind(docKind)).approvers;
         EXECUTE format('CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE ON %s EXECUTE FUNCTION PY_TakeTurnFirst()',
                        approvers);

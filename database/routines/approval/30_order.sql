@@ -4,16 +4,16 @@
 CREATE OR REPLACE FUNCTION PY_ApproverRows(docKind text, employee text, pmt integer, document text)
 RETURNS TABLE (ApproverNo smallint, GroupNo smallint, Approved smallint) LANGUAGE sql STABLE AS $$
     SELECT ApproverNo, GroupNo, Approved FROM PY_PayrollApproval
-    WHERE docKind = 'PY' AND EmpID = employee AND PmtID = pmt
+    WHERE docKind = PY_ApprovalCodePayroll() AND EmpID = employee AND PmtID = pmt
     UNION ALL
     SELECT ApproverNo, GroupNo, Approved FROM PY_ADPayrollApproval
-    WHERE docKind = 'PA' AND EmpID = employee AND PmtID = pmt
+    WHERE docKind = PY_ApprovalCodeADPayroll() AND EmpID = employee AND PmtID = pmt
     UNION ALL
     SELECT ApproverNo, GroupNo, Approved FROM PY_LoanApproval
-    WHERE docKind = 'PN' AND EmpID = employee AND PmtID = pmt
+    WHERE docKind = PY_ApprovalCodeLoan() AND EmpID = employee AND PmtID = pmt
     UNION ALL
     SELECT ApproverNo, GroupNo, Approved FROM PY_LeaveApproval
-    WHERE docKind = 'PL' AND DocNo = document
+    WHERE docKind = PY_ApprovalCodeLeave() AND DocNo = document
 $$;
 
 CREATE OR REPLACE FUNCTION PY_AnySetGoesByGroup() RETURNS boolean LANGUAGE sql STABLE AS $$

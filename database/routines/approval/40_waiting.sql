@@ -12,8 +12,10 @@ CREATE OR REPLACE FUNCTION PY_KeepWaiting(docKind text, chosen text) RETURNS tex
                        SELECT FROM PY_TurnAwaits(%L, %s, own.ApproverNo, own.GroupNo, true) WHERE ByGroup))',
                   approvers, CASE WHEN chosen IS NULL THEN 'true' ELSE format('(%s) IN (%s)', key, chosen) END,
                   docKind,
-                  CASE docKind WHEN 'PL' THEN '(SELECT EmpID FROM PY_Leave WHERE DocNo = own.DocNo), NULL, own.DocNo'
-                               ELSE 'own.EmpID, own.PmtID, NULL' END)
+                  CASE docKind
+                      WHEN PY_ApprovalCodeLeave()
+                          THEN '(SELECT EmpID FROM PY_Leave WHERE DocNo = own.DocNo), NULL, own.DocNo'
+                      ELSE 'own.EmpID, own.PmtID, NULL' END)
     FROM PY_TablesOfKind(docKind)
 $$;
 
@@ -48,20 +50,21 @@ CREATE OR REPLACE FUNCTION PY_FollowApprovalRules() RETURNS trigger LANGUAGE plp
 DECLARE
     docKind text;
 BEGIN
-    FOREACH docKind IN ARRAY ARRAY['PY', 'PA', 'PL', 'PN'] LOOP
+    FOREACH docKind IN ARRAY PY_ApprovalCodes() LOOP
         EXECUTE PY_KeepWaiting(docKind, NULL);
     END LOOP;
     RETURN NULL;
 END $$;
 
--- After an employee has moved to another security level, or a leave document to another employee: the documents of
--- the employee, of the kinds that the trigger names.
+-- After an employee has moved to another security level: the employee's documents of every kind; after a leave
+-- document has moved to another employee: that employee's leave.
 CREATE OR REPLACE FUNCTION PY_FollowEmployeesRules() RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
     docKind text;
     tables record;
 BEGIN
-    FOREACH docKind IN ARRAY TG_ARGV LOOP
+    FOREACH docKind IN ARRAY CASE TG_TABLE_NAME WHEN 'py_leave' THEN ARRAY[PY_ApprovalCodeLeave()]
+                                                ELSE PY_ApprovalCodes() END LOOP
         tables := PY_TablesOfKind(docKind);
         EXECUTE PY_KeepWaiting(docKind, format('SELECT %s FROM %s WHERE EmpID = %L', tables.key, tables.documents,
                                                NEW.EmpID));
@@ -74,7 +77,7 @@ DECLARE
     made record;
 BEGIN
     FOR made IN SELECT docKind, (PY_TablesOfKind(docKind)).approvers, event, transitions
-                FROM unnest(ARRAY['PY', 'PA', 'PL', 'PN']) docKind,
+                FROM unnest(PY_ApprovalCodes()) docKind,
                      (VALUES ('insert', 'NEW TABLE new_rows'), ('update', 'OLD TABLE old_rows NEW TABLE new_rows'),
                              ('delete', 'OLD TABLE old_rows')) events (event, transitions) LOOP
         EXECUTE format('CREATE OR REPLACE TRIGGER keep_waiting_after_%1$s AFTER %1$s ON %2$s REFERENCING %3$s
@@ -93,7 +96,7 @@ CREATE OR REPLACE TRIGGER keep_waiting AFTER UPDATE OF AppSetID ON PY_SecurityLv
 CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE OF SecurityLvlID ON PY_Employee EXECUTE FUNCTION PY_TakeTurnFirst();
 CREATE OR REPLACE TRIGGER keep_waiting AFTER UPDATE OF SecurityLvlID ON PY_Employee
     FOR EACH ROW WHEN (OLD.SecurityLvlID IS DISTINCT FROM NEW.SecurityLvlID)
-    EXECUTE FUNCTION PY_FollowEmployeesRules('PY', 'PA', 'PL', 'PN');
+    EXECUTE FUNCTION PY_FollowEmployeesRules();
 -- A leave document takes the turn before any update.
 CREATE OR REPLACE TRIGGER keep_waiting AFTER UPDATE OF EmpID ON PY_Leave
-    FOR EACH ROW WHEN (OLD.EmpID IS DISTINCT FROM NEW.EmpID) EXECUTE FUNCTION PY_FollowEmployeesRules('PL');
+    FOR EACH ROW WHEN (OLD.EmpID IS DISTINCT FROM NEW.EmpID) EXECUTE FUNCTION PY_FollowEmployeesRules();
