@@ -2,12 +2,12 @@
 
 #include "platform/database/database.h"
 #include "platform/tenvi/session.h"
+#include "tables/routine_codes.h"
 
 namespace qarmo {
 
 void recalculatePayroll(const std::string& employee, int period) {
-    constexpr int onlyIfItExists = 1;
-    callRoutine("PY_CreatePayrollEmp", period, employee, Glo.CurrentPeriod, onlyIfItExists);
+    callRoutine("PY_CreatePayrollEmp", period, employee, Glo.CurrentPeriod, Mode::Recalculate);
 }
 
 } // namespace qarmo

@@ -6,11 +6,12 @@
 #include "tables/leave_loans/PY_Loan.h"
 #include "tables/leave_loans/PY_LoanApproval.h"
 #include "tables/leave_loans/codes.h"
+#include "tables/routine_codes.h"
 
 namespace qarmo {
 
 ApprovalOptions leaveApproval() {
-    return {.kind = {.code = "PL",
+    return {.kind = {.code = ApprovalCode::Leave,
                      .documents = LEA,
                      .employee = LEA.EmpID,
                      .approved = LEA.Approved,
@@ -26,7 +27,7 @@ ApprovalOptions leaveApproval() {
 }
 
 ApprovalOptions loanApproval() {
-    ApprovalKind kind = periodKind("PN", PYL, PYLA, "PY_DecideLoan", "PY_Loan_ApproveAll");
+    ApprovalKind kind = periodKind(ApprovalCode::Loan, PYL, PYLA, "PY_DecideLoan", "PY_Loan_ApproveAll");
     kind.refusal = [](const Sql& approverRow, bool approving) {
         return Sql{"PY_LoanRefusal(?, ?)", approverRow, approving};
     };

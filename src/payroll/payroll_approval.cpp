@@ -4,17 +4,18 @@
 #include "tables/additions_deductions/PY_ADPayrollApproval.h"
 #include "tables/payroll/PY_Payroll.h"
 #include "tables/payroll/PY_PayrollApproval.h"
+#include "tables/routine_codes.h"
 
 namespace qarmo {
 
 ApprovalOptions payrollApproval() {
-    ApprovalKind kind = periodKind("PY", PYR, PYRA, "PY_DecidePayroll", "PY_PY_ApproveAll");
+    ApprovalKind kind = periodKind(ApprovalCode::Payroll, PYR, PYRA, "PY_DecidePayroll", "PY_PY_ApproveAll");
     kind.postedWith = &PYR.PmtID;
     return {.kind = std::move(kind)};
 }
 
 ApprovalOptions adPayrollApproval(LinesAsked linesAsked) {
-    ApprovalKind kind = periodKind("PA", PAPY, PAPYA, "PY_DecideADPayroll", "PY_ADPY_ApproveAll");
+    ApprovalKind kind = periodKind(ApprovalCode::ADPayroll, PAPY, PAPYA, "PY_DecideADPayroll", "PY_ADPY_ApproveAll");
     kind.postedWith = &PAPY.PmtID;
     kind.refusal = [linesFirst = linesAsked == LinesAsked::First](const Sql& approverRow, bool approving) {
         return Sql{"PY_ADPayrollRefusal(?, ?, ?)", approverRow, approving, linesFirst};
