@@ -13,7 +13,7 @@ public:
     /// The tabs "General", which starts with the form's own controls, and "Approval"; the lines; the control amount.
     [[nodiscard]] Controls content(Controls general, std::string controlPrompt);
 
-    ZunSql1 lines;
+    SqlList lines;
     ApprovalTab approval;
 
 private:

@@ -56,7 +56,7 @@ public:
 private:
     bool takeOk() override { return viewing() || attempt(storeAndPay); }
 
-    ZunSql1 lines_{
+    SqlList lines_{
         onlyEdited({.table = BPD,
                     .columns = {{"BP Pmt ID", BPD.BPPmtID},
                                 {"A/D", BPD.AD_},

@@ -76,7 +76,7 @@ public:
 private:
     bool takeOk() override { return true; }
 
-    ZunSql1 lines_;
+    SqlList lines_;
 };
 
 } // namespace

@@ -34,7 +34,7 @@ public:
 private:
     bool takeOk() override { return true; }
 
-    ZunSql1 lines_;
+    SqlList lines_;
     AmountField total_;
 };
 

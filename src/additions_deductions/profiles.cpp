@@ -76,7 +76,7 @@ private:
 
     Int32Field period_;
     bool differsFromPrevious_ = false;
-    ZunSql1 components_{
+    SqlList components_{
         {.table = ADL,
          .columns = componentColumns(ADL),
          .parent = &list,

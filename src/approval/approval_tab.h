@@ -33,7 +33,7 @@ private:
 
     ApprovalOptions options_;
     Wording wording_;
-    ZunSql1 approvers_;
+    SqlList approvers_;
     TextField order_{30};
     TextField minimum_{30};
     TextField setName_{40};

@@ -18,7 +18,7 @@ Sql awaitsLogin(const ApproverTable& rows) {
            Sql{"? = 0", storedColumn(rows.Approved)};
 }
 
-ListApproval::ListApproval(ZunSql1& list, ApprovalOptions options)
+ListApproval::ListApproval(SqlList& list, ApprovalOptions options)
     : options_(std::move(options)),
       button_(list.rowButton("Approve", [this] { decide(options_, awaitedNo_, Decision::Approve); })) {
     button_.enabledWhen([this] { return isAwaited(); });

@@ -9,7 +9,7 @@ namespace qarmo {
 /// one back.
 class ListApproval {
 public:
-    ListApproval(ZunSql1& list, ApprovalOptions options);
+    ListApproval(SqlList& list, ApprovalOptions options);
     ListApproval(const ListApproval&) = delete;
     ListApproval& operator=(const ListApproval&) = delete;
 

@@ -35,7 +35,7 @@ private:
     PendingDeclaration pending_;
 
 public:
-    ZunSql1 list;
+    SqlList list;
 };
 
 /// An approver's in-tray: one tab for each kind, and one search entry that serves the tab in front.
@@ -55,7 +55,7 @@ private:
     void search();
 
     TextField search_{200};
-    ZunSql1* front_ = nullptr;
+    SqlList* front_ = nullptr;
 };
 
 } // namespace qarmo

@@ -68,7 +68,7 @@ private:
     TextField search_{19};
     /// The search works on the column whose heading was clicked last.
     bool searchable_ = false;
-    ZunSql1 dates_{{.table = EXC,
+    SqlList dates_{{.table = EXC,
                     .columns = {Column{"H", EXC.Holiday}.tick().editable(),
                                 Column{"Date", EXC.DateID}.editable(),
                                 Column{"Description", EXC.Description}.editable(),

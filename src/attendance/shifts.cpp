@@ -48,7 +48,7 @@ public:
 
 private:
     /// The window's rights guard the shifts only.
-    ZunSql1 schedule_{{.table = SCH,
+    SqlList schedule_{{.table = SCH,
                        .columns = scheduleColumns(),
                        .joins = {{vPYSCH, SCH.ShiftID, SCH.DayTypeID}, {DTY, SCH.DayTypeID}},
                        .parent = &list,

@@ -101,7 +101,7 @@ private:
     int session_;
     std::string employee_;
     TextField name_{EMP.EmpName.size()};
-    ZunSql1 lines_{{.table = PYSA,
+    SqlList lines_{{.table = PYSA,
                     .columns = {{"No", PYSA.LineNo, "@n-3"},
                                 Column{"L", PYSA.FromLeaveTrans_}.tick(),
                                 Column{"P", PYSA.Process_}.tick().editable().freeze(),

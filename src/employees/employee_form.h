@@ -48,7 +48,7 @@ private:
     const bool standAlone_;
     const Decimal basePayAtOpening_;
     std::optional<EmployeeNumber> number_;
-    ZunSql1 paymentLines_;
+    SqlList paymentLines_;
 };
 
 } // namespace qarmo

@@ -75,7 +75,7 @@ private:
     }
 
     Int32Field period_;
-    ZunSql1 details_{{.table = EMD,
+    SqlList details_{{.table = EMD,
                       .columns = {{"A/D", EMD.AD_},
                                   {"No", EMD.ADNo},
                                   {"Name", ADL.ADName},

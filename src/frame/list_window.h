@@ -26,7 +26,7 @@ public:
     Response run() override;
 
 protected:
-    ZunSql1 list;
+    SqlList list;
 };
 
 /// A list that needs no class of its own.

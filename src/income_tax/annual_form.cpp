@@ -45,7 +45,7 @@ Control line(int number, const std::string& caption, Field& amount) {
         .beside(label(fmt::format("{}.", number)));
 }
 
-void offerWhileRowsExist(const Control& print, ZunSql1& list) {
+void offerWhileRowsExist(const Control& print, SqlList& list) {
     list.control().onAccept([print, &list] { print.enable(list.hasRow()); });
     list.onRow([print, &list] {
         if (list.hasRow())

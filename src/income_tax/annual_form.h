@@ -29,7 +29,7 @@ Control given(std::string prompt, Field& field, int width = 0);
 /// A numbered line of a form, with its amount to the right. It is read-only until it is told otherwise.
 Control line(int number, const std::string& caption, Field& amount);
 /// A click on the empty list disables the print button, until the list has a row again.
-void offerWhileRowsExist(const Control& print, ZunSql1& list);
+void offerWhileRowsExist(const Control& print, SqlList& list);
 /// A year, without a thousands separator.
 inline const Picture yearPicture{"@n_4"};
 /// The rows of the year of the current accounting period.

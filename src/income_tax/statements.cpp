@@ -34,7 +34,7 @@ ListDeclaration statements(const Sql& filter, Handler form) {
             .remove = notOffered};
 }
 
-Control printButton(ZunSql1& list) {
+Control printButton(SqlList& list) {
     const auto print = [] {
         printReport("PY_FORMULIR-1721-A1.rpt", "FORMULIR 1721 - A1",
                     {{"THNTAKWIM", FA1.THNTAKWIM}, {"EMPID", FA1.EmpID}});

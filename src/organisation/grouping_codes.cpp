@@ -112,7 +112,7 @@ private:
 
     const Dimension& dimension_;
     EmpGroupTable& code_;
-    ZunSql1 shares_;
+    SqlList shares_;
     int acceptedSet_ = 0;
 };
 

@@ -50,7 +50,7 @@ private:
     TextField& leavePrefix_ = keys_.text("PY_LvNoPrefix", prefixWidth);
     Int32Field& leaveNumbering_ = keys_.number("PY_LvNumbering");
     Int32Field& leaveDigits_ = keys_.number("PY_LvCL");
-    ZunSql1 sequences_{{.table = PYNum,
+    SqlList sequences_{{.table = PYNum,
                         .columns = {{"Seq Set", PYNum.SeqSet}, {"Next No", PYNum.NextNo}},
                         .form = FPY_LvNumbering,
                         .buttons = {"&Insert", "&Change", "&Delete"}}};

@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    ZunSql1 logins_{{.table = SLD,
+    SqlList logins_{{.table = SLD,
                      .columns = {{"Login ID", SLD.LoginID}},
                      .liveFilter = [] { return equals(SLD.ID, SCL.ID); },
                      .form = FPYSecurityLvlDtl,

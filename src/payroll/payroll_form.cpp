@@ -169,7 +169,7 @@ private:
     bool open_ = periodIsOpen(PYR.PmtID);
     PayrollTabs tabs_{PYR, PYD, PayrollTabs::Codes::AsDropLists,
                       [this](ListDeclaration& lines) { editLinesWith(lines, FPYPayrollDtl); }};
-    ZunSql1 transfers_{transferList()};
+    SqlList transfers_{transferList()};
     ApprovalTab approval_{approvalOptions()};
 };
 

@@ -45,8 +45,8 @@ private:
     PayrollLineTable& lines_;
     Codes codes_;
     PY_PmtPeriod period_;
-    ZunSql1 additions_;
-    ZunSql1 deductions_;
+    SqlList additions_;
+    SqlList deductions_;
     Control attendance_;
 };
 

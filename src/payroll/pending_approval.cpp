@@ -82,7 +82,7 @@ private:
     }
 
     PendingList adPayrolls_{waiting(PAPY, PAPYA, adPayrollInTray())};
-    ZunSql1 adLines_{
+    SqlList adLines_{
         {.table = PAPY2,
          .columns = {{"A/D", PAPY2.AD_}, {"No", PAPY2.ADNo}, {"Name", ADL.ADName}, {"Amount", PAPY2.Amount_}},
          .joins = {{ADL, PAPY2.ProfileID, PAPY2.AD_, PAPY2.ADNo, PAPY2.PmtID}},
@@ -91,7 +91,7 @@ private:
 
     PendingList payrolls_{waiting(PYR, PYRA, payrollApproval())};
     PayrollTabs tabs_{PYR, PYD, PayrollTabs::Codes::AsDropLists, showWhetherTaxable};
-    ZunSql1 transfers_{{.table = PBD,
+    SqlList transfers_{{.table = PBD,
                         .columns = {{"No", PBD.BankNo},
                                     {"ID", PBD.BankID},
                                     {"Description", PBD.BankName},

@@ -43,7 +43,7 @@ private:
     Int32Field period_;
     /// Its own buffer: the caller may be working on a component.
     PY_ADProfileDtl component_;
-    ZunSql1 components_{
+    SqlList components_{
         {.table = component_,
          .columns = componentColumns(component_),
          .parent = &list,

@@ -65,14 +65,14 @@ private:
 
     SEC_User user_;
     SEC_UserRight right_;
-    ZunSql1 users_{{.table = user_,
+    SqlList users_{{.table = user_,
                     .columns = {{"Login", user_.LoginID},
                                 {"Full Name", user_.FullName, "@s30"},
                                 Column{"Supervisor", user_.Level}.tick(UserLevel::Supervisor)},
                     .form = [this] { updateUser(); },
                     .viewable = false,
                     .buttons = {"&Insert", "&Change", "&Delete"}}};
-    ZunSql1 rights_{{.table = right_,
+    SqlList rights_{{.table = right_,
                      .columns = {Column{"Granted", right_.Held}.tick(),
                                  {"Window", right_.AccessKey, "@s28"},
                                  {"Right", right_.Name, "@s16"}},

@@ -8,7 +8,7 @@ namespace qarmo {
 /// writes it; Esc drops what was typed. A new row in which nothing was typed is dropped.
 class EipManager {
 public:
-    explicit EipManager(ZunSql1& list) : list_{list} {}
+    explicit EipManager(SqlList& list) : list_{list} {}
 
     /// The next change starts in this column, if that is editable.
     void prefer(int column) { preferred_ = column; }
@@ -37,7 +37,7 @@ private:
     [[nodiscard]] int nextEditable(int from, int direction) const;
     [[nodiscard]] const Column& cell() const { return list_.list_.columns[column_]; }
 
-    ZunSql1& list_;
+    SqlList& list_;
     Request request_ = Request::None;
     Row primed_;
     int column_ = -1;

@@ -6,7 +6,7 @@
 
 namespace qarmo {
 
-class ZunSql1;
+class SqlList;
 
 /// One column of a list: {"Grade ID", GRD.GradeID}, or Column{"Amount", EBK.Amount}.needs("Base Pay").
 struct Column {
@@ -83,7 +83,7 @@ struct ListDeclaration {
     /// Taken once, when the list is declared.
     Sql filter;
     /// The list shows the details of the parent's current row, and nothing when there is none.
-    ZunSql1* parent = nullptr;
+    SqlList* parent = nullptr;
     /// Asked at every reload, with the parent's row in its buffers.
     std::function<Sql()> liveFilter;
     /// The entries of "Sort By:"; when left out, the columns that are not ticks.

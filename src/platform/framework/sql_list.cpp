@@ -14,7 +14,7 @@ constexpr int rowsToPage = 15;
 
 } // namespace
 
-ZunSql1::ZunSql1(ListDeclaration declaration)
+SqlList::SqlList(ListDeclaration declaration)
     : list_{std::move(declaration)}, window_{WindowManager::current()}, insert_{actionButton(Request::Insert,
                                                                                              list_.insert, "&Insert",
                                                                                              "Insert new record.")},
@@ -40,9 +40,9 @@ ZunSql1::ZunSql1(ListDeclaration declaration)
         list_.parent->onRow([this] { read(0, currentKey()); });
 }
 
-ZunSql1::~ZunSql1() = default;
+SqlList::~SqlList() = default;
 
-Control ZunSql1::actionButton(Request request, const ListAction& action, const char* caption, const char* tip) {
+Control SqlList::actionButton(Request request, const ListAction& action, const char* caption, const char* tip) {
     const auto index = static_cast<std::size_t>(request) - 1;
     const std::string shown = index < list_.buttons.size() ? list_.buttons[index] : caption;
     const Control result = button(shown, [this, request] { callUpdate(request); }).tip(tip).show(!shown.empty());
@@ -56,7 +56,7 @@ Control ZunSql1::actionButton(Request request, const ListAction& action, const c
     return window_.guards(action.right) ? result.needs(action.right) : result;
 }
 
-Control ZunSql1::searchEntry(std::string prompt) {
+Control SqlList::searchEntry(std::string prompt) {
     return entry(std::move(prompt), search_)
         .width(25)
         .tip("Enter search data and press tab...")
@@ -64,7 +64,7 @@ Control ZunSql1::searchEntry(std::string prompt) {
         .onAccept([this] { search(); });
 }
 
-Control ZunSql1::searchBar() {
+Control SqlList::searchBar() {
     const Control locator = searchEntry("&Search:");
     const Control clear = button("", [this, locator] {
         search_.clear();
@@ -88,12 +88,12 @@ Control ZunSql1::searchBar() {
                     .show(list_.sortDrop)});
 }
 
-Control ZunSql1::selectButton() {
+Control SqlList::selectButton() {
     selecting_ = window_.request() == Request::Select;
     return button("&Select", [this] { select(); }).show(selecting_).enabledWhen([this] { return hasRow(); });
 }
 
-Control ZunSql1::rowButton(std::string caption, Handler action) {
+Control SqlList::rowButton(std::string caption, Handler action) {
     return button(std::move(caption), [this, action = std::move(action)] {
         if (!update())
             return;
@@ -103,14 +103,14 @@ Control ZunSql1::rowButton(std::string caption, Handler action) {
     });
 }
 
-Column& ZunSql1::column(const Field& field) {
+Column& SqlList::column(const Field& field) {
     const auto found = std::ranges::find(list_.columns, &field, &Column::field);
     if (found == list_.columns.end())
         throw std::logic_error{"The list has no column " + field.label()};
     return *found;
 }
 
-bool ZunSql1::allows(Request request) const {
+bool SqlList::allows(Request request) const {
     switch (request) {
     case Request::Insert:
         return insert_.isEnabled();
@@ -127,7 +127,7 @@ bool ZunSql1::allows(Request request) const {
     }
 }
 
-std::set<Action> ZunSql1::actions() const {
+std::set<Action> SqlList::actions() const {
     std::set<Action> available;
     if (hasRow())
         available = {Action::First, Action::PageUp, Action::Up, Action::Down, Action::PageDown, Action::Last};
@@ -141,7 +141,7 @@ std::set<Action> ZunSql1::actions() const {
     return available;
 }
 
-void ZunSql1::take(const Input& input) {
+void SqlList::take(const Input& input) {
     switch (input.kind) {
     case Input::Kind::Choose:
         moveTo(input.index);
@@ -170,7 +170,7 @@ void ZunSql1::take(const Input& input) {
     }
 }
 
-void ZunSql1::takeAction(Action action) {
+void SqlList::takeAction(Action action) {
     switch (action) {
     case Action::First:
         return moveTo(0);
@@ -199,7 +199,7 @@ void ZunSql1::takeAction(Action action) {
     }
 }
 
-bool ZunSql1::takeKey(Keystroke key) {
+bool SqlList::takeKey(Keystroke key) {
     if (isEditing())
         return editor_->takeKey(key);
     if (key == Keystroke::Insert || key == Keystroke::Delete)
@@ -213,7 +213,7 @@ bool ZunSql1::takeKey(Keystroke key) {
     return true;
 }
 
-void ZunSql1::activate(int column) {
+void SqlList::activate(int column) {
     if (onActivate_) {
         if (update())
             onActivate_();
@@ -224,12 +224,12 @@ void ZunSql1::activate(int column) {
     callUpdate(Request::Change);
 }
 
-void ZunSql1::select() {
+void SqlList::select() {
     if (allows(Request::Select) && update())
         window_.finish(Response::Completed);
 }
 
-void ZunSql1::callUpdate(Request request) {
+void SqlList::callUpdate(Request request) {
     if (!allows(request) || (list_.parent && !list_.parent->update()))
         return;
     if (!update() && request != Request::Insert)
@@ -249,26 +249,26 @@ void ZunSql1::callUpdate(Request request) {
         update();
 }
 
-void ZunSql1::completed(Request request) {
+void SqlList::completed(Request request) {
     // After a change the position stays, wherever the row now sorts.
     read(current_, request == Request::Insert || editor_ ? bufferKey() : Sql{});
     if (list_.after)
         list_.after(request);
 }
 
-bool ZunSql1::takeWhileEditing(const Input& input) {
+bool SqlList::takeWhileEditing(const Input& input) {
     return isEditing() && input.kind == Input::Kind::Choose && editor_->goTo(input.index, input.column);
 }
 
-bool ZunSql1::finishEditing() {
+bool SqlList::finishEditing() {
     return !isEditing() || editor_->finish();
 }
 
-bool ZunSql1::isEditing() const {
+bool SqlList::isEditing() const {
     return editor_ && editor_->isEditing();
 }
 
-std::string ZunSql1::editorText() const {
+std::string SqlList::editorText() const {
     return isEditing() ? editor_->text() : "";
 }
 

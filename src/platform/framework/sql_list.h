@@ -13,12 +13,12 @@ class WindowManager;
 ///
 /// The current row always stands in the buffers of its table and its joined tables; with no row, the table's
 /// buffer is empty. Insert, Delete and a double click or Enter are its keys.
-class ZunSql1 final : private ListBehaviour {
+class SqlList final : private ListBehaviour {
 public:
-    explicit ZunSql1(ListDeclaration declaration);
-    ZunSql1(const ZunSql1&) = delete;
-    ZunSql1& operator=(const ZunSql1&) = delete;
-    ~ZunSql1();
+    explicit SqlList(ListDeclaration declaration);
+    SqlList(const SqlList&) = delete;
+    SqlList& operator=(const SqlList&) = delete;
+    ~SqlList();
 
     // Pieces for the window's layout.
     /// The list with its buttons below it.

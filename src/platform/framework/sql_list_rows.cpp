@@ -15,7 +15,7 @@ constexpr int pageSize = 200;
 
 } // namespace
 
-void ZunSql1::open() {
+void SqlList::open() {
     if (opened_ || list_.parent)
         return;
     if (!window_.focused() && !window_.editedTable() && control_.isWorkable() && control_.state().isInFront())
@@ -23,11 +23,11 @@ void ZunSql1::open() {
     read(0, selecting_ ? presetRow() : Sql{});
 }
 
-Sql ZunSql1::currentKey() const {
+Sql SqlList::currentKey() const {
     return hasRow() ? query_.keyOf(currentRow_) : Sql{};
 }
 
-Sql ZunSql1::bufferKey() const {
+Sql SqlList::bufferKey() const {
     Sql key;
     for (const Field* field : list_.table.keyFields())
         key = key && equals(*field, field->value());
@@ -35,7 +35,7 @@ Sql ZunSql1::bufferKey() const {
 }
 
 /// The caller of a picker presets the key, or the code that it knows in place of the key.
-Sql ZunSql1::presetRow() const {
+Sql SqlList::presetRow() const {
     Sql preset;
     for (const Field* field : list_.table.fields())
         if (!field->empty() && (field->is(Key) || !list_.table.isLoaded()))
@@ -43,17 +43,17 @@ Sql ZunSql1::presetRow() const {
     return preset;
 }
 
-void ZunSql1::reload() {
+void SqlList::reload() {
     // Until it opens, the list has nothing to read again.
     if (opened_)
         read(current_, currentKey());
 }
 
-void ZunSql1::locate(const Sql& condition) {
+void SqlList::locate(const Sql& condition) {
     read(current_, condition);
 }
 
-void ZunSql1::read(int position, const Sql& wanted, int countedBefore) {
+void SqlList::read(int position, const Sql& wanted, int countedBefore) {
     opened_ = true;
     page_.clear();
     pageStart_ = rowCount_ = 0;
@@ -83,18 +83,18 @@ void ZunSql1::read(int position, const Sql& wanted, int countedBefore) {
     moveTo(position);
 }
 
-Sql ZunSql1::shown(const Sql& columns) const {
+Sql SqlList::shown(const Sql& columns) const {
     return rowCount_ > 0 ? query_.selecting(columns) : Sql{"select ? where false", columns};
 }
 
-void ZunSql1::readPageAround(int row) {
+void SqlList::readPageAround(int row) {
     pageStart_ = std::clamp(row - pageSize / 2, 0, std::max(rowCount_ - pageSize, 0));
     const int after = rowCount_ - pageStart_ - pageSize;
     page_ =
         after >= 0 && after < pageStart_ ? query_.pageBeforeLast(after, pageSize) : query_.page(pageStart_, pageSize);
 }
 
-void ZunSql1::moveTo(int row) {
+void SqlList::moveTo(int row) {
     row = std::min(std::max(row, 0), rowCount_ - 1);
     if (row == current_ && hasRow())
         return;
@@ -114,12 +114,12 @@ void ZunSql1::moveTo(int row) {
     rowChanged();
 }
 
-void ZunSql1::rowChanged() {
+void SqlList::rowChanged() {
     for (const Handler& handler : onRow_)
         handler();
 }
 
-bool ZunSql1::update() {
+bool SqlList::update() {
     if (!hasRow())
         return false;
     if (query_.load(currentRow_, window_.editedTable()))
@@ -129,14 +129,14 @@ bool ZunSql1::update() {
     return false;
 }
 
-void ZunSql1::forceHeaderClick(const Field& field) {
+void SqlList::forceHeaderClick(const Field& field) {
     // Sorting or searching by a collapsed amount would give it away.
     const auto shown = std::ranges::find(list_.columns, &field, &Column::field);
     if (shown == list_.columns.end() || !isCollapsed(*shown))
         sortBy(storedColumn(field), &field);
 }
 
-void ZunSql1::sortBy(const Sql& expression, const Field* field) {
+void SqlList::sortBy(const Sql& expression, const Field* field) {
     const bool again = query_.order.expression == expression;
     query_.order = {.expression = expression, .field = field, .descending = again && !query_.order.descending};
     if (const auto sort = std::ranges::find(list_.sorts, field, &Sort::field); sort != list_.sorts.end())
@@ -148,12 +148,12 @@ void ZunSql1::sortBy(const Sql& expression, const Field* field) {
         onSort_();
 }
 
-void ZunSql1::searchFor(const std::string& text) {
+void SqlList::searchFor(const std::string& text) {
     search_ = text;
     search();
 }
 
-void ZunSql1::search() {
+void SqlList::search() {
     try {
         query_.search = query_.matching(search_.get());
     } catch (const InvalidEntry& invalid) {
@@ -163,29 +163,29 @@ void ZunSql1::search() {
     read(0);
 }
 
-void ZunSql1::stepTo(const std::string& initial) {
+void SqlList::stepTo(const std::string& initial) {
     if (!list_.stepLocator || !hasRow())
         return;
     if (const int found = query_.position(query_.beginningWith(initial), current_ + 1); found >= 0)
         moveTo(found);
 }
 
-bool ZunSql1::isCollapsed(const Column& column) const {
+bool SqlList::isCollapsed(const Column& column) const {
     return column.look.hidden || (!column.right.empty() && !window_.holds(column.right));
 }
 
-Picture ZunSql1::pictureOf(const Column& column) const {
+Picture SqlList::pictureOf(const Column& column) const {
     return column.picture ? *column.picture : column.field->picture(window_.amountPlaces());
 }
 
-std::string ZunSql1::cellText(const Column& column, const Value& stored) const {
+std::string SqlList::cellText(const Column& column, const Value& stored) const {
     const Value value = column.field ? column.field->converted(stored) : stored;
     if (column.look.tick)
         return value == column.tickedValue ? "1" : "";
     return column.codes.empty() ? pictureOf(column).format(value) : captionOf(column.codes, value);
 }
 
-ListView ZunSql1::draw() {
+ListView SqlList::draw() {
     ListView view{.rowCount = rowCount_, .pageStart = pageStart_, .current = current_};
     view.descending = query_.order.descending;
     for (Column& column : list_.columns) {
