@@ -26,11 +26,11 @@ TEST_F(WaitingRows, AreKeptAsTheTurnRoutinesAnswerAfterEveryChange) {
          "PA E1 BUDI, PL LV1 BUDI, PN E2 BUDI, PY E2 BUDI"},
         {"an unapproval", "update PY_PayrollApproval set Approved = 0 where EmpID = 'E1' and ApproverID = 'ANI'",
          "PA E1 BUDI, PL LV1 BUDI, PN E2 BUDI, PY E1 BUDI, PY E2 BUDI"},
-        {"Approve All", "call PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 1, 'ANI', '', 1)",
+        {"Approve All", "select PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 1, 'ANI')",
          "PA E1 BUDI, PL LV1 BUDI, PN E2 BUDI"},
         {"a recalculation that withdraws an approval",
          "update PY_Employee set BasePay = 6000000 where EmpID = 'E2';"
-         "call py_createpayrollAll('A', 'Z', '2026-01-01', '2026-01-31', 0, 1)",
+         "call py_createpayrollAll('A', 'Z', '2026-01-01', '2026-01-31', 0, PY_ModeRecalculate(), PY_WholeCompany())",
          "PA E1 BUDI, PL LV1 BUDI, PN E2 BUDI, PY E2 BUDI"},
         {"a deleted approver row", "delete from PY_LoanApproval where ApproverID = 'ANI'",
          "PA E1 BUDI, PL LV1 BUDI, PY E2 BUDI"},
