@@ -3,6 +3,7 @@
 #include "frame/procedure.h"
 #include "platform/values/text.h"
 #include "tables/payroll/PY_PmtPeriod.h"
+#include "tables/routine_codes.h"
 
 namespace qarmo {
 namespace {
@@ -36,7 +37,7 @@ public:
         } catch (const Refusal& refusal) {
             message(refusal.text, refusal.caption, Icon::Stop);
         } catch (const DatabaseError& error) {
-            (*onError_)(error);
+            handlerOf(error)(error);
         }
         return false;
     }
@@ -68,8 +69,23 @@ private:
         }
         if (!approving_ && options_.storeEdits)
             options_.storeEdits();
+        // The document read again ends the follow-up, and the commit fails as the last step would.
+        onError_ = &options_.followUpFails;
         kind_.documents.reread();
+        onError_ = &options_.recalculateFails;
         transaction.commit();
+    }
+
+    /// That of the step under way, or of the step of the kind's routines that the error names.
+    [[nodiscard]] const OnError& handlerOf(const DatabaseError& error) const {
+        const std::string& step = error.hint();
+        if (step == ApprovalStep::Set)
+            return options_.setFails;
+        if (step == ApprovalStep::FollowUp)
+            return options_.followUpFails;
+        if (step == ApprovalStep::Recalculation)
+            return options_.recalculateFails;
+        return *onError_;
     }
 
     static void refuse(std::string text, const std::string& caption) {

@@ -35,6 +35,8 @@ struct ApprovalOptions {
     /// The kind's checks of what is stored, made in the press's turn, so that what others approve meanwhile cannot
     /// slip past them.
     OnError refusalFails = showFileError;
+    /// The rules of the document's set, which whose turn it is reads.
+    OnError setFails = abandon;
     /// Whose turn it is.
     OnError orderFails = showFileError;
     /// The caption of a refusal by the order of an approval.
@@ -43,6 +45,10 @@ struct ApprovalOptions {
     bool firstGroupPasses = false;
     /// The edits, and the kind's routine, which checks again, marks the row and follows up.
     OnError writeFails = abandon;
+    /// The routine's follow-up of the row that it marked, and the document read again.
+    OnError followUpFails = abandon;
+    /// The last step of the routine, where the kind has one: a loan's recalculation of the payrolls that it touches.
+    OnError recalculateFails = abandon;
 
     /// After a press that went through, and the reload of the window's lists.
     Handler done;

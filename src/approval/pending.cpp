@@ -15,6 +15,7 @@ Sql awaitsNoEarlierGroup(const ApproverTable& rows) {
 } // namespace
 
 PendingList::PendingList(PendingDeclaration declaration) : pending_{std::move(declaration)}, list{waitingRows()} {
+    pending_.approval.setFails = showFileError;
     pending_.approval.outOfTurnCaption = "Error";
     pending_.approval.firstGroupPasses = true;
     list.onRow([this] {

@@ -31,7 +31,7 @@ ApprovalOptions loanApproval() {
     kind.refusal = [](const Sql& approverRow, bool approving) {
         return Sql{"PY_LoanRefusal(?, ?)", approverRow, approving};
     };
-    return {.kind = std::move(kind)};
+    return {.kind = std::move(kind), .writeFails = showFileError};
 }
 
 bool refuseToDeleteApproved(const IntegerField& approved) {

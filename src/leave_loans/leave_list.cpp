@@ -42,8 +42,10 @@ private:
     static ApprovalOptions approvalOptions() {
         ApprovalOptions options = leaveApproval();
         options.refusalFails = showBehind("Error on TPYLeave2 - ");
+        options.setFails = showBehind("Error on TPYLeave3 - ");
         options.orderFails = showBehind("Error on TPYLeave4 - ");
         options.writeFails = showBehind("Error on TPYLeave - ");
+        options.followUpFails = showBehind("Error on TPYLeave5 - ");
         return options;
     }
 

@@ -248,6 +248,8 @@ private:
         options.guard = [](Decision decision) { return decision == Decision::Unapprove || termsComplete(); };
         if (!viewing())
             options.storeEdits = [] { PYL.update(); };
+        options.setFails = showFileError;
+        options.recalculateFails = showBehind("Error - FPYLoan ");
         return options;
     }
 

@@ -32,6 +32,7 @@ const Choices interestTypes{{"No Interest", InterestType::None},
 PendingDeclaration waitingLeave() {
     ApprovalOptions approval = leaveApproval();
     approval.refusalFails = showBehind(errorPrefix);
+    approval.writeFails = showFileError;
     return {.approval = std::move(approval),
             .columns = {{"From Date", LEA.LeaveDate}, {"To Date", LEA.ToLeaveDate}, {"Document No", LEA.DocNo}},
             .filter = equals(LEA.PeriodID, Glo.CurrentPeriod),

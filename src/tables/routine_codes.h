@@ -1,7 +1,8 @@
 #pragma once
 
 // The codes that a call passes to a routine to say which kind of document it means, which way the routine is to work,
-// or which of its figures it answers. database/routines/00_shared/05_codes.sql names each for the routines.
+// or which of its figures it answers, and those by which a routine says where it failed.
+// database/routines/00_shared/05_codes.sql names each for the routines.
 namespace qarmo {
 
 /// The kind of document that an approval set's rules are for (KVAPPROVALSETDTL.Kind), and the first argument of the
@@ -11,6 +12,13 @@ struct ApprovalCode {
     static constexpr const char* ADPayroll = "PA";
     static constexpr const char* Leave = "PL";
     static constexpr const char* Loan = "PN";
+};
+
+/// The step of an approval that a kind's routine names in the hint of an error that it met.
+struct ApprovalStep {
+    static constexpr const char* Set = "approval set";
+    static constexpr const char* FollowUp = "approval follow-up";
+    static constexpr const char* Recalculation = "approval recalculation";
 };
 
 /// PY_CreatePayrollEmp, py_createpayrollAll and the annual forms: create afresh, or recalculate what there is and keep

@@ -19,7 +19,7 @@ public:
 private:
     static ApprovalOptions approvalOptions() {
         ApprovalOptions options = leaveApproval();
-        options.writeFails = showBehind("Leave - ");
+        options.followUpFails = showBehind("Leave - ");
         return options;
     }
 

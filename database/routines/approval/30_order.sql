@@ -40,10 +40,16 @@ $$;
 
 -- Why an approver may not approve, or take his approval back, now: the refusal, or NULL when it is his turn. Where the
 -- set goes by group, the first group may be let through whatever the order says. A leave document's employee is read
--- from the document.
+-- from the document. An error in reading the rules of the document's set names that step.
 CREATE OR REPLACE FUNCTION PY_TurnRefusal(docKind text, employee text, pmt integer, document text, ownNo integer,
                                           ownGroup integer, approving boolean, firstGroupPasses boolean)
 RETURNS text LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    state text;
+    message text;
+    detail text;
+    failedTable text;
+    step text := '';
 BEGIN
     IF employee IS NULL THEN
         SELECT EmpID INTO employee FROM PY_Leave WHERE DocNo = document;
@@ -55,6 +61,16 @@ BEGIN
             FROM PY_TurnAwaits(docKind, employee, pmt, document, ownNo, ownGroup, approving)
             WHERE NOT (ByGroup AND approving AND firstGroupPasses AND ownGroup = 1)
             LIMIT 1);
+EXCEPTION WHEN OTHERS THEN
+    GET STACKED DIAGNOSTICS state = RETURNED_SQLSTATE, message = MESSAGE_TEXT, detail = PG_EXCEPTION_DETAIL,
+                            failedTable = TABLE_NAME;
+    -- The rules are read on their own only once the question has failed: Approve All asks it of each of its rows.
+    BEGIN
+        PERFORM FROM PY_ApprovalRules(employee, docKind);
+    EXCEPTION WHEN OTHERS THEN
+        step := PY_ApprovalStepSet();
+    END;
+    PERFORM PY_FailInStep(step, state, message, detail, failedTable);
 END $$;
 
 -- The same, where only a set by group can refuse.

@@ -5,6 +5,8 @@ CREATE OR REPLACE FUNCTION PY_DecidePayroll(chosen PY_PayrollApproval[], approvi
 DECLARE
     marked PY_PayrollApproval[] := PY_MarkApprovers('PY', NULL, chosen, approving, who, firstGroupPasses);
     pay record;
+    detail text;
+    failedTable text;
 BEGIN
     FOR pay IN SELECT doc.* FROM unnest(marked) own,
                    LATERAL (SELECT EmpID, PmtID FROM PY_Payroll WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID)
@@ -16,4 +18,7 @@ BEGIN
             CALL PY_DeletePayment(pay.EmpID, pay.PmtID);
         END IF;
     END LOOP;
+EXCEPTION WHEN OTHERS THEN
+    GET STACKED DIAGNOSTICS detail = PG_EXCEPTION_DETAIL, failedTable = TABLE_NAME;
+    PERFORM PY_FailInStep(PY_ApprovalStepFollowUp(), SQLSTATE, SQLERRM, detail, failedTable);
 END $$;

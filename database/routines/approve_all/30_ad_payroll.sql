@@ -17,8 +17,13 @@ DECLARE
     marked PY_ADPayrollApproval[] :=
         PY_MarkApprovers('PA', 'PY_ADPayrollRefusal', chosen, approving, who, firstGroupPasses);
     period record;
+    detail text;
+    failedTable text;
 BEGIN
     FOR period IN SELECT PmtID, array_agg(EmpID) AS employees FROM unnest(marked) GROUP BY PmtID LOOP
         CALL PY_Recalculate(period.PmtID, period.employees);
     END LOOP;
+EXCEPTION WHEN OTHERS THEN
+    GET STACKED DIAGNOSTICS detail = PG_EXCEPTION_DETAIL, failedTable = TABLE_NAME;
+    PERFORM PY_FailInStep(PY_ApprovalStepFollowUp(), SQLSTATE, SQLERRM, detail, failedTable);
 END $$;

@@ -15,6 +15,8 @@ CREATE OR REPLACE FUNCTION PY_DecideLeave(chosen PY_LeaveApproval[], approving b
 DECLARE
     marked PY_LeaveApproval[] := PY_MarkApprovers('PL', 'PY_LeaveRefusal', chosen, approving, who, firstGroupPasses);
     document text;
+    detail text;
+    failedTable text;
 BEGIN
     FOR document IN SELECT DocNo FROM PY_Leave
                     WHERE DocNo IN (SELECT DocNo FROM unnest(marked)) AND Transcode = PY_LeaveTaken()
@@ -22,4 +24,7 @@ BEGIN
                     ORDER BY LeaveDate LOOP
         CALL PY_RecalpayrollLeave(document);
     END LOOP;
+EXCEPTION WHEN OTHERS THEN
+    GET STACKED DIAGNOSTICS detail = PG_EXCEPTION_DETAIL, failedTable = TABLE_NAME;
+    PERFORM PY_FailInStep(PY_ApprovalStepFollowUp(), SQLSTATE, SQLERRM, detail, failedTable);
 END $$;

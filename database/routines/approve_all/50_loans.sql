@@ -21,10 +21,14 @@ CREATE OR REPLACE FUNCTION PY_DecideLoan(chosen PY_LoanApproval[], approving boo
 DECLARE
     marked PY_LoanApproval[] := PY_MarkApprovers('PN', 'PY_LoanRefusal', chosen, approving, who, firstGroupPasses);
     lent PY_Loan;
+    step text := PY_ApprovalStepFollowUp();
+    detail text;
+    failedTable text;
 BEGIN
     FOR lent IN SELECT doc.* FROM unnest(marked) own,
                     LATERAL (SELECT * FROM PY_Loan WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID)) doc
                 ORDER BY doc.EmpID LOOP
+        step := PY_ApprovalStepFollowUp();
         IF lent.Approved = 1 THEN
             CALL PY_Create_ARSalesInv(lent.EmpID, lent.PmtID, lent.TrDate, who);
         END IF;
@@ -32,6 +36,10 @@ BEGIN
         IF NOT approving THEN
             CALL PY_RemoveLoanInvoice(lent.EmpID, lent.PmtID);
         END IF;
+        step := PY_ApprovalStepRecalculation();
         PERFORM PY_LoanAllowedapproved(lent.EmpID, lent.PmtID, lent.PeriodID, PY_LoanCallRecalculate());
     END LOOP;
+EXCEPTION WHEN OTHERS THEN
+    GET STACKED DIAGNOSTICS detail = PG_EXCEPTION_DETAIL, failedTable = TABLE_NAME;
+    PERFORM PY_FailInStep(step, SQLSTATE, SQLERRM, detail, failedTable);
 END $$;

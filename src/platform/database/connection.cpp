@@ -82,7 +82,8 @@ Answer checked(PGconn* connection, PGresult* result) {
         throw DatabaseError{diskFullText(connection)};
     if (PQstatus(connection) == CONNECTION_BAD)
         throw DatabaseError{"The connection to the database was lost: " + firstLine(PQerrorMessage(connection))};
-    throw DatabaseError{text.empty() ? firstLine(PQerrorMessage(connection)) : plainText(result, state, text)};
+    throw DatabaseError{text.empty() ? firstLine(PQerrorMessage(connection)) : plainText(result, state, text),
+                        errorField(result, PG_DIAG_MESSAGE_HINT)};
 }
 
 /// Between statements the server sends nothing of its own, unless it ends the connection: then it says why and closes

@@ -14,6 +14,13 @@ namespace qarmo {
 class DatabaseError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    DatabaseError(const std::string& text, std::string hint) : std::runtime_error{text}, hint_{std::move(hint)} {}
+
+    /// The server's hint, by which a routine may say where it failed; never shown to the user.
+    [[nodiscard]] const std::string& hint() const { return hint_; }
+
+private:
+    std::string hint_;
 };
 
 using Row = std::vector<Value>;
