@@ -5,8 +5,10 @@
 CREATE OR REPLACE FUNCTION PY_LoggedAs(docKind text, OUT docName text, OUT beforeKey text)
 LANGUAGE sql IMMUTABLE AS $$
     SELECT name, words
-    FROM (VALUES ('PY', 'Payroll', ' at payment Period '), ('PA', 'A/D Payroll', ' at payment Period '),
-                 ('PL', 'Leave', ' at Leave No '), ('PN', 'Loan', ' at PmtID ')) logged (kind, name, words)
+    FROM (VALUES (PY_ApprovalCodePayroll(), 'Payroll', ' at payment Period '),
+                 (PY_ApprovalCodeADPayroll(), 'A/D Payroll', ' at payment Period '),
+                 (PY_ApprovalCodeLeave(), 'Leave', ' at Leave No '),
+                 (PY_ApprovalCodeLoan(), 'Loan', ' at PmtID ')) logged (kind, name, words)
     WHERE kind = docKind
 $$;
 
@@ -34,7 +36,7 @@ BEGIN
              RETURNING own)
          SELECT array_agg(own) FROM marked',
         tables.approvers, ownKey, 'one.' || replace(tables.key, ', ', ', one.'),
-        CASE docKind WHEN 'PL' THEN 'NULL, NULL, one.DocNo' ELSE 'one.EmpID, one.PmtID, NULL' END,
+        CASE docKind WHEN PY_ApprovalCodeLeave() THEN 'NULL, NULL, one.DocNo' ELSE 'one.EmpID, one.PmtID, NULL' END,
         CASE WHEN refusal IS NULL THEN 'true' ELSE format('%s(one, $2) IS NULL', refusal) END)
     INTO marked USING chosen, approving, docKind, firstGroupPasses;
 

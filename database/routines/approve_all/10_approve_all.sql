@@ -9,7 +9,7 @@ CREATE OR REPLACE FUNCTION PY_WaitingFor(who text, site1 text, site2 text, entit
                                          period integer, shown anyarray) RETURNS anyarray LANGUAGE plpgsql STABLE AS $$
 DECLARE
     tables record := PY_TablesOfKind(docKind);
-    byPeriod boolean := docKind <> 'PL';
+    byPeriod boolean := docKind <> PY_ApprovalCodeLeave();
     waiting shown%TYPE;
 BEGIN
     EXECUTE format(
@@ -30,7 +30,8 @@ CREATE OR REPLACE FUNCTION PY_PY_ApproveAll(site1 text, site2 text, entity1 text
 LANGUAGE plpgsql AS $$
 BEGIN
     CALL PY_TakeTurn();
-    PERFORM PY_DecidePayroll(PY_WaitingFor(who, site1, site2, entity1, entity2, 'PY', pmt, shown), true, who, true);
+    PERFORM PY_DecidePayroll(
+        PY_WaitingFor(who, site1, site2, entity1, entity2, PY_ApprovalCodePayroll(), pmt, shown), true, who, true);
 END $$;
 
 CREATE OR REPLACE FUNCTION PY_ADPY_ApproveAll(site1 text, site2 text, entity1 text, entity2 text, pmt integer,
@@ -38,7 +39,8 @@ CREATE OR REPLACE FUNCTION PY_ADPY_ApproveAll(site1 text, site2 text, entity1 te
 LANGUAGE plpgsql AS $$
 BEGIN
     CALL PY_TakeTurn();
-    PERFORM PY_DecideADPayroll(PY_WaitingFor(who, site1, site2, entity1, entity2, 'PA', pmt, shown), true, who, true);
+    PERFORM PY_DecideADPayroll(
+        PY_WaitingFor(who, site1, site2, entity1, entity2, PY_ApprovalCodeADPayroll(), pmt, shown), true, who, true);
 END $$;
 
 CREATE OR REPLACE FUNCTION PY_Leave_ApproveAll(site1 text, site2 text, entity1 text, entity2 text,
@@ -47,8 +49,9 @@ CREATE OR REPLACE FUNCTION PY_Leave_ApproveAll(site1 text, site2 text, entity1 t
 LANGUAGE plpgsql AS $$
 BEGIN
     CALL PY_TakeTurn();
-    PERFORM PY_DecideLeave(PY_WaitingFor(who, site1, site2, entity1, entity2, 'PL', accountingPeriod, shown), true, who,
-                           true);
+    PERFORM PY_DecideLeave(
+        PY_WaitingFor(who, site1, site2, entity1, entity2, PY_ApprovalCodeLeave(), accountingPeriod, shown),
+        true, who, true);
 END $$;
 
 CREATE OR REPLACE FUNCTION PY_Loan_ApproveAll(site1 text, site2 text, entity1 text, entity2 text, pmt integer,
@@ -56,5 +59,6 @@ CREATE OR REPLACE FUNCTION PY_Loan_ApproveAll(site1 text, site2 text, entity1 te
 LANGUAGE plpgsql AS $$
 BEGIN
     CALL PY_TakeTurn();
-    PERFORM PY_DecideLoan(PY_WaitingFor(who, site1, site2, entity1, entity2, 'PN', pmt, shown), true, who, true);
+    PERFORM PY_DecideLoan(
+        PY_WaitingFor(who, site1, site2, entity1, entity2, PY_ApprovalCodeLoan(), pmt, shown), true, who, true);
 END $$;

@@ -3,7 +3,8 @@
 CREATE OR REPLACE FUNCTION PY_DecidePayroll(chosen PY_PayrollApproval[], approving boolean, who text,
                                             firstGroupPasses boolean) RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
-    marked PY_PayrollApproval[] := PY_MarkApprovers('PY', NULL, chosen, approving, who, firstGroupPasses);
+    marked PY_PayrollApproval[] :=
+        PY_MarkApprovers(PY_ApprovalCodePayroll(), NULL, chosen, approving, who, firstGroupPasses);
     pay record;
     detail text;
     failedTable text;

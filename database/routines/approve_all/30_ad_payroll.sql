@@ -15,7 +15,7 @@ CREATE OR REPLACE FUNCTION PY_DecideADPayroll(chosen PY_ADPayrollApproval[], app
                                               firstGroupPasses boolean) RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
     marked PY_ADPayrollApproval[] :=
-        PY_MarkApprovers('PA', 'PY_ADPayrollRefusal', chosen, approving, who, firstGroupPasses);
+        PY_MarkApprovers(PY_ApprovalCodeADPayroll(), 'PY_ADPayrollRefusal', chosen, approving, who, firstGroupPasses);
     period record;
     detail text;
     failedTable text;

@@ -13,7 +13,8 @@ $$;
 CREATE OR REPLACE FUNCTION PY_DecideLeave(chosen PY_LeaveApproval[], approving boolean, who text,
                                           firstGroupPasses boolean) RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
-    marked PY_LeaveApproval[] := PY_MarkApprovers('PL', 'PY_LeaveRefusal', chosen, approving, who, firstGroupPasses);
+    marked PY_LeaveApproval[] :=
+        PY_MarkApprovers(PY_ApprovalCodeLeave(), 'PY_LeaveRefusal', chosen, approving, who, firstGroupPasses);
     document text;
     detail text;
     failedTable text;

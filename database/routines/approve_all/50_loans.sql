@@ -19,7 +19,8 @@ $$;
 CREATE OR REPLACE FUNCTION PY_DecideLoan(chosen PY_LoanApproval[], approving boolean, who text,
                                          firstGroupPasses boolean) RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
-    marked PY_LoanApproval[] := PY_MarkApprovers('PN', 'PY_LoanRefusal', chosen, approving, who, firstGroupPasses);
+    marked PY_LoanApproval[] :=
+        PY_MarkApprovers(PY_ApprovalCodeLoan(), 'PY_LoanRefusal', chosen, approving, who, firstGroupPasses);
     lent PY_Loan;
     step text := PY_ApprovalStepFollowUp();
     detail text;
