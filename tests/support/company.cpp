@@ -143,19 +143,19 @@ void givenDocumentsOfEveryKind() {
 std::string rowsAwaitingEarlierGroups() {
     return textOf(R"(
         with approver (kind, document, login, kept, computed) as (
-            select 'PY', EmpID, ApproverID, AwaitsEarlierGroup,
+            select PY_ApprovalCodePayroll(), EmpID, ApproverID, AwaitsEarlierGroup,
                    Approved = 0 and KV_AllowedToApprove(EmpID, PmtID, PY_ApprovalCodePayroll(), ApproverNo, GroupNo) = 0
             from PY_PayrollApproval
             union all
-            select 'PA', EmpID, ApproverID, AwaitsEarlierGroup,
+            select PY_ApprovalCodeADPayroll(), EmpID, ApproverID, AwaitsEarlierGroup,
                    Approved = 0 and KV_AllowedToApprove(EmpID, PmtID, PY_ApprovalCodeADPayroll(), ApproverNo, GroupNo) = 0
             from PY_ADPayrollApproval
             union all
-            select 'PN', EmpID, ApproverID, AwaitsEarlierGroup,
+            select PY_ApprovalCodeLoan(), EmpID, ApproverID, AwaitsEarlierGroup,
                    Approved = 0 and KV_AllowedToApprove(EmpID, PmtID, PY_ApprovalCodeLoan(), ApproverNo, GroupNo) = 0
             from PY_LoanApproval
             union all
-            select 'PL', DocNo, ApproverID, AwaitsEarlierGroup,
+            select PY_ApprovalCodeLeave(), DocNo, ApproverID, AwaitsEarlierGroup,
                    Approved = 0 and PY_KV_AllowedToApprove(DocNo, PY_ApprovalCodeLeave(), ApproverNo, GroupNo) = 0
             from PY_LeaveApproval)
         select string_agg(concat_ws(' ', kind, document, login)
