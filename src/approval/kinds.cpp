@@ -60,11 +60,11 @@ std::string ApprovalKind::refusalOf(int approverNo, bool approving) const {
 }
 
 void ApprovalKind::decide(int approverNo, bool approving, bool firstGroupPasses) const {
-    const Sql rows{"array_agg(?)", approverRow()};
-    execute(ofApprover(*this,
-                       routineCall(decision, {rows, Sql::piece(approving), Sql::piece(Glo.CurrentLogin),
-                                              Sql::piece(firstGroupPasses)}),
-                       approverNo));
+    std::vector<Sql> arguments{Sql{"array_agg(?)", approverRow()}, Sql::piece(approving), Sql::piece(Glo.CurrentLogin),
+                               Sql::piece(firstGroupPasses)};
+    for (const Value& argument : decisionArguments)
+        arguments.push_back(Sql::piece(argument));
+    execute(ofApprover(*this, routineCall(decision, arguments), approverNo));
 }
 
 int ApprovalKind::ask(std::string_view function, const std::vector<Value>& arguments) const {

@@ -36,6 +36,8 @@ struct ApprovalKind {
     /// The kind's routine that checks, marks and follows up approver rows. It takes an array of them, whether they are
     /// approved, the login and whether the first group of a set by group may always approve.
     const char* decision = nullptr;
+    /// Further arguments of that routine, where a window asks it for less than the kind's whole follow-up.
+    std::vector<Value> decisionArguments;
     /// Approve All of the kind's pending list.
     const char* approveAll = nullptr;
     /// The kind's checks of what is stored, of an approver row and whether it is approved: the refusal, or null.

@@ -252,6 +252,8 @@ private:
 
     ApprovalOptions approvalOptions() {
         ApprovalOptions options = leaveApproval();
+        // The form follows leave up only where the payroll is recapitulated from attendance.
+        options.kind.decisionArguments = {Value{true}};
         options.guard = [this](Decision decision) { return mayDecide(decision); };
         options.storeEdits = storeEdits;
         options.refusalFails = options.writeFails = showBehind(errorPrefix);

@@ -229,6 +229,29 @@ TEST_F(Leave, ApprovalReachesThePayrollAndStopsAtAnApprovedOne) {
     EXPECT_EQ(clerk.answer(), "Payroll of this leave have been approved.|Check Payroll!");
 }
 
+// The list follows every press of leave taken up in the payroll; the form only where the payroll is recapitulated.
+TEST_F(Leave, TheFormRecalculatesOnlyWhereThePayrollIsRecapitulated) {
+    given("update PY_Setup set AttendanceCalc = 2; update KVAPPROVALSETDTL set Partial = 1, Minimal = 1;"
+          "create table recalculated (doc text);"
+          "create or replace procedure PY_RecalpayrollLeave(document text) language sql"
+          "    as 'insert into recalculated values (document)'");
+    givenLeave("A", "E1", "2026-01-05");
+    givenLeave("B", "E1", "2026-01-06");
+    givenLeave("C", "E1", "2026-01-07");
+    const auto recalculated = [] { return textOf({"select string_agg(doc, ' ' order by doc) from recalculated"}); };
+    Clerk clerk{TPYLeave};
+    clerk.press("Approve");
+    EXPECT_EQ(recalculated(), "A") << "the list";
+    clerk.selectRow("B");
+    decideInForm(clerk, "Approve");
+    EXPECT_EQ(recalculated(), "A") << "the form, with the payroll entered by the user";
+    cancelForm(clerk);
+    given("update PY_Setup set AttendanceCalc = 1");
+    clerk.selectRow("C");
+    decideInForm(clerk, "Approve");
+    EXPECT_EQ(recalculated(), "A C") << "the form, with the payroll recapitulated";
+}
+
 TEST_F(Leave, ANewDocumentNeedsAFreeNumberAnEmployeeInSightAndAType) {
     givenLeave("A", "E1", "2026-01-05");
     given("insert into PY_SecurityLvl (ID) values (2); update PY_Employee set SecurityLvlID = 2 where EmpID = 'E2';"

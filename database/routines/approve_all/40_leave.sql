@@ -9,9 +9,11 @@ LANGUAGE sql STABLE AS $$
     FROM PY_Leave WHERE DocNo = own.DocNo AND Transcode = PY_LeaveTaken()
 $$;
 
--- Leave taken that has gained or lost its approval counts again in the payrolls of its days, the earliest first.
+-- Leave taken that has gained or lost its approval counts again in the payrolls of its days, the earliest first; for
+-- the leave form only when the payroll is recapitulated from attendance.
 CREATE OR REPLACE FUNCTION PY_DecideLeave(chosen PY_LeaveApproval[], approving boolean, who text,
-                                          firstGroupPasses boolean) RETURNS void LANGUAGE plpgsql AS $$
+                                          firstGroupPasses boolean, onlyWhenRecapitulated boolean DEFAULT false)
+RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
     marked PY_LeaveApproval[] :=
         PY_MarkApprovers(PY_ApprovalCodeLeave(), 'PY_LeaveRefusal', chosen, approving, who, firstGroupPasses);
@@ -22,6 +24,8 @@ BEGIN
     FOR document IN SELECT DocNo FROM PY_Leave
                     WHERE DocNo IN (SELECT DocNo FROM unnest(marked)) AND Transcode = PY_LeaveTaken()
                       AND (Approved = 1) = approving
+                      AND (NOT onlyWhenRecapitulated
+                           OR (SELECT AttendanceCalc FROM PY_Setup WHERE ID = 1) = PY_AttendanceCalcFromAttendance())
                     ORDER BY LeaveDate LOOP
         CALL PY_RecalpayrollLeave(document);
     END LOOP;
