@@ -52,7 +52,7 @@ std::string ApprovalKind::turnRefusal(int approverNo, int groupNo, bool approvin
     std::vector<Sql> arguments = documentOfTurn(*this, byNumber ? Sql{"null"} : value(employee), value);
     arguments.insert(arguments.end(), {Sql::piece(approverNo), Sql::piece(groupNo), Sql::piece(approving),
                                        Sql::piece(firstGroupPasses)});
-    return selectValue<std::string>({"select PY_TurnRefusal(?)", Sql::joined(arguments)});
+    return selectValue<std::string>({"select PY_TurnRefusalNamingStep(?)", Sql::joined(arguments)});
 }
 
 std::string ApprovalKind::refusalOf(int approverNo, bool approving) const {

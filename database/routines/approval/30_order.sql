@@ -40,16 +40,10 @@ $$;
 
 -- Why an approver may not approve, or take his approval back, now: the refusal, or NULL when it is his turn. Where the
 -- set goes by group, the first group may be let through whatever the order says. A leave document's employee is read
--- from the document. An error in reading the rules of the document's set names that step.
+-- from the document.
 CREATE OR REPLACE FUNCTION PY_TurnRefusal(docKind text, employee text, pmt integer, document text, ownNo integer,
                                           ownGroup integer, approving boolean, firstGroupPasses boolean)
 RETURNS text LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    state text;
-    message text;
-    detail text;
-    failedTable text;
-    step text := '';
 BEGIN
     IF employee IS NULL THEN
         SELECT EmpID INTO employee FROM PY_Leave WHERE DocNo = document;
@@ -61,11 +55,30 @@ BEGIN
             FROM PY_TurnAwaits(docKind, employee, pmt, document, ownNo, ownGroup, approving)
             WHERE NOT (ByGroup AND approving AND firstGroupPasses AND ownGroup = 1)
             LIMIT 1);
+END $$;
+
+-- The same for a single press, whose window tells an error in reading the rules of the document's set from one in the
+-- order: that step is named. Approve All asks PY_TurnRefusal itself, of each of its rows, and so is spared the cost of
+-- catching an error in each.
+CREATE OR REPLACE FUNCTION PY_TurnRefusalNamingStep(docKind text, employee text, pmt integer, document text,
+                                                    ownNo integer, ownGroup integer, approving boolean,
+                                                    firstGroupPasses boolean) RETURNS text LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    state text;
+    message text;
+    detail text;
+    failedTable text;
+    step text := '';
+BEGIN
+    RETURN PY_TurnRefusal(docKind, employee, pmt, document, ownNo, ownGroup, approving, firstGroupPasses);
 EXCEPTION WHEN OTHERS THEN
     GET STACKED DIAGNOSTICS state = RETURNED_SQLSTATE, message = MESSAGE_TEXT, detail = PG_EXCEPTION_DETAIL,
                             failedTable = TABLE_NAME;
-    -- The rules are read on their own only once the question has failed: Approve All asks it of each of its rows.
+    -- The rules are read on their own only once the question has failed.
     BEGIN
+        IF employee IS NULL THEN
+            SELECT EmpID INTO employee FROM PY_Leave WHERE DocNo = document;
+        END IF;
         PERFORM FROM PY_ApprovalRules(employee, docKind);
     EXCEPTION WHEN OTHERS THEN
         step := PY_ApprovalStepSet();
