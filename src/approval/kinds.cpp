@@ -15,16 +15,6 @@ Sql keyMatches(const ApprovalKind& kind, Compare compare) {
     return condition;
 }
 
-/// The document as the routines of the order know it: the kind, the employee, the payment period and the leave
-/// document's number. A leave document has no period, and any other no number.
-template <class Piece>
-std::vector<Sql> documentOfTurn(const ApprovalKind& kind, Sql employee, Piece piece) {
-    const auto key = kind.documents.keyFields();
-    const bool byNumber = key.size() == 1;
-    return {Sql::piece(kind.code), std::move(employee), byNumber ? Sql{"null"} : piece(*key.at(1)),
-            byNumber ? piece(*key.front()) : Sql{"null"}};
-}
-
 /// Over the document's approver row of this number.
 Sql ofApprover(const ApprovalKind& kind, const Sql& what, int approverNo) {
     return {"select ? from ? where ?", what, kind.approvers.source(),
@@ -46,13 +36,17 @@ Sql ApprovalKind::approverRow() const {
 }
 
 std::string ApprovalKind::turnRefusal(int approverNo, int groupNo, bool approving, bool firstGroupPasses) const {
-    const auto value = [](const Field& column) { return Sql::piece(column.value()); };
-    // A leave document's employee is the stored one, which the routine reads itself.
-    const bool byNumber = documents.keyFields().size() == 1;
-    std::vector<Sql> arguments = documentOfTurn(*this, byNumber ? Sql{"null"} : value(employee), value);
-    arguments.insert(arguments.end(), {Sql::piece(approverNo), Sql::piece(groupNo), Sql::piece(approving),
-                                       Sql::piece(firstGroupPasses)});
-    return selectValue<std::string>({"select PY_TurnRefusalNamingStep(?)", Sql::joined(arguments)});
+    // The routine knows a document by the kind, the employee, the payment period and the leave document's number. A
+    // leave document has no period, and its employee is the stored one, which the routine reads itself; any other
+    // document has no number.
+    const auto key = documents.keyFields();
+    const bool byNumber = key.size() == 1;
+    const Sql none{"null"};
+    const Sql arguments = Sql::joined({Sql::piece(code), byNumber ? none : Sql::piece(employee.value()),
+                                       byNumber ? none : Sql::piece(key.at(1)->value()),
+                                       byNumber ? Sql::piece(key.front()->value()) : none, Sql::piece(approverNo),
+                                       Sql::piece(groupNo), Sql::piece(approving), Sql::piece(firstGroupPasses)});
+    return selectValue<std::string>({"select PY_TurnRefusalNamingStep(?)", arguments});
 }
 
 std::string ApprovalKind::refusalOf(int approverNo, bool approving) const {
