@@ -118,8 +118,7 @@ bool Form::requiredFilled() {
         const ControlState& state = control.state();
         if (!state.required || !state.field->empty() || !control.isWorkable())
             continue;
-        const std::string name = state.name();
-        return refuse(control, (name.empty() ? "This field" : name) + " must be filled in.");
+        return refuse(control, state.subject() + " must be filled in.");
     }
     return true;
 }

@@ -79,7 +79,7 @@ bool ControlState::isInFront() const {
 std::string ControlState::refusalOf(const Value& value) const {
     for (const Rule& rule : rules)
         if (const std::string why = rule(value); !why.empty())
-            return (name().empty() ? "This field" : name()) + " " + why;
+            return subject() + " " + why;
     return {};
 }
 
@@ -92,6 +92,11 @@ Picture ControlState::shownPicture() const {
 std::string ControlState::name() const {
     const std::string said = withoutMnemonic(look.prompt.empty() ? look.caption : look.prompt);
     return trimmed(said.substr(0, said.rfind(':')));
+}
+
+std::string ControlState::subject() const {
+    const std::string named = name();
+    return named.empty() ? "This field" : named;
 }
 
 ControlView ControlState::draw() const {

@@ -80,6 +80,8 @@ struct ControlState {
     [[nodiscard]] Picture shownPicture() const;
     /// As a message names it: "Base Pay" for the prompt "&Base Pay:", or else its caption.
     [[nodiscard]] std::string name() const;
+    /// What a message about it begins with: its name, or "This field" when it has none.
+    [[nodiscard]] std::string subject() const;
     /// The refusal of the first rule that the value breaks, with the control's name; empty when it breaks none.
     [[nodiscard]] std::string refusalOf(const Value& value) const;
     [[nodiscard]] ControlView draw() const;
