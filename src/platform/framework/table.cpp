@@ -31,14 +31,12 @@ Sql noneOf(const Field& field) {
     return field.type() == Field::Type::Text ? Sql{"''"} : Sql{"0"};
 }
 
-/// The column holds the value as a buffer reads it, in which a null is 0 or empty.
+/// The column holds the value as a buffer reads it: unlike equals(), a null in any column is 0 or empty.
 Sql holds(const Field& column, const Value& value) {
     const Value held = column.converted(value);
-    if (held.isNull())
-        return {"? is null", storedColumn(column)};
-    if (held == column.converted({}))
+    if (!held.isNull() && held == column.converted({}))
         return {"coalesce(?, ?) = ?", storedColumn(column), noneOf(column), held};
-    return {"? = ?", storedColumn(column), held};
+    return equals(column, value);
 }
 
 /// Another user's value is not written over, unless it is the one being written.
