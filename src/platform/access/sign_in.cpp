@@ -48,6 +48,11 @@ std::string secondsText(std::chrono::seconds wait) {
 
 // The tries are counted for the login as it is typed, known or not, so that the waits do not tell which exist.
 
+/// The row of the tries of the login.
+Sql triesOf(const std::string& login) {
+    return {"Login = lower(? collate \"C\")", login};
+}
+
 /// A try's place among the tries of its login.
 struct Turn {
     std::chrono::milliseconds wait; ///< before its answer
@@ -68,27 +73,23 @@ Turn takeTurn(const std::string& login) {
     const std::chrono::milliseconds passed{tries[1].as<std::int64_t>()};
     const auto wait = std::max(0ms, waitAfter(failures - 1) - passed);
     // Until it is answered, it is the last answer that the next try waits for.
-    execute({"update SEC_SignInFailure set LastFailure = clock_timestamp() + ? * interval '1 millisecond' "
-             "where Login = lower(? collate \"C\")",
-             wait.count(), login});
+    execute({"update SEC_SignInFailure set LastFailure = clock_timestamp() + ? * interval '1 millisecond' where ?",
+             wait.count(), triesOf(login)});
     transaction.commit();
     return {wait, failures};
 }
 
 /// The next wait counts from now, unless another try has queued meanwhile.
 void noteAnswer(const std::string& login, const Turn& turn) {
-    execute({"update SEC_SignInFailure set LastFailure = clock_timestamp() "
-             "where Login = lower(? collate \"C\") and Failures = ?",
-             login, turn.failures});
+    execute({"update SEC_SignInFailure set LastFailure = clock_timestamp() where ? and Failures = ?", triesOf(login),
+             turn.failures});
 }
 
 /// Takes back the failures up to this try, which succeeded; those that queued after it stand.
 void forgetFailures(const std::string& login, const Turn& turn) {
     Transaction transaction;
-    execute(
-        {"delete from SEC_SignInFailure where Login = lower(? collate \"C\") and Failures <= ?", login, turn.failures});
-    execute({"update SEC_SignInFailure set Failures = Failures - ? where Login = lower(? collate \"C\")", turn.failures,
-             login});
+    execute({"delete from SEC_SignInFailure where ? and Failures <= ?", triesOf(login), turn.failures});
+    execute({"update SEC_SignInFailure set Failures = Failures - ? where ?", turn.failures, triesOf(login)});
     transaction.commit();
 }
 
