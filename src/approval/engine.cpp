@@ -119,7 +119,7 @@ void abandon(const DatabaseError& error) {
 }
 
 bool mayActOn(const ApproverTable& row) {
-    return isOwn(row) || (row.Approved == 1 && ds_CurrentLevel() == UserLevel::Supervisor);
+    return isOwn(row) || (row.Approved == 1 && isSupervisorSignedIn());
 }
 
 bool decide(const ApprovalOptions& options, int approverNo, Decision decision) {

@@ -21,10 +21,6 @@ Condition engineIs(ReportEngine engine) {
     return [engine] { return KVR.EngineType == engine; };
 }
 
-bool isSupervisor() {
-    return ds_CurrentLevel() == UserLevel::Supervisor;
-}
-
 // A program runs under the account of whoever prints its report, so only a supervisor may make a report start one or
 // give such a report to others.
 
@@ -65,7 +61,7 @@ private:
     }
 
     bool check() override {
-        return isSupervisor() || !setsAProgram(inserting()) ||
+        return isSupervisorSignedIn() || !setsAProgram(inserting()) ||
                refuse(control(KVR.EXEName), "Only a supervisor may make a report start a program.");
     }
 
@@ -107,7 +103,7 @@ private:
             return false;
         const Sql wanted =
             (scope_ == Scope::ThisReport ? thisReport_ : allReports_ && printableBy(from_)) && reportsOfUser();
-        if (!isSupervisor() && startsAProgram(wanted))
+        if (!isSupervisorSignedIn() && startsAProgram(wanted))
             return refuse(control(to_), "Only a supervisor may give others a report that starts a program.");
         return attempt([&] { allowPrinting(to_, wanted); });
     }
@@ -130,7 +126,7 @@ void PreCopyTKVReportUser(const std::string& module, const std::string& type, co
 }
 
 Sql reportsOfUser() {
-    return isSupervisor() ? Sql{} : printableBy(Glo.CurrentLogin);
+    return isSupervisorSignedIn() ? Sql{} : printableBy(Glo.CurrentLogin);
 }
 
 } // namespace qarmo

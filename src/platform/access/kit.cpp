@@ -17,7 +17,7 @@ std::string currentLogin() {
 } // namespace
 
 Rights ds_Allowed(std::string_view accessKey) {
-    if (ds_CurrentLevel() == UserLevel::Supervisor)
+    if (isSupervisorSignedIn())
         return ~Rights{};
     return selectValue<Rights>(
         {"select sum(1::bigint << (Slot - 1)) from SEC_Grant where LoginID = ? and AccessKey = ?", currentLogin(),
@@ -49,6 +49,10 @@ namespace {
 
 UserLevel ds_CurrentLevel() {
     return selectValue<UserLevel>({"select Level from SEC_User where LoginID = ?", currentLogin()});
+}
+
+bool isSupervisorSignedIn() {
+    return ds_CurrentLevel() == UserLevel::Supervisor;
 }
 
 std::vector<KitUser> ds_UsersEx() {

@@ -25,6 +25,8 @@ void ds_SetDefaultFont(Font font);
 void ds_KitMessage(std::string_view name);
 std::string ds_CurrentName();
 UserLevel ds_CurrentLevel();
+/// The signed-in user is a supervisor, as the store says now.
+bool isSupervisorSignedIn();
 
 struct KitUser {
     std::string login;

@@ -27,7 +27,7 @@ public:
 private:
     /// The level may have been taken away while the window was covered.
     void gainFocus() override {
-        if (ds_CurrentLevel() != UserLevel::Supervisor)
+        if (!isSupervisorSignedIn())
             close();
     }
 
@@ -84,7 +84,7 @@ private:
 
 void keepUsersAndRights() {
     reportingErrors([] {
-        if (ds_CurrentLevel() == UserLevel::Supervisor)
+        if (isSupervisorSignedIn())
             UsersAndRights{}.run();
         else
             ds_KitMessage("AccessRestricted");
