@@ -256,7 +256,8 @@ TEST_F(PayrollForm, NothingIsUnapprovedInViewModeOrInAClosedOrPostedPeriod) {
     given("update PY_PmtPeriod set Posted_ = 1");
     clerk.press("Unapprove");
     EXPECT_EQ(clerk.answer(), "Payment Period has been posted|Cannot Unapprove transaction");
-    given("update PY_PmtPeriod set Posted_ = 0, Closed_ = 1");
+    given("update PY_PmtPeriod set Posted_ = 0");
+    givenClosedAsOfOld(1);
     clerk.press("Unapprove");
     clerk.selectRow("BUDI");
     clerk.selectRow("ANI");
