@@ -22,9 +22,9 @@ Decimal perInstalment(Decimal total) {
     return PYL.INST_TIMES.empty() ? 0 : total / PYL.INST_TIMES.get();
 }
 
-/// What each payroll deducts of the total, as the schedule of the loan's invoice has it.
+/// What each payroll deducts of the total, as the schedule of the loan's invoice has it, in the invoice's currency.
 Decimal deductedPerPayroll(const Decimal& total) {
-    return callFunction<Decimal>("PY_InstalmentOf", total, PYL.INST_TIMES, PYL.EmpID);
+    return callFunction<Decimal>("PY_InstalmentOf", total, PYL.INST_TIMES, PYL.EmpID, PYL.LoanNo);
 }
 
 Control figure(std::string prompt, Field& amount) {

@@ -135,13 +135,26 @@ void checkAccountingPeriod() {
     refuse(control(PMP.PeriodID), "Period ID must greater than Period of Payment Date", "Warning!");
 }
 
+constexpr const char* unapprovedPayroll = "There are one or more unapprove payroll(s)|Approve it first!";
+
 /// A period that was stored as closed may be reopened and closed again freely.
+bool closes() {
+    return PMP.Closed_ == 1 && !PMP.loadedValue(PMP.Closed_).as<bool>();
+}
+
+bool hasUnapprovedPayroll() {
+    return callFunction<bool>("PY_HasUnapprovedPayroll", PMP.PmtID);
+}
+
 void checkClosing() {
-    if (PMP.Closed_ != 1 || PMP.loadedValue(PMP.Closed_).as<bool>() || !hasPayroll(equals(PYR.Approved, 0)))
+    if (!closes() || !hasUnapprovedPayroll())
         return;
     PMP.Closed_.clear();
-    refuse(control(PMP.Closed_), "There are one or more unapprove payroll(s)|Approve it first!", "Warning!");
+    refuse(control(PMP.Closed_), unapprovedPayroll, "Warning!");
 }
+
+/// Found in the turn of payroll approval, after an unapproval that the check as it was typed could not see.
+struct UnapprovedMeanwhile {};
 
 class PaymentPeriodForm : public Form {
 public:
@@ -242,9 +255,23 @@ private:
                refuse(control(PMP.Monthly_), "Choose payment type!", "Information", Icon::Exclamation);
     }
 
-    bool takeOk() override { return isComplete() && Form::takeOk(); }
+    bool takeOk() override {
+        try {
+            return isComplete() && Form::takeOk();
+        } catch (const UnapprovedMeanwhile&) {
+            // Nothing was stored, and the form holds what was typed.
+            cancelButton().enable();
+            return refuse(control(PMP.Closed_), unapprovedPayroll, "Warning!");
+        }
+    }
 
     void save() override {
+        if (closes()) {
+            // The database refuses it too; asked here first, so that the clerk reads the form's own refusal.
+            callRoutine("PY_TakeTurn");
+            if (hasUnapprovedPayroll())
+                throw UnapprovedMeanwhile{};
+        }
         for (const PayRange& range : ranges_) {
             if (range.paid != 1 && !datesFixed_) {
                 range.first.clear();

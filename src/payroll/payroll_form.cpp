@@ -113,7 +113,10 @@ private:
             return refresh();
         } catch (const DatabaseError& error) {
             showError(error);
-            return finish(Response::Cancelled);
+            // Approved or closed meanwhile: the form stays, locked, with what was typed.
+            if (!overtaken())
+                finish(Response::Cancelled);
+            return;
         }
         PYR.reread();
         // It is stored, so there is nothing left to cancel.
@@ -157,9 +160,21 @@ private:
         return open_;
     }
 
+    /// After a write that failed: whether the payroll has been approved, or its period closed, since the form read it.
+    bool overtaken() {
+        isStillOpen();
+        refresh();
+        return isLocked();
+    }
+
     ApprovalOptions approvalOptions() {
         ApprovalOptions options = payrollApproval();
         options.guard = [this](Decision) { return isStillOpen(); };
+        // The database asks again in the press's turn: a period closed meanwhile is refused as the guard refuses it.
+        options.writeFails = [this](const DatabaseError& error) {
+            if (isStillOpen())
+                abandon(error);
+        };
         options.storeEdits = [] { PYR.update(); };
         options.done = [this] { tabs_.follow(); };
         return options;

@@ -78,6 +78,8 @@ Control PayrollTabs::sheet(const Controls& moreTabs) {
 
 void PayrollTabs::follow() {
     period_.fetch(payroll_.PmtID);
+    daysPaid_ =
+        callFunction<int>("PY_FiguresDayCount", payroll_.PmtID, payroll_.Pmt_PeriodType, payroll_.Pmt_PeriodTypeOS);
     summary.compute();
     additions_.reload();
     deductions_.reload();
@@ -141,13 +143,23 @@ Control PayrollTabs::taxTerms() const {
 
 Control PayrollTabs::attendanceFigures() const {
     const Rule withinWorkDays = noMoreThan("Work Days", [this] { return payroll_.Workdays.get(); });
+    const Rule withinPeriod =
+        noMoreThan([this] { return Decimal{daysPaid_}; },
+                   [](const Decimal& days) { return "the " + days.text() + " days of the payment period"; });
+    // The tighter bound of Work Days is named first, where a count has it.
+    const auto days = [&withinPeriod](std::string prompt, Field& field, const Rule& first = {}) {
+        const Control control = counted(std::move(prompt), field, "Days");
+        if (first)
+            control.rule(first);
+        return control.rule(withinPeriod);
+    };
     const Controls schedule{
         hours("Normal Time Schedule:", payroll_.NORMALTIMESCH),
         hours("Normal Time:", payroll_.NormalTime),
-        counted("Days Present:", payroll_.Days_Present, "Days").rule(withinWorkDays),
-        counted("Days Absent:", payroll_.Days_Absent, "Days").rule(withinWorkDays),
+        days("Days Present:", payroll_.Days_Present, withinWorkDays),
+        days("Days Absent:", payroll_.Days_Absent, withinWorkDays),
         counted("Work Weeks:", payroll_.WORKWEEKS, "Weeks"),
-        counted("Work Days:", payroll_.Workdays, "Days"),
+        days("Work Days:", payroll_.Workdays),
         hours("Work Hours:", payroll_.WORKHOURS),
     };
     const Controls overtime{
@@ -159,7 +171,7 @@ Control PayrollTabs::attendanceFigures() const {
         hours("Overtime 4:", payroll_.Overtime4),
         hours("Overtime Sub Total:", payroll_.OVERTIME_ST),
     };
-    const Controls lostTime{counted("Late Count:", payroll_.LateCount, "Days"), hours("Losttime:", payroll_.Losttime)};
+    const Controls lostTime{days("Late Count:", payroll_.LateCount), hours("Losttime:", payroll_.Losttime)};
     return column({row({group("Schedule", schedule), group("Overtime", overtime)}), group("Losttime", lostTime)});
 }
 

@@ -45,6 +45,8 @@ private:
     PayrollLineTable& lines_;
     Codes codes_;
     PY_PmtPeriod period_;
+    /// Those of the period that the payroll's figures describe, as follow() last read them.
+    int daysPaid_ = 0;
     SqlList additions_;
     SqlList deductions_;
     Control attendance_;

@@ -141,7 +141,7 @@ TEST_F(BackPay, TheDialogRefusesWhatCannotBePaidBack) {
     fillIn(clerk, "1", "9000000");
     EXPECT_EQ(clerk.answer(), "New BasePay Amount must be larger than Actual Basepay");
 
-    given("update PY_PmtPeriod set Closed_ = 1 where PmtID = 3");
+    givenClosedAsOfOld(3);
     fillIn(clerk, "1", "12000000");
     EXPECT_EQ(clerk.answer(), "Error on PY_BackPay - Payment period 3 is closed");
 

@@ -106,6 +106,38 @@ TEST_F(Loans, ALoanIsInvoicedOncePaidOutAndDeductedDownToNothing) {
     EXPECT_THAT(balancesOf("E1").back(), testing::EndsWith("|0.00|333,334.00"));
 }
 
+TEST_F(Loans, TheInstalmentIsWorkedInTheCurrencyOfTheInvoiceAsTheScheduleIs) {
+    // 1,000,000 in three: 333,333 a payroll in rupiah, which have no cents, 333,333.33 in dollars; interest 5,000.
+    given("insert into KVCURRENCY values ('USD', 'Dollar')");
+    const auto deducted = [](Clerk& clerk) {
+        clerk.openTab("Installment");
+        return clerk.text("Installment:") + " " + clerk.text("Interest:") + " " + clerk.text("Payroll Deduction Loan:");
+    };
+    {
+        Clerk clerk{TPYLoan};
+        enterLoan(clerk);
+        clerk.press("OK");
+    }
+    given("update PY_Employee set Ccy = 'USD' where EmpID = 'E1'");
+    {
+        // Not invoiced yet: its invoice will be in the employee's currency.
+        Clerk clerk{TPYLoan};
+        clerk.press("Change");
+        EXPECT_EQ(deducted(clerk), "333,333.33 5,000.00 338,333.33");
+    }
+    given("update PY_Employee set Ccy = 'IDR' where EmpID = 'E1'");
+    approveFromList("ANI");
+    approveFromList("BUDI");
+    given("update PY_Employee set Ccy = 'USD' where EmpID = 'E1'");
+    EXPECT_EQ(textOf({"select CurrencyID from RPTransHdr where Transcode = 3"}), "IDR");
+
+    Clerk clerk{TPYLoan};
+    clerk.press("Change");
+    EXPECT_EQ(deducted(clerk), "333,333.00 5,000.00 338,333.00");
+    clerk.press("Loan Schedule");
+    EXPECT_EQ(clerk.rows().front(), "1|28-02-2026|333,333.00|5,000.00|338,333.00");
+}
+
 TEST_F(Loans, TheInterestFollowsItsTypeAndComesBackWithTheForm) {
     Clerk clerk{TPYLoan};
     enterLoan(clerk);

@@ -129,6 +129,54 @@ TEST_F(PayrollForm, RefusesDaysAndHoursThatCannotBeAndKeepsWhatWasTyped) {
               "20|20|0|0|0|10500000");
 }
 
+TEST_F(PayrollForm, NoCountOfDaysIsMoreThanTheDaysThatThePeriodPays) {
+    // E1's other salary is paid weekly, for the 7 days from 5 January; E2 is paid monthly, for January's 31.
+    given(R"(update PY_PmtPeriod set Weekly_ = 1, WDate1 = '2026-01-05', WDate2 = '2026-01-11' where PmtID = 1;
+             update PY_Employee set Pmt_PeriodTypeOS = 3 where EmpID = 'E1')");
+    createPayroll(1);
+    // Typed before counts were bounded by the period, so that Work Days does not refuse first.
+    given("update PY_Payroll set Workdays = 40");
+    const struct {
+        const char* employee;
+        const char* entry;
+        const char* typed;
+        const char* refusal;
+    } refused[] = {
+        {"E2", "Work Days:", "32", "Work Days cannot be more than the 31 days of the payment period."},
+        {"E2", "Days Present:", "32", "Days Present cannot be more than the 31 days of the payment period."},
+        {"E2", "Days Absent:", "32", "Days Absent cannot be more than the 31 days of the payment period."},
+        {"E2", "Late Count:", "32", "Late Count cannot be more than the 31 days of the payment period."},
+        {"E1", "Work Days:", "8", "Work Days cannot be more than the 7 days of the payment period."},
+        {"E1", "Days Present:", "8", "Days Present cannot be more than the 7 days of the payment period."},
+        {"E1", "Late Count:", "8", "Late Count cannot be more than the 7 days of the payment period."},
+    };
+    for (const auto& [employee, entry, typed, refusal] : refused) {
+        Clerk clerk{[employee] {
+                        PYR.fetch(employee, 1);
+                        FPYPayroll(payrollFromList);
+                    },
+                    Request::Change};
+        clerk.type(entry, typed);
+        EXPECT_EQ(clerk.answer(), refusal);
+        EXPECT_EQ(clerk.focus() + clerk.text(entry), entry + std::string{typed});
+        clerk.press("Cancel");
+        clerk.answer("Yes");
+    }
+    EXPECT_EQ(payrollOf("E2", 1, "Workdays, Days_Present, Days_Absent, LateCount"), "40|20|0|0");
+
+    // Work Days 99 and then Days Present 99 were stored as typed, and paid 99 days.
+    Clerk clerk{formOfE1(), Request::Change};
+    clerk.type("Work Days:", "99");
+    EXPECT_EQ(clerk.answer(), "Work Days cannot be more than the 7 days of the payment period.");
+    clerk.type("Work Days:", "7");
+    clerk.type("Days Present:", "99");
+    EXPECT_EQ(clerk.answer(), "Days Present cannot be more than Work Days (7).");
+    clerk.type("Days Present:", "7");
+    clerk.type("Late Count:", "7");
+    clerk.press("OK");
+    EXPECT_EQ(payrollOf("E1", 1, "Workdays, Days_Present, LateCount"), "7|7|7");
+}
+
 TEST_F(PayrollForm, OvertimeIsPricedAndAnEditedLineKeepsWhatWasTypedBefore) {
     givenComponent("A", 2, "ValueFormula = 2");
     createPayroll(1);
@@ -208,7 +256,8 @@ TEST_F(PayrollForm, NothingIsUnapprovedInViewModeOrInAClosedOrPostedPeriod) {
     given("update PY_PmtPeriod set Posted_ = 1");
     clerk.press("Unapprove");
     EXPECT_EQ(clerk.answer(), "Payment Period has been posted|Cannot Unapprove transaction");
-    given("update PY_PmtPeriod set Posted_ = 0, Closed_ = 1");
+    given("update PY_PmtPeriod set Posted_ = 0");
+    givenClosedAsOfOld(1);
     clerk.press("Unapprove");
     clerk.selectRow("BUDI");
     clerk.selectRow("ANI");

@@ -106,7 +106,8 @@ TEST_F(PaymentPeriods, WithPayrollKeepTheirDatesRateAndDaysButNothingElse) {
         {"JournalDate = JournalDate, MDate1 = MDate1", true},
         {"Description = 'January'", true},
         {"AnnualBonus1_ = 1, AnnualBonusCuttoffDate = '2026-01-31'", true},
-        {"Closed_ = 1", true},
+        {"Closed_ = 1", false}, // while its payroll waits for approval
+        {"Closed_ = 0", true},
     };
     for (const auto& [change, allowed] : changes) {
         const std::string statement = std::string{"update PY_PmtPeriod set "} + change + " where PmtID = 1";

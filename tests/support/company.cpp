@@ -125,6 +125,12 @@ void approvePayroll(int period) {
         execute({"select PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', ?, ?)", period, login});
 }
 
+void givenClosedAsOfOld(int period) {
+    execute({"alter table PY_PmtPeriod disable trigger close_only_approved"});
+    execute({"update PY_PmtPeriod set Closed_ = 1 where PmtID = ?", period});
+    execute({"alter table PY_PmtPeriod enable trigger close_only_approved"});
+}
+
 void givenDocumentsOfEveryKind() {
     givenTwoApprovers("GroupApproval = 1");
     givenEmployee("E1", 4'000'000);

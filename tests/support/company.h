@@ -52,6 +52,10 @@ void createPayroll(int period);
 /// Approve All on the period's payroll, by ANI and then by BUDI.
 void approvePayroll(int period);
 
+/// Closes the period whatever its payroll, as a period could be closed before closing waited until every payroll was
+/// approved: a database of that time may hold one.
+void givenClosedAsOfOld(int period);
+
 /// givenTwoApprovers by group, and a document of every kind in January that waits for them: E1 has a payroll, an A/D
 /// payroll and leave LV1, E2 a payroll and a loan.
 void givenDocumentsOfEveryKind();

@@ -62,12 +62,24 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- The days that a payroll's figures describe: the other salary's range, or the base pay's when only that is paid.
+CREATE OR REPLACE FUNCTION PY_FiguresRange(ranges daterange[], baseFrequency integer, otherFrequency integer)
+RETURNS daterange LANGUAGE sql IMMUTABLE AS $$
+    SELECT coalesce(nullif(PY_RangeFor(ranges, otherFrequency), 'empty'), PY_RangeFor(ranges, baseFrequency))
+$$;
+
 CREATE OR REPLACE FUNCTION PY_FiguresRange(pay PY_Payroll, run PY_Run) RETURNS daterange LANGUAGE sql IMMUTABLE AS $$
-    SELECT coalesce(nullif(run.Ranges[pay.Pmt_PeriodTypeOS], 'empty'), PY_RangeFor(run.Ranges, pay.Pmt_PeriodType))
+    SELECT PY_FiguresRange(run.Ranges, pay.Pmt_PeriodType, pay.Pmt_PeriodTypeOS)
 $$;
 
 CREATE OR REPLACE FUNCTION PY_DayCount(days daterange) RETURNS integer LANGUAGE sql IMMUTABLE AS $$
     SELECT coalesce(upper(days) - lower(days), 0)
+$$;
+
+-- How many days a payroll of the period describes: no count of days typed for it may be more.
+CREATE OR REPLACE FUNCTION PY_FiguresDayCount(pmt integer, baseFrequency integer, otherFrequency integer)
+RETURNS integer LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT PY_DayCount(PY_FiguresRange(PY_RangesOf(period), baseFrequency, otherFrequency))
+                     FROM PY_PmtPeriod period WHERE PmtID = pmt), 0)
 $$;
 
 CREATE OR REPLACE FUNCTION PY_EachDay(days daterange) RETURNS SETOF date LANGUAGE sql IMMUTABLE AS $$

@@ -17,16 +17,24 @@ LANGUAGE sql IMMUTABLE AS $$
     FROM PY_Money(total / parts, currency) share
 $$;
 
--- What an instalment of the employee's loan deducts of a total, the last apart: the figure that the loan form shows.
-CREATE OR REPLACE FUNCTION PY_InstalmentOf(total numeric, parts integer, employee text) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT PY_EqualPart(total, 1, parts, (SELECT Ccy FROM PY_Employee WHERE EmpID = employee)) WHERE parts > 0
-$$;
-
 -- The loan's own invoice, unless it is void. A loan whose number is still empty has none, whatever other
 -- transactions lack a number.
+CREATE OR REPLACE FUNCTION PY_InvoiceOf(invoiceNo text) RETURNS SETOF RPTransHdr LANGUAGE sql STABLE AS $$
+    SELECT * FROM RPTransHdr WHERE invoiceNo <> '' AND TrNo = invoiceNo AND Void_ = 0
+$$;
+
 CREATE OR REPLACE FUNCTION PY_InvoiceOf(lent PY_Loan) RETURNS SETOF RPTransHdr LANGUAGE sql STABLE AS $$
-    SELECT * FROM RPTransHdr WHERE lent.LoanNo <> '' AND TrNo = lent.LoanNo AND Void_ = 0
+    SELECT * FROM PY_InvoiceOf(lent.LoanNo::text)
+$$;
+
+-- What an instalment of the employee's loan deducts of a total, the last apart: the figure that the loan form shows.
+-- It is worked in the currency of the loan's invoice, as its schedule is, or before there is one in the employee's,
+-- in which the invoice will be made.
+CREATE OR REPLACE FUNCTION PY_InstalmentOf(total numeric, parts integer, employee text, invoiceNo text)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT PY_EqualPart(total, 1, parts, coalesce((SELECT CurrencyID FROM PY_InvoiceOf(invoiceNo)),
+                                                  (SELECT Ccy FROM PY_Employee WHERE EmpID = employee)))
+    WHERE parts > 0
 $$;
 
 -- Gives an approved loan its invoice. One that has its invoice keeps it.

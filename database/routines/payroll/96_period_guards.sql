@@ -25,3 +25,33 @@ CREATE OR REPLACE TRIGGER keep_days
                        IS DISTINCT FROM (OLD.Monthly_, OLD.MDate1, OLD.MDate2, OLD.BiWeekly_, OLD.BDate1, OLD.BDate2,
                                          OLD.Weekly_, OLD.WDate1, OLD.WDate2, OLD.Daily_, OLD.DDate))
     EXECUTE FUNCTION PY_KeepWhatPayrollWasWorkedOutWith('the days it pays');
+
+-- A period closes only when every payroll of it is approved, and a closed period's approvals are not taken back.
+-- Both take the turn that payroll approval takes, so that whichever comes second sees what the first has done.
+CREATE OR REPLACE FUNCTION PY_HasUnapprovedPayroll(pmt integer) RETURNS boolean LANGUAGE sql STABLE AS $$
+    SELECT EXISTS (SELECT FROM PY_Payroll WHERE PmtID = pmt AND Approved = 0)
+$$;
+
+CREATE OR REPLACE FUNCTION PY_CloseOnlyApproved() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF PY_HasUnapprovedPayroll(NEW.PmtID) THEN
+        RAISE EXCEPTION 'Payment period % has payroll that is not approved, and cannot be closed', NEW.PmtID;
+    END IF;
+    RETURN NEW;
+END $$;
+
+CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE OF Closed_ ON PY_PmtPeriod EXECUTE FUNCTION PY_TakeTurnFirst();
+CREATE OR REPLACE TRIGGER close_only_approved BEFORE UPDATE OF Closed_ ON PY_PmtPeriod
+    FOR EACH ROW WHEN (OLD.Closed_ = 0 AND NEW.Closed_ <> 0) EXECUTE FUNCTION PY_CloseOnlyApproved();
+
+CREATE OR REPLACE FUNCTION PY_KeepClosedApprovals() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF (SELECT Closed_ <> 0 FROM PY_PmtPeriod WHERE PmtID = NEW.PmtID) THEN
+        RAISE EXCEPTION 'Payment period % is closed: the approval of its payroll cannot be taken back', NEW.PmtID;
+    END IF;
+    RETURN NULL;
+END $$;
+
+-- The approver rows take the turn before any of them is written.
+CREATE OR REPLACE TRIGGER keep_closed_approvals AFTER UPDATE OF Approved ON PY_PayrollApproval
+    FOR EACH ROW WHEN (OLD.Approved = 1 AND NEW.Approved = 0) EXECUTE FUNCTION PY_KeepClosedApprovals();

@@ -256,9 +256,15 @@ Rule notNegative() {
 }
 
 Rule noMoreThan(std::string limitName, std::function<Decimal()> limit) {
-    return [limitName = std::move(limitName), limit = std::move(limit)](const Value& value) -> std::string {
+    return noMoreThan(std::move(limit), [limitName = std::move(limitName)](const Decimal& most) {
+        return limitName + " (" + most.text() + ")";
+    });
+}
+
+Rule noMoreThan(std::function<Decimal()> limit, std::function<std::string(const Decimal&)> named) {
+    return [limit = std::move(limit), named = std::move(named)](const Value& value) -> std::string {
         const Decimal most = limit();
-        return value.as<Decimal>() > most ? "cannot be more than " + limitName + " (" + most.text() + ")." : "";
+        return value.as<Decimal>() > most ? "cannot be more than " + named(most) + "." : "";
     };
 }
 

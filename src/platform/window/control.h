@@ -152,5 +152,7 @@ Control preview(Document document);
 Rule notNegative();
 /// The limit is named in the refusal: "cannot be more than Work Days (20)."
 Rule noMoreThan(std::string limitName, std::function<Decimal()> limit);
+/// The limit is named by a text around its value: "cannot be more than " + named(31) + ".".
+Rule noMoreThan(std::function<Decimal()> limit, std::function<std::string(const Decimal&)> named);
 
 } // namespace qarmo
