@@ -73,12 +73,18 @@ std::vector<Layer> layersOf(const std::string& document, const std::string& head
 }
 
 /// Each folder of a table, and those that it may use: its own, and those of the rows below it. A folder in the same
-/// row or in one above is never allowed, so that the table cannot state a cycle.
+/// row or in one above is never allowed, so that the table cannot state a cycle; nor can it through a folder that
+/// stands in two rows, which is a fault of the table.
 class Table {
 public:
     explicit Table(const std::vector<Layer>& layers) {
         for (std::size_t row = 0; row < layers.size(); ++row)
             for (const std::string& folder : layers[row].folders) {
+                if (allowed_.contains(folder)) {
+                    faults_ +=
+                        folder + " is listed twice in the table, so it would stand both above and below others\n";
+                    continue;
+                }
                 std::set<std::string>& allowed = allowed_[folder];
                 allowed.insert(folder);
                 for (std::size_t below = row + 1; below < layers.size(); ++below)
@@ -102,8 +108,12 @@ public:
         return allowed_.at(folder).contains(used);
     }
 
+    /// A line for each folder that the table lists more than once.
+    [[nodiscard]] const std::string& faults() const { return faults_; }
+
 private:
     std::map<std::string, std::set<std::string>> allowed_;
+    std::string faults_;
 };
 
 /// A line for each include that the table does not allow, and for each file in a folder that it does not name.
@@ -111,7 +121,7 @@ private:
 std::string faultsOf(const std::string& document, const Sources& sources) {
     const Table table{layersOf(document, sourceTable)};
     static const std::regex include{R"re(^\s*#\s*include\s*"([^"]+)")re"};
-    std::string faults;
+    std::string faults = table.faults();
     for (const auto& [path, text] : sources) {
         const std::string folder = table.folderOf(path);
         if (folder.empty()) {
@@ -163,7 +173,7 @@ std::string callFaultsOf(const std::string& document, const Sources& routines) {
         for (std::sregex_iterator found{sql.begin(), sql.end(), definition}, end; found != end; ++found)
             definedIn[lowered((*found)[3])].insert(table.folderOf(path));
     }
-    std::string faults;
+    std::string faults = table.faults();
     for (const auto& [path, text] : routines) {
         const std::string folder = table.folderOf(path);
         if (folder.empty()) {
@@ -284,6 +294,27 @@ TEST(Layers, ARoutineCallsThoseOfItsFolderAndOfTheRowsBelow) {
                                    {"bottom/10_a.sql", "create function py_callee(a integer)"},
                                    {"left/10_a.sql", "select py_callee(1)"}}),
               "");
+}
+
+TEST(Layers, AFolderListedInTwoRowsIsAFaultOfTheTable) {
+    // Were the rows of middle/ merged, it could include top/ and top/ it.
+    const std::string sourceRows = R"(
+| Layer | Folder in `src/` | What it is | May include |
+|---|---|---|---|
+| top | `middle/` | | |
+| | `top/` | | |
+| | `middle/` | | |
+)";
+    EXPECT_EQ(faultsOf(sourceRows, {{"middle/a.cpp", "#include \"top/b.h\""}, {"top/b.h", ""}}),
+              "middle/ is listed twice in the table, so it would stand both above and below others\n");
+    const std::string routineRows = R"(
+| Folder in `database/routines/` | What its routines do |
+|---|---|
+| `bottom/` `top/` | |
+| `bottom/` | |
+)";
+    EXPECT_EQ(callFaultsOf(routineRows, {{"bottom/10_a.sql", "create function py_callee(a integer)"}}),
+              "bottom/ is listed twice in the table, so it would stand both above and below others\n");
 }
 
 } // namespace

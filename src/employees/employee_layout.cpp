@@ -32,12 +32,13 @@ Control termEntry(std::string prompt, Field& term) {
     return entry(std::move(prompt), term).rule(notNegative());
 }
 
-Control basePayEntry(std::string prompt, Field& amount) {
+/// An amount of pay, or a rate that tells it: without the Base Pay right the user sees its prompt alone.
+Control payEntry(std::string prompt, Field& amount) {
     return termEntry(std::move(prompt), amount).needs("Base Pay", Denied::Conceal);
 }
 
 Control rateEntry(std::string prompt, Field& amount, std::string unit) {
-    return termEntry(std::move(prompt), amount).beside(label(std::move(unit)));
+    return payEntry(std::move(prompt), amount).beside(label(std::move(unit)));
 }
 
 /// Before a rate type is chosen, every rate can be typed.
@@ -104,11 +105,11 @@ Control EmployeeForm::payrollTab() {
         codeEntry("Currency ID:", EMP.Ccy, KVC.CurrencyID, SelectPYCurrency, KVC.Description),
         lookupEntry("Shift ID:", EMP.ShiftID,
                     {.key = SHF.ShiftID, .picker = SelectPYShift, .description = &SHF.ShiftName, .inAcceptAll = true}),
-        basePayEntry("Base Pay:", EMP.BasePay)
+        payEntry("Base Pay:", EMP.BasePay)
             .enabledWhen(rateTypeAmong({RateType::Monthly, RateType::Daily, RateType::Hourly})),
-        basePayEntry("Previous Base:", EMP.PREVBASE),
-        basePayEntry("Daily Rate:", EMP.DAILYRATE).enabledWhen(rateTypeAmong({RateType::Monthly, RateType::Daily})),
-        basePayEntry("Hourly Rate:", EMP.HOURLYRATE).enabledWhen(rateTypeAmong({RateType::Hourly})),
+        payEntry("Previous Base:", EMP.PREVBASE),
+        payEntry("Daily Rate:", EMP.DAILYRATE).enabledWhen(rateTypeAmong({RateType::Monthly, RateType::Daily})),
+        payEntry("Hourly Rate:", EMP.HOURLYRATE).enabledWhen(rateTypeAmong({RateType::Hourly})),
         drop("Overtime Calculation:", EMP.OVERTIMECALC, overtimeCalculations),
         rateEntry("Losttime Rate:", EMP.LOSTTIMERATE, "/ hour"),
         rateEntry("Overtime Rate:", EMP.OVERTIMERATE, "/ hour"),

@@ -5,13 +5,13 @@ namespace qarmo {
 Exports employeesExports() {
     return {
         QARMO_EXPORT(TPYEmployee).gated({.rights = {"Insert", "Change", "Delete", "Change Detail", "Base Pay"}}),
-        QARMO_EXPORT(FTPYEmployee).gated({.rights = {"Base Pay "}}),
+        QARMO_EXPORT(FTPYEmployee).gated({.rights = {"Base Pay "}, .title = "Update Employee"}),
         QARMO_EXPORT(FPYEmpDtl),
-        QARMO_EXPORT(TPYEmpBank).gated({.rights = maintenanceRights}),
+        QARMO_EXPORT(TPYEmpBank).gated({.rights = maintenanceRights, .title = "Employee Bank"}),
         QARMO_EXPORT(FPYEmpBank),
         QARMO_EXPORT(TPYEmpCC),
         QARMO_EXPORT(FPYEmpCC),
-        QARMO_EXPORT(TPYEmployeeHistory).gated({.rights = {"Base Pay"}}),
+        QARMO_EXPORT(TPYEmployeeHistory).gated({.rights = {"Base Pay"}, .title = "Employee History"}),
         QARMO_EXPORT(TPYProcessCreateEmpDtl).gated(),
         QARMO_EXPORT(TPYProcessRollingMassCC).gated(),
         QARMO_EXPORT(TPYProcessRollingSheetCC).gated(),

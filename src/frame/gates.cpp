@@ -14,11 +14,24 @@ constexpr int slotCount = 32;
 constexpr char procedureEnds = '|';
 
 constinit std::atomic<std::vector<Gate> (*)()> gatherer{nullptr};
+constinit std::atomic<std::string (*)(std::string_view)> menuNamer{nullptr};
 
 } // namespace
 
 void Gate::declaredBy(std::vector<Gate> (*gather)()) {
     gatherer = gather;
+}
+
+void Gate::namedBy(std::string (*menuItemOf)(std::string_view procedure)) {
+    menuNamer = menuItemOf;
+}
+
+std::string Gate::windowName() const {
+    if (!title.empty())
+        return std::string{title};
+    const auto named = menuNamer.load();
+    const std::string item = named ? named(procedure) : "";
+    return item.empty() ? procedure : item;
 }
 
 std::span<const Gate> Gate::all() {
@@ -65,7 +78,11 @@ bool Gate::opens(Rights held) const {
 bool Gate::admits(Rights held) const {
     if (opens(held))
         return true;
-    ds_KitMessage("AccessRestricted");
+    std::vector<std::string_view> missing;
+    for (const std::string_view right : {std::string_view{"Access"}, opensWith})
+        if (!right.empty() && !grants(held, right))
+            missing.push_back(right);
+    ds_RefuseAccess(windowName(), key(), missing);
     return false;
 }
 

@@ -17,6 +17,8 @@ struct Gate {
     std::string_view sharedKey;
     /// A right that opening needs besides Access, for a procedure that does what a right of a list allows.
     std::string_view opensWith;
+    /// The name of its window, for a procedure that no menu item starts: "Employee History".
+    std::string_view title;
 
     /// Null for a procedure that anyone may open.
     static const Gate* of(std::string_view procedure);
@@ -24,15 +26,19 @@ struct Gate {
     static std::span<const Gate> all();
     /// The library, when it loads, says where its gates are declared; they are gathered when first asked for.
     static void declaredBy(std::vector<Gate> (*gather)());
+    /// The host says how its menu items name the procedures that they start; empty for one that none starts.
+    static void namedBy(std::string (*menuItemOf)(std::string_view procedure));
 
     [[nodiscard]] std::string_view key() const { return sharedKey.empty() ? procedure : sharedKey; }
+    /// As users know the window: by the menu item that starts it, or by its title.
+    [[nodiscard]] std::string windowName() const;
     /// All 32 slots, as the kit takes them: "Access|Insert|Change|Delete||||...".
     [[nodiscard]] std::string rightsList() const;
     /// From 1, which is Access; 0 when the gate has no such right.
     [[nodiscard]] int slot(std::string_view right) const;
     [[nodiscard]] bool grants(Rights held, std::string_view right) const;
     [[nodiscard]] bool opens(Rights held) const;
-    /// The same, and if not, shows the kit's refusal.
+    /// The same, and if not, shows the kit's refusal, which names the window and what a supervisor may grant.
     bool admits(Rights held) const;
     /// Asks the kit.
     [[nodiscard]] bool userHolds(std::string_view right) const { return grants(ds_Allowed(key()), right); }

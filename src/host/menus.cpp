@@ -1,6 +1,8 @@
 #include "host/menus.h"
 
+#include "frame/gates.h"
 #include "platform/tenvi/session.h"
+#include "platform/values/text.h"
 #include "platform/window/messages.h"
 #include "tables/additions_deductions/PY_ADPayroll.h"
 #include "tables/additions_deductions/PY_BackPay.h"
@@ -46,6 +48,18 @@ std::optional<Arguments> loadBackPay() {
         return std::nullopt;
     return Arguments{BPH.EmpID.value(), BPH.PmtID.value()};
 }
+
+/// Empty for a procedure that no menu item starts.
+std::string menuItemOf(std::string_view procedure) {
+    for (const Menu& menu : menus())
+        for (const MenuItem& item : menu.items)
+            if (item.launch.procedure == procedure)
+                return withoutMnemonic(item.caption);
+    return {};
+}
+
+/// Loading the menus tells the gates how users know the windows that the menus start.
+[[maybe_unused]] const bool namesWindows = (Gate::namedBy(menuItemOf), true);
 
 } // namespace
 

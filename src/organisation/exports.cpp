@@ -21,7 +21,7 @@ Exports organisationExports() {
         QARMO_EXPORT(TPYGLGroup)
             .gated({.rights = {"Insert", "Change", "Delete", "Account Detail"}, .sharedKey = "GLGrouping"}),
         QARMO_EXPORT(FPYGLGroup),
-        QARMO_EXPORT(TPYGLGroupDtl).gated({.rights = maintenanceRights}),
+        QARMO_EXPORT(TPYGLGroupDtl).gated({.rights = maintenanceRights, .title = "G/L Group Account Details"}),
         QARMO_EXPORT(FPYGLGroupDtl),
         QARMO_EXPORT(FPYGLGroupDtl2),
         QARMO_EXPORT(TPYPaymentPoint).gated({.rights = maintenanceRights}),

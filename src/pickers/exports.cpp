@@ -11,7 +11,7 @@ Exports pickersExports() {
         QARMO_EXPORT(SelectPYPmtPoint),
         QARMO_EXPORT(SelectPYPaymentPoint),
         QARMO_EXPORT(SelectPYTaxGroup),
-        QARMO_EXPORT(SelectPYTaxSetup).gated({.rights = maintenanceRights}),
+        QARMO_EXPORT(SelectPYTaxSetup).gated({.rights = maintenanceRights, .title = "Tax Setup"}),
         QARMO_EXPORT(SelectPYGLCOA),
         QARMO_EXPORT(SelectPYGLCOA2),
         QARMO_EXPORT(SelectPYGLCOA3),
@@ -29,11 +29,16 @@ Exports pickersExports() {
         QARMO_EXPORT(PY_SelectRPLocation),
         QARMO_EXPORT(PY_SelectServiceItem_ap),
         QARMO_EXPORT(SelectARType),
-        QARMO_EXPORT(SelectPYEmpGroup1).gated({.rights = maintenanceRights, .sharedKey = "TINItemGroup1"}),
-        QARMO_EXPORT(SelectPYEmpGroup2).gated({.rights = maintenanceRights, .sharedKey = "TINItemGroup1"}),
-        QARMO_EXPORT(SelectPYEmpGroup3).gated({.rights = maintenanceRights, .sharedKey = "TINItemGroup1"}),
-        QARMO_EXPORT(SelectPYEmpGroup4).gated({.rights = maintenanceRights, .sharedKey = "TINItemGroup1"}),
-        QARMO_EXPORT(SelectPYEmpGroup5).gated({.rights = maintenanceRights, .sharedKey = "TINItemGroup1"}),
+        QARMO_EXPORT(SelectPYEmpGroup1)
+            .gated({.rights = maintenanceRights, .sharedKey = "TINItemGroup1", .title = "Employee Group 1"}),
+        QARMO_EXPORT(SelectPYEmpGroup2)
+            .gated({.rights = maintenanceRights, .sharedKey = "TINItemGroup1", .title = "Employee Group 2"}),
+        QARMO_EXPORT(SelectPYEmpGroup3)
+            .gated({.rights = maintenanceRights, .sharedKey = "TINItemGroup1", .title = "Employee Group 3"}),
+        QARMO_EXPORT(SelectPYEmpGroup4)
+            .gated({.rights = maintenanceRights, .sharedKey = "TINItemGroup1", .title = "Employee Group 4"}),
+        QARMO_EXPORT(SelectPYEmpGroup5)
+            .gated({.rights = maintenanceRights, .sharedKey = "TINItemGroup1", .title = "Employee Group 5"}),
         QARMO_EXPORT(SelectPYPaymentPeriod),
         QARMO_EXPORT(SelectPYPmtPer2),
         QARMO_EXPORT(SelectPYPaymentPeriodLoan),
@@ -43,7 +48,7 @@ Exports pickersExports() {
         QARMO_EXPORT(SelectPYADNamePro),
         QARMO_EXPORT(SelectPYADNameBP),
         QARMO_EXPORT(SelectPYADNameJam),
-        QARMO_EXPORT(SelectPYADProfile).gated(),
+        QARMO_EXPORT(SelectPYADProfile).gated({.title = "Addition / Deduction Profile"}),
     };
 }
 

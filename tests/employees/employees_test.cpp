@@ -277,6 +277,64 @@ TEST_F(Employees, TheSecurityLevelAndBasePayRightHideWhatTheyGuard) {
         EXPECT_FALSE(clerk.sees(pay));
 }
 
+/// Every text that the window in front draws, on all its tabs: values, prompts, captions, choices and list cells.
+std::string drawnTexts(const WindowView& window) {
+    std::string drawn;
+    for (const ControlView& control : window.controls) {
+        for (const std::string* text : {&control.prompt, &control.caption, &control.text, &control.tip})
+            drawn += *text + '\n';
+        for (const std::string& choice : control.choices)
+            drawn += choice + '\n';
+        if (control.list)
+            for (const auto& row : control.list->page)
+                for (const std::string& cell : row)
+                    drawn += cell + '\n';
+    }
+    return drawn;
+}
+
+TEST_F(Employees, WithoutTheBasePayRightTheFormDrawsNoAmountOfPayOnAnyTab) {
+    givenEmployee("E1", 5'190'000,
+                  "PrevBase = 4810000, DailyRate = 259500, HourlyRate = 30001, LostTimeRate = 30002, "
+                  "OvertimeRate = 30003, FixLostTimeRate = 240004, FixOvertimeRate = 240005, "
+                  "Leave_Subst_Amt = 259506, Leave_Red_Amt = 100007, Pmt_Mtd = 2");
+    givenPaymentLine("E1", "Fixed_ = 1, Amount = 1000008");
+    // The bank line's amount is a column of the Cash & Bank tab, and has no entry.
+    const std::vector<std::pair<std::string, std::string>> pay{
+        {"Base Pay:", "5,190,000.00"},
+        {"Previous Base:", "4,810,000.00"},
+        {"Daily Rate:", "259,500.00"},
+        {"Hourly Rate:", "30,001.00"},
+        {"Losttime Rate:", "30,002.00"},
+        {"Overtime Rate:", "30,003.00"},
+        {"Fixed Losttime Rate:", "240,004.00"},
+        {"Fixed Overtime Rate:", "240,005.00"},
+        {"Subs Leave  Amount (+):", "259,506.00"},
+        {"Subs Leave  Amount (-):", "100,007.00"},
+        {"", "1,000,008.00"},
+    };
+    signInAs("CLERK");
+    grant("TPYEmployee", {"Change"});
+    grant("FTPYEmployee");
+    for (const bool hasTheRight : {false, true}) {
+        SCOPED_TRACE(hasTheRight ? "with the right" : "without it");
+        if (hasTheRight)
+            grant("FTPYEmployee", {"Base Pay"});
+        Clerk clerk{TPYEmployee};
+        clerk.toolbar(Action::Change);
+        const std::string drawn = drawnTexts(clerk.window());
+        for (const auto& [entry, amount] : pay) {
+            EXPECT_EQ(drawn.find(amount) != std::string::npos, hasTheRight) << amount;
+            if (!entry.empty()) {
+                EXPECT_EQ(clerk.sees(entry), hasTheRight) << entry;
+            }
+        }
+        // What is not pay stays in sight.
+        EXPECT_EQ(clerk.text("Annual Leave:") + '/' + clerk.text("Rate Type:"), "0/Monthly");
+        clerk.press("Cancel");
+    }
+}
+
 TEST_F(Employees, TheCashAndBankTabEditsLinesWithTheRightsOfTheBankListAlone) {
     givenEmployee("E1", 5'000'000, "Pmt_Mtd = 2, Pmt_MtdOS = 2");
     givenPaymentLine("E1");

@@ -64,6 +64,25 @@ TEST_F(TwoDesks, TheLaterChangeOfAColumnIsRefusedWithWhatIsStoredAndStoredOnlyBy
     }
 }
 
+TEST_F(TwoDesks, AUserWithoutTheRightToAnAmountIsToldThatItChangedButNotWhatItHolds) {
+    given("update PY_Employee set RateType = 2, DailyRate = 4000000, Leave_Subst_Amt = 0");
+    signInAs("CLERK");
+    grant("TPYEmployee", {"Change"});
+    grant("FTPYEmployee");
+    Clerk desk{TPYEmployee};
+    change(desk);
+    // Monthly pay gives the rates that he may not see: the daily rate, and the same for a day of leave left.
+    desk.choose("Rate Type:", "Monthly");
+    // Meanwhile a desk with the right stores a raise.
+    given("update PY_Employee set BasePay = 6000000, DailyRate = 300000, Leave_Subst_Amt = 300000");
+    desk.press("OK");
+    EXPECT_EQ(desk.answer(),
+              "Another user changed this record meanwhile, so nothing was saved: Daily Rate has changed; "
+              "Subs Leave  Amount (+) has changed.|What you typed is kept: save again to store it in "
+              "their place.");
+    EXPECT_EQ(employee(), "6000000|300000|Clerk|");
+}
+
 TEST_F(TwoDesks, ChangesOfDifferentColumnsAreBothStoredWhoeverChangedTheRowLast) {
     Clerk first{TPYEmployee};
     Clerk second{TPYEmployee};

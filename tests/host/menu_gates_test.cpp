@@ -113,6 +113,52 @@ TEST_F(MenuGates, RefuseAUserWithoutTheRightAndChangeNothingButLetInWhomItIsGran
     }
 }
 
+TEST_F(MenuGates, TheRefusalNamesTheWindowAndWhatASupervisorMayGrantUnderWhichKey) {
+    struct Case {
+        std::string procedure;
+        std::vector<std::string_view> heldOfThePeriodList;
+        std::string told;
+    };
+    const std::string grantable = "|A supervisor can grant you its ";
+    for (const Case& refused : {
+             Case{"TPYTaxGroup", {}, "Tax Group (TPYTaxGroup)." + grantable + "right Access in Users and Rights."},
+             Case{"TPYKVEntity", {}, "Entity (KVEntity)." + grantable + "right Access in Users and Rights."},
+             Case{"TPY_BatchUnPost",
+                  {},
+                  "Batch Unpost (PaymentPeriod)." + grantable + "rights Access and Unpost in Users and Rights."},
+             Case{"TPY_BatchUnPost", paymentPeriodRightsBut("Unpost"),
+                  "Batch Unpost (PaymentPeriod)." + grantable + "right Unpost in Users and Rights."},
+             Case{"PY_Post",
+                  {"Unpost"},
+                  "Post Transaction (PaymentPeriod)." + grantable + "right Post in Users and Rights."},
+         }) {
+        SCOPED_TRACE(refused.procedure);
+        given("delete from SEC_Grant where LoginID = 'BUDI'");
+        if (!refused.heldOfThePeriodList.empty())
+            grant("TPYPaymentPeriod", refused.heldOfThePeriodList);
+        Clerk clerk{launchOf(refused.procedure)};
+        EXPECT_EQ(clerk.title(), "Access Restricted");
+        EXPECT_EQ(clerk.answer(), "You have no access to the window " + refused.told);
+    }
+
+    // A window that another opens is named by its title.
+    given("delete from SEC_Grant where LoginID = 'BUDI'");
+    grant("TPYEmployee");
+    Clerk clerk{launchOf("TPYEmployee")};
+    clerk.press("Payroll History");
+    EXPECT_EQ(clerk.answer(), "You have no access to the window Employee History (TPYEmployeeHistory)." + grantable +
+                                  "right Access in Users and Rights.");
+}
+
+TEST(Gates, NameEachWindowByOneMenuItemOrByItsTitle) {
+    std::set<std::string> started;
+    for (const Menu& menu : menus())
+        for (const MenuItem& item : menu.items)
+            started.insert(item.launch.procedure);
+    for (const Gate& gate : Gate::all())
+        EXPECT_NE(started.contains(gate.procedure), !gate.title.empty()) << gate.procedure;
+}
+
 /// Every user needs these, and they change nothing but the periods of the user's own session.
 const std::set<std::string> openToAll{"PY_ChangePeriod", "ChangePmtPeriod"};
 

@@ -36,6 +36,16 @@ void ds_KitMessage(std::string_view name) {
             "Access Restricted", Icon::Stop);
 }
 
+void ds_RefuseAccess(std::string_view window, std::string_view accessKey,
+                     const std::vector<std::string_view>& missing) {
+    std::string rights{missing.size() == 1 ? "right " : "rights "};
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        rights.append(i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ").append(missing[i]);
+    message("You have no access to the window " + std::string{window} + " (" + std::string{accessKey} +
+                ").|A supervisor can grant you its " + rights + " in Users and Rights.",
+            "Access Restricted", Icon::Stop);
+}
+
 std::string ds_CurrentName() {
     return selectValue<std::string>({"select FullName from SEC_User where LoginID = ?", currentLogin()});
 }

@@ -23,6 +23,8 @@ void ds_SetAccess(std::string_view accessKey, std::string_view rightsList);
 /// For the windows in which users sign in and are kept.
 void ds_SetDefaultFont(Font font);
 void ds_KitMessage(std::string_view name);
+/// Refuses a window: names it, its key as Users and Rights lists it, and the rights under that key that are missing.
+void ds_RefuseAccess(std::string_view window, std::string_view accessKey, const std::vector<std::string_view>& missing);
 std::string ds_CurrentName();
 UserLevel ds_CurrentLevel();
 /// The signed-in user is a supervisor, as the store says now.

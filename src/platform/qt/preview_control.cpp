@@ -15,6 +15,8 @@
 #include <QThread>
 #include <QToolButton>
 
+#include <future>
+
 namespace qarmo::qt {
 namespace {
 
@@ -122,19 +124,24 @@ private:
     }
 
     /// On a thread of its own, because a whole company's slips take seconds. `told` is said in a message when done.
+    /// The outcome comes back through a future, which ThreadSanitizer sees, unlike Qt's queue of calls; and the call
+    /// that shows it is made on this thread, when the other has finished.
     void putOut(const std::function<void()>& work, const QString& done, const QString& told = {}) {
         if (output_)
             output_->wait();
         status_->setText("Working...");
-        output_.reset(QThread::create([this, work, done, told] {
-            QString failure;
+        const auto failure = std::make_shared<std::promise<QString>>();
+        output_.reset(QThread::create([work, failure] {
             try {
                 work();
+                failure->set_value({});
             } catch (const std::exception& error) {
-                failure = error.what();
+                failure->set_value(error.what());
             }
-            QMetaObject::invokeMethod(this, [this, done, told, failure] { showOutcome(done, told, failure); });
         }));
+        connect(output_.get(), &QThread::finished, this, [this, done, told, outcome = failure->get_future().share()] {
+            showOutcome(done, told, outcome.get());
+        });
         output_->start();
     }
 
