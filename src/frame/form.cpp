@@ -70,8 +70,21 @@ void Form::showMode() {
 }
 
 Response Form::deleteRow() {
-    const bool deleted = mayDelete() && confirmDelete() && writeRow([this] { remove(); });
-    return deleted ? Response::Completed : Response::Cancelled;
+    if (!mayDelete() || !confirmDelete())
+        return Response::Cancelled;
+    try {
+        Transaction transaction;
+        remove();
+        transaction.commit();
+        return Response::Completed;
+    } catch (const ChangedMeanwhile& changed) {
+        // What another user changed may forbid the delete altogether, which then says so in its own words.
+        if (mayDelete())
+            currentErrors().throwMessage(changed.what());
+    } catch (const DatabaseError& error) {
+        currentErrors().throwMessage(error.what());
+    }
+    return Response::Cancelled;
 }
 
 void Form::primeFields() {
