@@ -123,7 +123,8 @@ TEST_F(TwoDesks, ARowEditedInPlaceByBothIsRefusedTheSameWay) {
 }
 
 constexpr const char* deletedNothing = "Another user changed this record meanwhile, so nothing was deleted: ";
-constexpr const char* shownAsNow = ".|The list shows it as it is now: delete it again if it should still go.";
+constexpr const char* shownAsNow =
+    ".|The list is read again to show it as it is now: delete it again if it should still go.";
 
 TEST_F(TwoDesks, ALineDeletedFromAListThatShowedItBeforeAnotherDeskChangedItIsKept) {
     Clerk first{TPYEmployee};

@@ -68,7 +68,7 @@ std::string describe(const std::vector<ChangedMeanwhile::Change>& changes, const
     }
     if (act == ChangedMeanwhile::Act::Delete)
         return "Another user changed this record meanwhile, so nothing was deleted" + named +
-               ".\nThe list shows it as it is now: delete it again if it should still go.";
+               ".\nThe list is read again to show it as it is now: delete it again if it should still go.";
     return "Another user changed this record meanwhile, so nothing was saved" + named +
            ".\nWhat you typed is kept: save again to store it in their place.";
 }
