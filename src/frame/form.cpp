@@ -72,19 +72,20 @@ void Form::showMode() {
 Response Form::deleteRow() {
     if (!mayDelete() || !confirmDelete())
         return Response::Cancelled;
-    try {
-        Transaction transaction;
-        remove();
-        transaction.commit();
-        return Response::Completed;
-    } catch (const ChangedMeanwhile& changed) {
-        // What another user changed may forbid the delete altogether, which then says so in its own words.
-        if (mayDelete())
-            currentErrors().throwMessage(changed.what());
-    } catch (const DatabaseError& error) {
-        currentErrors().throwMessage(error.what());
-    }
-    return Response::Cancelled;
+    bool refused = false;
+    const bool deleted = reportingErrors([&] {
+        try {
+            Transaction transaction;
+            remove();
+            transaction.commit();
+        } catch (const ChangedMeanwhile&) {
+            // What another user changed may forbid the delete altogether, which then says so in its own words.
+            refused = !mayDelete();
+            if (!refused)
+                throw;
+        }
+    });
+    return deleted && !refused ? Response::Completed : Response::Cancelled;
 }
 
 void Form::primeFields() {
