@@ -70,8 +70,22 @@ void Form::showMode() {
 }
 
 Response Form::deleteRow() {
-    const bool deleted = mayDelete() && confirmDelete() && writeRow([this] { remove(); });
-    return deleted ? Response::Completed : Response::Cancelled;
+    if (!mayDelete() || !confirmDelete())
+        return Response::Cancelled;
+    bool refused = false;
+    const bool deleted = reportingErrors([&] {
+        try {
+            Transaction transaction;
+            remove();
+            transaction.commit();
+        } catch (const ChangedMeanwhile&) {
+            // What another user changed may forbid the delete altogether, which then says so in its own words.
+            refused = !mayDelete();
+            if (!refused)
+                throw;
+        }
+    });
+    return deleted && !refused ? Response::Completed : Response::Cancelled;
 }
 
 void Form::primeFields() {

@@ -26,21 +26,35 @@ std::string textIn(const ControlState& control, const Value& held) {
     return chosen == control.choices.end() ? held.text() : chosen->caption;
 }
 
-/// As the entries of the window in front show them.
-std::optional<ChangedMeanwhile::Shown> shownInWindow(const Field& column, const Value& value) {
-    const Window* window = Window::currentOrNone();
-    const ControlState* control = window ? showing(*window, column) : nullptr;
-    if (!control || control->name().empty())
-        return std::nullopt;
-    if (control->isConcealed())
-        return ChangedMeanwhile::Shown{control->name(), std::nullopt};
-    const Value held = column.converted(value);
-    if (control->look.kind == ControlKind::Check)
-        return ChangedMeanwhile::Shown::tick(control->name(), held == column.converted(control->ticked));
-    return ChangedMeanwhile::Shown{control->name(), textIn(*control, held)};
+/// By the window's entries, or else by its lists.
+std::optional<ChangedMeanwhile::Shown> shownBy(const Window& window, const Field& column, const Value& value) {
+    if (const ControlState* control = showing(window, column); control && !control->name().empty()) {
+        if (control->isConcealed())
+            return ChangedMeanwhile::Shown{control->name(), std::nullopt};
+        const Value held = column.converted(value);
+        if (control->look.kind == ControlKind::Check)
+            return ChangedMeanwhile::Shown::tick(control->name(), held == column.converted(control->ticked));
+        return ChangedMeanwhile::Shown{control->name(), textIn(*control, held)};
+    }
+    for (const Control& control : window.controls())
+        if (const ListBehaviour* list = control.state().list)
+            if (auto shown = list->shown(column, value))
+                return shown;
+    return std::nullopt;
 }
 
-std::string describe(const std::vector<ChangedMeanwhile::Change>& changes, const ChangedMeanwhile::ShowColumn& show) {
+/// As the window in front shows them, or else the form that deletes a row without opening.
+std::optional<ChangedMeanwhile::Shown> shownInWindow(const Field& column, const Value& value) {
+    const Window* inFront = Window::inFrontOrNone();
+    const Window* innermost = Window::currentOrNone();
+    if (inFront)
+        if (auto shown = shownBy(*inFront, column, value))
+            return shown;
+    return innermost && innermost != inFront ? shownBy(*innermost, column, value) : std::nullopt;
+}
+
+std::string describe(const std::vector<ChangedMeanwhile::Change>& changes, const ChangedMeanwhile::ShowColumn& show,
+                     ChangedMeanwhile::Act act) {
     std::string named;
     for (const auto& [column, stored] : changes) {
         const auto shown = show(*column, stored);
@@ -52,22 +66,21 @@ std::string describe(const std::vector<ChangedMeanwhile::Change>& changes, const
         else
             named += shown->name + " is now " + (shown->value->empty() ? "empty" : *shown->value);
     }
+    if (act == ChangedMeanwhile::Act::Delete)
+        return "Another user changed this record meanwhile, so nothing was deleted" + named +
+               ".\nThe list is read again to show it as it is now: delete it again if it should still go.";
     return "Another user changed this record meanwhile, so nothing was saved" + named +
            ".\nWhat you typed is kept: save again to store it in their place.";
 }
 
 } // namespace
 
-ChangedMeanwhile::Shown ChangedMeanwhile::Shown::tick(std::string name, bool ticked) {
-    return {std::move(name), ticked ? "ticked" : "not ticked"};
-}
-
-ChangedMeanwhile::ChangedMeanwhile(const Record& row, std::vector<Change> changes, Row stored)
-    : DatabaseError{describe(changes, shownInWindow)}, row_{&row}, changes_{std::move(changes)}, stored_{std::move(
-                                                                                                     stored)} {}
+ChangedMeanwhile::ChangedMeanwhile(const Record& row, std::vector<Change> changes, Row stored, Act act)
+    : DatabaseError{describe(changes, shownInWindow, act)}, row_{&row}, changes_{std::move(changes)},
+      stored_{std::move(stored)}, act_{act} {}
 
 std::string ChangedMeanwhile::text(const ShowColumn& show) const {
-    return describe(changes_, show);
+    return describe(changes_, show, act_);
 }
 
 } // namespace qarmo

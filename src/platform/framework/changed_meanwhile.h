@@ -2,15 +2,16 @@
 
 #include "platform/database/connection.h"
 #include "platform/values/field.h"
+#include "platform/window/shown_value.h"
 
 #include <functional>
 #include <optional>
 
 namespace qarmo {
 
-/// Since the row was loaded, another user has stored other values in columns that a write would change, so nothing
-/// of that write was stored. Its text names those columns by the entries of the window in front, with what they now
-/// hold.
+/// Since the row was loaded, another user has stored other values in columns that a write or a delete would go by, so
+/// nothing of it was stored or deleted. Its text names those columns as the window in front shows them, with what they
+/// now hold.
 class ChangedMeanwhile : public DatabaseError {
 public:
     struct Change {
@@ -18,18 +19,14 @@ public:
         Value stored;
     };
     /// A column as a window shows it. Without a value when the user may not see it.
-    struct Shown {
-        std::string name;
-        std::optional<std::string> value;
-
-        /// Of a check box.
-        static Shown tick(std::string name, bool ticked);
-    };
+    using Shown = ShownValue;
     /// Nothing for a column that the window does not show.
     using ShowColumn = std::function<std::optional<Shown>(const Field& column, const Value& value)>;
+    /// What was not done.
+    enum class Act : std::uint8_t { Save, Delete };
 
     /// `stored` is the whole row as it now stands, a value for each field of `row`.
-    ChangedMeanwhile(const Record& row, std::vector<Change> changes, Row stored);
+    ChangedMeanwhile(const Record& row, std::vector<Change> changes, Row stored, Act act = Act::Save);
 
     [[nodiscard]] const Record& row() const { return *row_; }
     [[nodiscard]] const Row& stored() const { return stored_; }
@@ -40,6 +37,7 @@ private:
     const Record* row_;
     std::vector<Change> changes_;
     Row stored_;
+    Act act_;
 };
 
 } // namespace qarmo

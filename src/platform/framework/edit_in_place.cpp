@@ -33,8 +33,10 @@ void EipManager::begin(Request request) {
 void EipManager::remove() {
     if (!confirmDelete())
         return;
-    if (reportingErrors([this] { list_.list_.table.remove(); }))
+    if (reportingErrors([this] { byHeadings([this] { list_.list_.table.remove(); }); }))
         list_.completed(Request::Delete);
+    else
+        list_.reload();
 }
 
 bool EipManager::takeKey(Keystroke key) {
@@ -142,24 +144,18 @@ bool EipManager::store() {
 }
 
 void EipManager::write() {
+    // The row keeps what was typed on top of what is stored, so that the next Enter stores it.
     Table& table = list_.list_.table;
-    try {
-        request_ == Request::Insert ? table.insert() : table.update();
-    } catch (const ChangedMeanwhile& changed) {
-        // The row keeps what was typed on top of what is stored, so that the next Enter stores it.
-        throw DatabaseError{
-            changed.text([this](const Field& column, const Value& value) { return shown(column, value); })};
-    }
+    byHeadings([&] { request_ == Request::Insert ? table.insert() : table.update(); });
 }
 
-/// As its cell shows it.
-std::optional<ChangedMeanwhile::Shown> EipManager::shown(const Field& column, const Value& value) const {
-    for (const Column& cell : list_.list_.columns)
-        if (cell.field == &column && !list_.isCollapsed(cell))
-            return cell.look.tick
-                       ? ChangedMeanwhile::Shown::tick(cell.look.heading, column.converted(value) == cell.tickedValue)
-                       : ChangedMeanwhile::Shown{cell.look.heading, list_.cellText(cell, value)};
-    return std::nullopt;
+void EipManager::byHeadings(const std::function<void()>& writeOrDelete) const {
+    try {
+        writeOrDelete();
+    } catch (const ChangedMeanwhile& changed) {
+        throw DatabaseError{
+            changed.text([this](const Field& column, const Value& value) { return list_.shown(column, value); })};
+    }
 }
 
 void EipManager::stop() {

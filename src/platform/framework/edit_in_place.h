@@ -32,7 +32,9 @@ private:
     bool keyIsFilled();
     bool store();
     void write();
-    [[nodiscard]] std::optional<ChangedMeanwhile::Shown> shown(const Field& column, const Value& value) const;
+    /// Runs a write or a delete of the row; another user's change is named by the list's headings. Throws
+    /// DatabaseError.
+    void byHeadings(const std::function<void()>& writeOrDelete) const;
     void stop();
     [[nodiscard]] int nextEditable(int from, int direction) const;
     [[nodiscard]] const Column& cell() const { return list_.list_.columns[column_]; }

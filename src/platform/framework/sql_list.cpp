@@ -236,6 +236,9 @@ void SqlList::callUpdate(Request request) {
         return;
     if (window_.isViewOnly())
         request = Request::View;
+    // The row is deleted only as the list showed it, or else the user is told what another user changed meanwhile.
+    if (request == Request::Delete)
+        list_.table.showedAs(shownOfRow());
     if (list_.before && !list_.before(request))
         return;
 
@@ -243,10 +246,27 @@ void SqlList::callUpdate(Request request) {
         editor_->begin(request);
     else if (callWith(request, list_.form))
         completed(request);
-    else if (request == Request::Insert)
-        reload(); // a form with details may have stored its row all the same
+    else if (request == Request::Insert || request == Request::Delete)
+        reload(); // a form with details may have stored its row all the same; a delete may have met another's change
     else
         update();
+}
+
+/// With the row just read again, what the list showed of it: the row that the user chose.
+std::vector<std::pair<const Field*, Value>> SqlList::shownOfRow() const {
+    std::vector<std::pair<const Field*, Value>> shown;
+    for (std::size_t i = 0; i < list_.columns.size(); ++i)
+        if (const Field* field = list_.columns[i].field; field && field->record() == &list_.table)
+            shown.emplace_back(field, currentRow_.at(i));
+    return shown;
+}
+
+std::optional<ShownValue> SqlList::shown(const Field& column, const Value& value) const {
+    for (const Column& cell : list_.columns)
+        if (cell.field == &column && !isCollapsed(cell))
+            return cell.look.tick ? ShownValue::tick(cell.look.heading, column.converted(value) == cell.tickedValue)
+                                  : ShownValue{cell.look.heading, cellText(cell, value)};
+    return std::nullopt;
 }
 
 void SqlList::completed(Request request) {

@@ -71,6 +71,8 @@ public:
     [[nodiscard]] Sql shown(const Sql& columns) const;
     [[nodiscard]] Column& column(const Field& field);
     [[nodiscard]] const ListDeclaration& declaration() const { return list_; }
+    /// As its cell shows the value, under its heading; nothing for a column that it does not show.
+    [[nodiscard]] std::optional<ShownValue> shown(const Field& column, const Value& value) const override;
 
 private:
     friend class EipManager;
@@ -90,6 +92,7 @@ private:
     void activate(int column);
     void select();
     void completed(Request request);
+    [[nodiscard]] std::vector<std::pair<const Field*, Value>> shownOfRow() const;
     [[nodiscard]] bool allows(Request request) const;
 
     void sortBy(const Sql& expression, const Field* field);

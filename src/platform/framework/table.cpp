@@ -44,7 +44,7 @@ bool isGuarded(const Field& column) {
     return !column.is(Stamp);
 }
 
-/// How often a write is tried again when its row was changed meanwhile and then changed back.
+/// How often a write or a delete is tried again when its row was changed meanwhile and then changed back.
 constexpr int writeTries = 3;
 
 } // namespace
@@ -153,6 +153,14 @@ std::vector<ChangedMeanwhile::Change> Table::changesAmong(const std::vector<Fiel
     return changes;
 }
 
+std::vector<ChangedMeanwhile::Change> Table::changesSinceRead(const Row& stored) const {
+    std::vector<ChangedMeanwhile::Change> changes;
+    for (std::size_t i = 0; i < fields().size(); ++i)
+        if (const Field& field = *fields()[i]; isGuarded(field) && field.converted(stored.at(i)) != readValue(field))
+            changes.push_back({&field, field.converted(stored.at(i))});
+    return changes;
+}
+
 void Table::update() {
     std::vector<Field*> changed;
     std::ranges::copy_if(fields(), std::back_inserter(changed),
@@ -174,6 +182,7 @@ void Table::takeStored(const ChangedMeanwhile& changed) {
 }
 
 void Table::takeStored(const Row& stored) {
+    shown_.clear();
     for (std::size_t i = 0; i < fields().size(); ++i) {
         Field& field = *fields()[i];
         const Value typed = field.value();
@@ -198,19 +207,42 @@ void Table::keepTyped(const std::function<void()>& write) {
 }
 
 void Table::remove() {
-    if (deleteRows(*this, isLoadedRow()) == 0)
-        throw vanished();
+    // In the same statement, so that a row that another user changes at this moment is not deleted unseen either.
+    Sql unchangedMeanwhile = isLoadedRow();
+    for (const Field* field : fields())
+        if (isGuarded(*field))
+            unchangedMeanwhile = unchangedMeanwhile && holds(*field, readValue(*field));
+    for (int tries = 1; deleteRows(*this, unchangedMeanwhile) == 0; ++tries) {
+        const auto now = selectRows(firstRow(*this, allColumns(), isLoadedRow()));
+        if (now.empty())
+            throw vanished();
+        if (auto changed = changesSinceRead(now.front()); !changed.empty() || tries == writeTries) {
+            takeStored(now.front());
+            throw ChangedMeanwhile{*this, std::move(changed), now.front(), ChangedMeanwhile::Act::Delete};
+        }
+    }
     loaded_.clear();
+    shown_.clear();
+}
+
+void Table::showedAs(std::vector<std::pair<const Field*, Value>> shown) {
+    shown_ = std::move(shown);
 }
 
 void Table::clear() {
     for (Field* field : fields())
         field->clear();
     loaded_.clear();
+    shown_.clear();
 }
 
 Value Table::loadedValue(const Field& column) const {
     return isLoaded() ? loaded_.at(std::ranges::find(fields(), &column) - fields().begin()) : column.converted({});
+}
+
+Value Table::readValue(const Field& column) const {
+    const auto shown = std::ranges::find(shown_, &column, &std::pair<const Field*, Value>::first);
+    return shown == shown_.end() ? loadedValue(column) : column.converted(shown->second);
 }
 
 Table::Snapshot Table::snapshot() const {
@@ -227,6 +259,7 @@ void Table::restore(const Snapshot& snapshot) {
 
 void Table::load(Row::const_iterator values) {
     loaded_.clear();
+    shown_.clear();
     for (Field* field : fields()) {
         field->set(*values++);
         loaded_.push_back(field->value());

@@ -37,7 +37,13 @@ public:
     void update();
     /// Writes these columns, changed or not, in the same way, and leaves the rest of the buffer alone.
     void updateOnly(const std::vector<Field*>& columns);
+    /// Deletes the row as loaded, only where each column still holds what was read of it, as loaded or as shown; a
+    /// row's own details go with it. Otherwise nothing is, and ChangedMeanwhile tells which changed, with the row as
+    /// now stored loaded.
     void remove();
+    /// What a list showed of the loaded row, which may be older than the row as loaded: until the row is loaded
+    /// again, a delete goes by these columns as shown.
+    void showedAs(std::vector<std::pair<const Field*, Value>> shown);
     /// After another user's change of this row: the row as now stored becomes the row as loaded, and what the buffer
     /// holds of it unchanged, so that the changes typed here stay on top of it and the next update stores them.
     void takeStored(const ChangedMeanwhile& changed);
@@ -50,6 +56,8 @@ public:
     [[nodiscard]] bool isLoaded() const { return !loaded_.empty(); }
     /// The column as it was loaded or last written; empty for a new row.
     [[nodiscard]] Value loadedValue(const Field& column) const;
+    /// As a list showed it, or else as loaded.
+    [[nodiscard]] Value readValue(const Field& column) const;
     [[nodiscard]] Snapshot snapshot() const;
     void restore(const Snapshot& snapshot);
     /// Takes a stored row from a result, one value for each field.
@@ -71,10 +79,12 @@ private:
     Row write(const std::vector<Field*>& columns);
     [[nodiscard]] std::vector<ChangedMeanwhile::Change> changesAmong(const std::vector<Field*>& columns,
                                                                      const Row& stored) const;
+    [[nodiscard]] std::vector<ChangedMeanwhile::Change> changesSinceRead(const Row& stored) const;
     void takeStored(const Row& stored);
 
     const char* table_;
     Row loaded_;
+    std::vector<std::pair<const Field*, Value>> shown_;
 };
 
 Table& tableOf(const Field& column);

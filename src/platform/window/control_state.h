@@ -2,6 +2,7 @@
 
 #include "platform/window/control.h"
 #include "platform/window/input.h"
+#include "platform/window/shown_value.h"
 
 namespace qarmo {
 
@@ -23,6 +24,8 @@ public:
     virtual bool finishEditing() = 0;
     [[nodiscard]] virtual bool isEditing() const = 0;
     [[nodiscard]] virtual std::string editorText() const = 0;
+    /// As the list shows a value of this column; nothing when it shows no such column.
+    [[nodiscard]] virtual std::optional<ShownValue> shown(const Field& column, const Value& value) const = 0;
 
 protected:
     ~ListBehaviour() = default;

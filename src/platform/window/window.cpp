@@ -43,6 +43,13 @@ Window* Window::currentOrNone() {
     return innermost;
 }
 
+Window* Window::inFrontOrNone() {
+    Window* window = innermost;
+    while (window && !window->open_)
+        window = window->outer_;
+    return window;
+}
+
 void Window::setLayout(const Control& content) {
     if (!controls_.empty())
         throw std::logic_error{"The window has its layout already."};

@@ -27,6 +27,8 @@ public:
     static Window& current();
     /// The same, or null when the thread has none.
     static Window* currentOrNone();
+    /// The innermost window that the user sees, or null. A form that deletes a row without opening is not.
+    static Window* inFrontOrNone();
 
     /// Given once, before the window opens.
     void setLayout(const Control& content);
