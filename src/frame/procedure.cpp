@@ -46,8 +46,12 @@ bool passesGate(Call& call) {
 }
 
 void showAbandoned(const std::exception& error) {
+    const std::string text = currentCall().called.errorPrefix + error.what();
+    // The window that called this one may fail on the same server in the same event, and need not say it again.
+    if (dynamic_cast<const ServerUnreachable*>(&error))
+        return tellOfOutage(text);
     beep();
-    plainMessage(currentCall().called.errorPrefix + error.what());
+    plainMessage(text);
 }
 
 } // namespace
@@ -151,6 +155,8 @@ bool attempt(std::string_view errorPrefix, const Handler& step) {
     try {
         step();
         return true;
+    } catch (const ServerUnreachable&) {
+        throw; // the window says so, and stays as it was
     } catch (const DatabaseError& error) {
         plainMessage(std::string{errorPrefix} + error.what());
         return false;
@@ -161,6 +167,8 @@ bool attemptOrFileError(const Handler& step) {
     try {
         step();
         return true;
+    } catch (const ServerUnreachable&) {
+        throw;
     } catch (const DatabaseError& error) {
         plainMessage(error.what(), "File Error", Icon::Stop);
         return false;

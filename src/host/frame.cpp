@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace qarmo::host {
 namespace {
@@ -42,15 +43,7 @@ Frame::Frame() : desktop_{new qt::Desktop}, focusStatus_{qt::plainLabel()}, serv
         addProcedureMenu(menu);
     addWindowMenu();
     addListToolbar();
-    for (QLabel*& label : status_) {
-        label = qt::plainLabel();
-        label->setContentsMargins(8, 0, 16, 0);
-        statusBar()->addWidget(label);
-    }
-    statusBar()->addPermanentWidget(focusStatus_);
-    serverNotice_->setContentsMargins(8, 0, 16, 0);
-    serverNotice_->hide();
-    statusBar()->insertWidget(0, serverNotice_);
+    addStatusBar();
     desktop_->changed = [this] { followDesktop(); };
     followDesktop();
     using namespace std::chrono_literals;
@@ -103,6 +96,28 @@ void Frame::watch(const std::string& sharedServer) {
                          reason, reach == Reach::MadeAgain);
         });
     }};
+}
+
+void Frame::addStatusBar() {
+    // A notice of the server has a line of its own above the session, as neither leaves room for the other on the
+    // smallest screen.
+    auto* content = new QWidget;
+    auto* lines = new QVBoxLayout{content};
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    auto* session = new QHBoxLayout;
+    lines->addLayout(session);
+    for (QLabel*& label : status_) {
+        label = qt::plainLabel();
+        label->setContentsMargins(8, 0, 16, 0);
+        session->addWidget(label);
+    }
+    session->addStretch();
+    session->addWidget(focusStatus_);
+    serverNotice_->setContentsMargins(8, 0, 16, 0);
+    serverNotice_->hide();
+    lines->insertWidget(0, serverNotice_);
+    statusBar()->addWidget(content, 1);
 }
 
 void Frame::start(std::function<void()> procedure) {
@@ -190,6 +205,9 @@ void Frame::followDesktop() {
 }
 
 void Frame::showSession() {
+    // The names shown stay until the server is back, when they are read again.
+    if (serverAway_)
+        return;
     const std::pair<int, int> periods{Glo.CurrentPeriod.get(), Glo.CurrentPmt.get()};
     if (std::exchange(periodsShown_, periods) == periods)
         return;
@@ -257,6 +275,7 @@ void Frame::readServerNews() {
         serverNotice_->setText(toQt(notice));
         qt::setPlainTip(*serverNotice_, reason.empty() ? "" : reason + "\n\nQARMO tries again every few seconds.");
         serverNotice_->show();
+        serverAway_ = !isBack;
         // What could not be read while the server was away is read again.
         if (isBack) {
             periodsShown_.reset();

@@ -38,6 +38,7 @@ private:
     void addWindowMenu();
     void fillWindowMenu(QMenu& menu);
     void addListToolbar();
+    void addStatusBar();
     void start(std::function<void()> procedure);
 
     void followDesktop();
@@ -59,6 +60,7 @@ private:
     const qt::Presenter* asking_ = nullptr; ///< runs the question that stands before the exit
     bool exitConfirmed_ = false;
     QLabel* serverNotice_;
+    bool serverAway_ = false; ///< as the last notice of the server says
     struct ServerNews {
         std::string notice;
         std::string reason;

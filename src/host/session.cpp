@@ -70,11 +70,20 @@ void restorePeriods() {
     Glo.ClosingRateID = selectValue<int>({"select ClosingRateID from KVPeriod where PeriodID = ?", period - 1});
 }
 
-std::string periodText(int number, const Sql& description) {
+/// A period's name as last read, which stands while the server cannot be reached.
+struct ReadName {
+    int number = 0;
+    std::string text;
+};
+
+std::string periodText(int number, const Sql& description, ReadName& last) {
     if (number == 0)
         return "none";
     try {
-        return selectValue<std::string>(description) + " (" + std::to_string(number) + ")";
+        last = {number, selectValue<std::string>(description) + " (" + std::to_string(number) + ")"};
+        return last.text;
+    } catch (const ServerUnreachable&) {
+        return last.number == number ? last.text : std::to_string(number);
     } catch (const DatabaseError&) {
         return std::to_string(number); // the windows tell the user what is wrong
     }
@@ -96,13 +105,15 @@ void rememberPeriods() {
 }
 
 std::string accountingPeriodText() {
+    static ReadName last;
     const int period = Glo.CurrentPeriod.get();
-    return periodText(period, {"select Description from KVPeriod where PeriodID = ?", period});
+    return periodText(period, {"select Description from KVPeriod where PeriodID = ?", period}, last);
 }
 
 std::string paymentPeriodText() {
+    static ReadName last;
     const int period = Glo.CurrentPmt.get();
-    return periodText(period, {"select Description from PY_PmtPeriod where PmtID = ?", period});
+    return periodText(period, {"select Description from PY_PmtPeriod where PmtID = ?", period}, last);
 }
 
 } // namespace qarmo::host

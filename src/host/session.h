@@ -12,7 +12,7 @@ bool beginSession();
 /// For the login's next session.
 void rememberPeriods();
 
-/// For the status bar.
+/// For the status bar. While the server cannot be reached, the name last read.
 std::string accountingPeriodText();
 std::string paymentPeriodText();
 

@@ -9,6 +9,7 @@
 #include "platform/database/schema.h"
 #include "platform/framework/ini.h"
 #include "platform/qt/offscreen.h"
+#include "platform/tenvi/config.h"
 #include "platform/tenvi/session.h"
 
 #include <QLabel>
@@ -20,12 +21,15 @@
 namespace qarmo::host {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 class StoppedServer : public testing::Test {
-protected:
+public:
     enum class Kind { Private, Shared };
 
+protected:
     explicit StoppedServer(Kind kind = Kind::Private) {
         home.allowPassage();
         startServer();
@@ -75,6 +79,28 @@ protected:
     }
     [[nodiscard]] std::string notice() const { return labelsOf(*frame->statusBar()); }
     [[nodiscard]] std::string answer() const { return labelsOf(*frame->desktop().activeWindow()); }
+    [[nodiscard]] const WindowView& inFront() const { return frame->desktop().activeWindow()->view(); }
+    /// The texts of the window in front, its lists' rows among them, and the row that is current.
+    [[nodiscard]] std::string shown() const {
+        std::string texts = inFront().title;
+        for (const ControlView& control : inFront().controls) {
+            if (!control.text.empty())
+                texts += "|" + control.text;
+            if (control.list)
+                for (int row = 0; row < std::ssize(control.list->page); ++row) {
+                    texts += row + control.list->pageStart == control.list->current ? "|>" : "|";
+                    for (const std::string& cell : control.list->page[row])
+                        texts += cell + " ";
+                }
+        }
+        return texts;
+    }
+    [[nodiscard]] int windowsOpen() const {
+        int count = 0;
+        for (const qt::Presenter* presenter : frame->desktop().presenters())
+            count += static_cast<int>(presenter->windows().size());
+        return count;
+    }
     void awaitNotice(const char* text) const {
         qt::waitUntil([&] { return notice().find(text) != std::string::npos; });
     }
@@ -96,7 +122,7 @@ protected:
     std::optional<PrivateServer> server;
     IniClass ini;
     std::optional<Frame> frame;
-    pid_t saving = 0; ///< the server's process that saves a grade
+    pid_t saving = 0; ///< the server's process that saves a grade, or that keeps the next server from starting
 };
 
 TEST_F(StoppedServer, IsToldInTheFrameAndStartedAgainForTheNextWindow) {
@@ -170,19 +196,141 @@ TEST_F(RestartedSharedServer, IsToldInTheFrameAndIdleWindowsGoOnWithANewConnecti
     EXPECT_EQ(valuesOf("select Description from PY_WorkType"), "Day labour");
 }
 
-TEST_F(RestartedSharedServer, NamesTheCurrentPeriodAgainWhenTheServerIsBack) {
-    EXPECT_THAT(notice(), HasSubstr("Accounting period: December 2026 (324)"));
+TEST_F(RestartedSharedServer, KeepsTheNamesOfThePeriodsWhileTheServerIsAwayAndReadsThemAgainWhenItIsBack) {
+    execute({"insert into PY_PmtPeriod (PmtID, PmtDate, PeriodID, JournalDate, XRPeriod, Description, Monthly_, "
+             "MDate1, MDate2) select 12, EndDate, PeriodID, EndDate, ClosingRateID, Description, 1, StartDate, EndDate "
+             "from KVPeriod where PeriodID = 324"});
+    Glo.CurrentPmt = 12;
+    execute({"insert into PY_Grade (GradeID, Description) values ('A', 'Clerk')"});
+    // A list that has the focus says so on the right of the status bar.
+    type("Alt+O W");
+    type("Esc");
+    type("Alt+O G");
+    const std::string periods = "Accounting period: December 2026 (324)|Payment period: December 2026 (12)";
+    EXPECT_THAT(notice(), HasSubstr(periods));
+    execute({"update KVPeriod set Description = 'Desember 2026' where PeriodID = 324"});
     stopServer();
     awaitNotice("the server cannot be reached yet");
-    // A window that cannot start while the server is down ends, and the frame reads the period's name again.
-    type("Alt+O G");
+    // A window that cannot start while the server is down ends, and the frame would read the periods' names again.
+    type("Alt+O W");
     EXPECT_THAT(answer(), HasSubstr("cannot be reached"));
     type("Return");
-    EXPECT_THAT(notice(), HasSubstr("Accounting period: 324|"));
+    EXPECT_THAT(notice(), AllOf(HasSubstr(periods), HasSubstr("Browsing Records")));
+    // Both the notice and the period can be read in full on the smallest screen.
+    for (const QLabel* label : frame->statusBar()->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty()) {
+            EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << label->text().toStdString();
+        }
+    }
+    if (const char* folder = std::getenv("QARMO_PICTURES"))
+        frame->grab().save(QString{"%1/frame-while-the-server-is-away.png"}.arg(folder));
 
     startServer();
     awaitNotice("and made again at ");
-    EXPECT_THAT(notice(), HasSubstr("Accounting period: December 2026 (324)"));
+    EXPECT_THAT(notice(), HasSubstr("Accounting period: Desember 2026 (324)"));
+}
+
+/// The server goes away under open windows and comes back: the private one, which its frame cannot start again for a
+/// while, or a shared one, which is stopped.
+class ServerAway : public StoppedServer, public testing::WithParamInterface<StoppedServer::Kind> {
+protected:
+    ServerAway() : StoppedServer{GetParam()} {}
+
+    void takeAway() {
+        if (GetParam() == Kind::Shared) {
+            stopServer();
+            return awaitNotice("the server cannot be reached yet");
+        }
+        // A process of the server that is held outlives it, and keeps the next one from starting until it ends.
+        held_.emplace(server->conninfo());
+        saving = held_->send({"select pg_backend_pid()"}).rows.at(0).at(0).as<int>();
+        kill(saving, SIGSTOP);
+        kill(postmaster(), SIGKILL);
+        awaitNotice("being started again");
+    }
+    void bringBack() {
+        if (GetParam() == Kind::Shared) {
+            startServer();
+            return awaitNotice("and made again at ");
+        }
+        kill(std::exchange(saving, 0), SIGKILL);
+        awaitNotice("was started again");
+    }
+
+private:
+    std::optional<Connection> held_;
+};
+
+INSTANTIATE_TEST_SUITE_P(, ServerAway, testing::Values(StoppedServer::Kind::Private, StoppedServer::Kind::Shared),
+                         [](const auto& kind) {
+                             return kind.param == StoppedServer::Kind::Shared ? "Shared" : "Private";
+                         });
+
+TEST_P(ServerAway, AFormKeepsWhatWasTypedAndSavesItWhenTheServerIsBack) {
+    type("Alt+O P");
+    type("Insert text:P1 Tab text:Main_office");
+    takeAway();
+    type("Return");
+    EXPECT_THAT(answer(), HasSubstr("The database server cannot be reached, so this was not done."));
+    type("Return");
+    EXPECT_THAT(shown(), AllOf(HasSubstr("|P1|Main office"), HasSubstr("Record Will Be Added")));
+
+    bringBack();
+    EXPECT_EQ(valuesOf("select Pmt_PointID from PY_PaymentPoint"), "");
+    type("Return");
+    EXPECT_EQ(valuesOf("select Pmt_PointID || ' ' || Description from PY_PaymentPoint"), "P1 Main office");
+    EXPECT_THAT(shown(), HasSubstr("|>P1 Main office"));
+}
+
+TEST_P(ServerAway, AListKeepsItsRowsAndTheOtherWindowsSayNothingOfTheirOwn) {
+    execute({"insert into PY_Grade (GradeID, Description) values ('A', 'Clerk'), ('B', 'Staff'), ('C', 'Head')"});
+    type("Alt+O W");
+    type("Alt+O G");
+    const std::string grades = shown();
+    EXPECT_THAT(grades, HasSubstr("|>A Clerk |B Staff |C Head"));
+    takeAway();
+    type("Down");
+    EXPECT_THAT(answer(), HasSubstr("cannot be reached, so this was not done"));
+    type("Return");
+    EXPECT_EQ(shown(), grades);
+
+    // A window that cannot open ends with its message; the lists that the frame then reads again, and the one that
+    // comes to the front, stay as they were and quiet.
+    type("Alt+O P");
+    EXPECT_THAT(answer(), HasSubstr("The database cannot be reached"));
+    type("Return");
+    EXPECT_EQ(windowsOpen(), 2);
+    EXPECT_EQ(shown(), grades);
+    type("Ctrl+F6");
+    EXPECT_EQ(inFront().title, "Work Type");
+    type("Ctrl+F6");
+    EXPECT_EQ(shown(), grades);
+
+    bringBack();
+    type("Down");
+    EXPECT_THAT(shown(), HasSubstr("|A Clerk |>B Staff |C Head"));
+    EXPECT_EQ(windowsOpen(), 2);
+}
+
+TEST_P(ServerAway, AnEntryWhoseCheckFindsTheServerGoneStaysTypedAndIsCheckedAgain) {
+    setConfig("PY_RefCABanks", 1);
+    execute({"insert into CABanks (BankID, Description) values ('BCA', 'Bank Central Asia')"});
+    type("Alt+O P");
+    type("Insert text:P1 Tab text:Main_office Tab Tab text:BCA");
+    takeAway();
+    type("Tab");
+    EXPECT_THAT(answer(), HasSubstr("cannot be reached, so this was not done"));
+    type("Return");
+    EXPECT_THAT(shown(), HasSubstr("|Main office|BCA"));
+    EXPECT_THAT(shown(), Not(HasSubstr("Bank Central Asia")));
+
+    bringBack();
+    type("Tab");
+    EXPECT_THAT(shown(), HasSubstr("|BCA|Bank Central Asia"));
+    type("Return");
+    EXPECT_EQ(valuesOf("select Pmt_PointID || ' ' || BankID || ' ' || BankName from PY_PaymentPoint"),
+              "P1 BCA Bank Central Asia");
 }
 
 } // namespace

@@ -77,6 +77,34 @@ TEST_F(PrivateServers, WaitForAProcessThatOutlivesItsKilledServer) {
     EXPECT_EQ(valueOf(*server, "select 1"), "1");
 }
 
+TEST_F(PrivateServers, TellAServerThatCannotBeReachedFromAStatementThatItRefuses) {
+    std::optional<PrivateServer> server{std::in_place, parent.path(), PrivateServer::Durability::Throwaway};
+    Connection mine{server->conninfo()};
+    const auto unreachable = [&](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const ServerUnreachable&) {
+            return "unreachable";
+        } catch (const DatabaseError&) {
+            return "refused";
+        }
+        return "done";
+    };
+    EXPECT_STREQ(unreachable([&] { mine.send("select 1 / 0"); }), "refused");
+    EXPECT_STREQ(unreachable([&] { mine.send("do $$ begin raise exception 'No.' using errcode = '57014'; end $$"); }),
+                 "refused");
+
+    // Ended by the server in the middle of a transaction, and refused once the server has stopped.
+    const std::string pid = mine.send("select pg_backend_pid()").rows.at(0).at(0).text();
+    mine.begin();
+    Connection{server->conninfo()}.send({"select pg_terminate_backend(?)", pid});
+    EXPECT_STREQ(unreachable([&] { mine.send("select 1"); }), "unreachable");
+    mine.rollBack();
+    EXPECT_STREQ(unreachable([&] { mine.send("select 1"); }), "done");
+    server.reset();
+    EXPECT_STREQ(unreachable([&] { mine.send("select 1"); }), "unreachable");
+}
+
 TEST_F(PrivateServers, AreClosedToOthersAndRefuseASecondStart) {
     const fs::path tooLongForASocket = parent.path() / ("Budi's data, " + std::string(100, 'x'));
     const PrivateServer server{tooLongForASocket, PrivateServer::Durability::Throwaway};

@@ -60,5 +60,21 @@ TEST_F(ServerPassword, IsToldWhereItGoesAndThatOthersMayNotReadItsFile) {
     EXPECT_EQ(failure(), "");
 }
 
+TEST_F(ServerPassword, ThatIsMissingOrWrongIsNoServerThatCannotBeReached) {
+    const auto answer = [&](const std::string& password) -> std::string {
+        try {
+            Connection{server->conninfo() + " user=payroll" + password}.send("select");
+            return "connected";
+        } catch (const ServerUnreachable&) {
+            return "unreachable";
+        } catch (const DatabaseError&) {
+            return "refused";
+        }
+    };
+    EXPECT_EQ(answer(""), "refused");
+    EXPECT_EQ(answer(" password=wrong"), "refused");
+    EXPECT_EQ(answer(" password='kata sandi 1'"), "connected");
+}
+
 } // namespace
 } // namespace qarmo

@@ -1,5 +1,6 @@
 #include "platform/database/connection.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -16,6 +17,9 @@ namespace {
 using Answer = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 constexpr const char* diskFull = "53100";
+/// The classes of the server's codes that say the connection is gone or cannot be had: a connection exception, and
+/// a server that shuts down, has crashed or is starting.
+constexpr std::array<std::string_view, 2> unreachableStates{"08", "57P0"};
 
 std::atomic<int> startsAgain;
 
@@ -80,8 +84,9 @@ Answer checked(PGconn* connection, PGresult* result) {
     const std::string text = errorField(result, PG_DIAG_MESSAGE_PRIMARY);
     if (isDiskFull(state, text + PQerrorMessage(connection)))
         throw DatabaseError{diskFullText(connection)};
-    if (PQstatus(connection) == CONNECTION_BAD)
-        throw DatabaseError{"The connection to the database was lost: " + firstLine(PQerrorMessage(connection))};
+    if (PQstatus(connection) == CONNECTION_BAD ||
+        std::ranges::any_of(unreachableStates, [&](std::string_view kind) { return state.starts_with(kind); }))
+        throw ServerUnreachable{"The connection to the database was lost: " + firstLine(PQerrorMessage(connection))};
     throw DatabaseError{text.empty() ? firstLine(PQerrorMessage(connection)) : plainText(result, state, text),
                         errorField(result, PG_DIAG_MESSAGE_HINT)};
 }
@@ -185,16 +190,19 @@ pg_conn* Connection::open() {
         return handle_;
     // A new connection would run the rest of the transaction on its own.
     if (depth_ > 0)
-        throw DatabaseError{"The connection to the database was lost."};
+        throw ServerUnreachable{"The connection to the database was lost."};
 
     PQfinish(handle_);
     startsSeen_ = startsAgain;
     const std::array<const char*, 5> keys{"connect_timeout", "dbname", "client_encoding", "application_name", nullptr};
     const std::array<const char*, 5> values{"10", conninfo_.c_str(), "UTF8", "qarmo", nullptr};
     handle_ = PQconnectdbParams(keys.data(), values.data(), 1);
-    if (PQstatus(handle_) != CONNECTION_OK)
+    // A server that asked for a password, or refused the one it was given, was reached.
+    if (PQstatus(handle_) != CONNECTION_OK && (PQconnectionNeedsPassword(handle_) || PQconnectionUsedPassword(handle_)))
         throw DatabaseError{"The database cannot be reached: " + firstLine(PQerrorMessage(handle_)) +
                             passwordAdvice(handle_)};
+    if (PQstatus(handle_) != CONNECTION_OK)
+        throw ServerUnreachable{"The database cannot be reached: " + firstLine(PQerrorMessage(handle_))};
     // A list's statement is done sooner than it could be compiled, or than parallel workers could be started.
     checked(handle_, PQexec(handle_, "set search_path = dba, public; set datestyle = iso; set jit = off;"
                                      "set max_parallel_workers_per_gather = 0; set work_mem = '32MB';"

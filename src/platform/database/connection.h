@@ -23,6 +23,13 @@ private:
     std::string hint_;
 };
 
+/// The server cannot be reached: the connection was lost, or a new one is refused. What the statement was to do is
+/// not done, and the same statement may succeed once the server is back.
+class ServerUnreachable : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 using Row = std::vector<Value>;
 
 struct Result {
@@ -63,6 +70,7 @@ public:
 
     /// Waits that long, at most, for the server to end the idle connection. True also when there is none.
     bool endsWithin(std::chrono::milliseconds wait);
+    [[nodiscard]] bool inTransaction() const { return depth_ > 0; }
 
     [[nodiscard]] const std::string& conninfo() const { return conninfo_; }
 

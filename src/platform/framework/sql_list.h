@@ -95,12 +95,31 @@ private:
     [[nodiscard]] std::vector<std::pair<const Field*, Value>> shownOfRow() const;
     [[nodiscard]] bool allows(Request request) const;
 
+    /// What the user sees of it, and the buffers of its row.
+    struct Shown {
+        ListQuery query;
+        std::vector<Row> page;
+        Row currentRow;
+        int pageStart;
+        int rowCount;
+        int current;
+        Value sortChoice;
+        std::vector<Table::Snapshot> buffers;
+    };
+    [[nodiscard]] Shown shown() const;
+    void show(const Shown& shown);
+    /// Runs a step that reads rows. If the server cannot be reached, the list stays as the user last saw it.
+    void keepingShown(const Handler& step);
+
     void sortBy(const Sql& expression, const Field* field);
     void search();
     void stepTo(const std::string& initial);
     void read(int position, const Sql& wanted = {}, int countedBefore = 0);
+    void readRows(int position, const Sql& wanted, int countedBefore);
     void readPageAround(int row);
+    void readPage(int row);
     void moveTo(int row);
+    void moveToRow(int row);
     void rowChanged();
     [[nodiscard]] Sql currentKey() const;
     [[nodiscard]] Sql bufferKey() const;

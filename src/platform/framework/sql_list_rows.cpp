@@ -53,7 +53,52 @@ void SqlList::locate(const Sql& condition) {
     read(current_, condition);
 }
 
+SqlList::Shown SqlList::shown() const {
+    Shown now{.query = query_,
+              .page = page_,
+              .currentRow = currentRow_,
+              .pageStart = pageStart_,
+              .rowCount = rowCount_,
+              .current = current_,
+              .sortChoice = sortChoice_.value(),
+              .buffers = {}};
+    now.buffers.push_back(list_.table.snapshot());
+    for (const Join& join : list_.joins)
+        now.buffers.push_back(join.table->snapshot());
+    return now;
+}
+
+void SqlList::show(const Shown& shown) {
+    query_.filter = shown.query.filter;
+    query_.search = shown.query.search;
+    query_.order = shown.query.order;
+    page_ = shown.page;
+    currentRow_ = shown.currentRow;
+    pageStart_ = shown.pageStart;
+    rowCount_ = shown.rowCount;
+    current_ = shown.current;
+    sortChoice_.set(shown.sortChoice);
+    auto buffer = shown.buffers.begin();
+    list_.table.restore(*buffer++);
+    for (const Join& join : list_.joins)
+        join.table->restore(*buffer++);
+}
+
+void SqlList::keepingShown(const Handler& step) {
+    const Shown before = shown();
+    try {
+        step();
+    } catch (const ServerUnreachable&) {
+        show(before);
+        throw;
+    }
+}
+
 void SqlList::read(int position, const Sql& wanted, int countedBefore) {
+    keepingShown([&] { readRows(position, wanted, countedBefore); });
+}
+
+void SqlList::readRows(int position, const Sql& wanted, int countedBefore) {
     opened_ = true;
     page_.clear();
     pageStart_ = rowCount_ = 0;
@@ -71,6 +116,8 @@ void SqlList::read(int position, const Sql& wanted, int countedBefore) {
                 rowCount_ = countedBefore >= pageSize ? countedBefore : query_.count();
             if (const int found = wanted.empty() ? -1 : query_.position(wanted); found >= 0)
                 position = found;
+        } catch (const ServerUnreachable&) {
+            throw;
         } catch (const DatabaseError& error) {
             page_.clear();
             rowCount_ = 0;
@@ -88,6 +135,10 @@ Sql SqlList::shown(const Sql& columns) const {
 }
 
 void SqlList::readPageAround(int row) {
+    keepingShown([&] { readPage(row); });
+}
+
+void SqlList::readPage(int row) {
     pageStart_ = std::clamp(row - pageSize / 2, 0, std::max(rowCount_ - pageSize, 0));
     const int after = rowCount_ - pageStart_ - pageSize;
     page_ =
@@ -95,6 +146,10 @@ void SqlList::readPageAround(int row) {
 }
 
 void SqlList::moveTo(int row) {
+    keepingShown([&] { moveToRow(row); });
+}
+
+void SqlList::moveToRow(int row) {
     row = std::min(std::max(row, 0), rowCount_ - 1);
     if (row == current_ && hasRow())
         return;

@@ -1,6 +1,7 @@
 // A window's life: its controls, its loop and the accepting of fields. Input and focus have files of their own.
 #include "platform/window/window.h"
 
+#include "platform/database/database.h"
 #include "platform/window/control_state.h"
 #include "platform/window/messages.h"
 #include "platform/window/screen.h"
@@ -13,6 +14,14 @@ namespace {
 
 thread_local Window* innermost = nullptr;
 std::atomic<int> lastWindowId;
+/// Since the user's last input, the user has been told that the server cannot be reached.
+thread_local bool outageTold = false;
+
+/// What the window reads of its own accord, rather than because the user asked for something.
+bool readsOfItsOwn(const Input& input) {
+    using enum Input::Kind;
+    return input.kind == Refresh || input.kind == Activate || input.kind == Scroll;
+}
 
 } // namespace
 
@@ -111,12 +120,39 @@ Placement Window::runLoop(Placement placement) {
             list->open();
     opened();
 
-    for (settle(); !closing_; settle()) {
+    for (settle(); !closing_;) {
         open_ = true;
         draw();
-        take(screen.take(frame_.id));
+        const Input input = screen.take(frame_.id);
+        if (frame_.style != WindowStyle::Message)
+            outageTold = false;
+        try {
+            take(input);
+            settle();
+        } catch (const ServerUnreachable& unreachable) {
+            // A caller's transaction is undone whole, by the caller.
+            if (connection().inTransaction())
+                throw;
+            keepAfterOutage(unreachable, input);
+        }
     }
     return std::exchange(open_, false) ? screen.close(frame_.id) : frame_.placement;
+}
+
+void Window::keepAfterOutage(const ServerUnreachable& unreachable, const Input& input) {
+    // The event's transactions are rolled back by now. The rest of the event is dropped, as after a refusal, and the
+    // window stays as it was: another window's reading of its own is left to the status bar, which tells of the
+    // server, so that a desk of windows does not raise a box each.
+    closing_ = false;
+    posted_.clear();
+    keepTabsAndFocusUsable();
+    if (!readsOfItsOwn(input))
+        tellOfOutage(std::string{outageText} + "\n\n" + unreachable.what());
+}
+
+void tellOfOutage(std::string text) {
+    if (!std::exchange(outageTold, true))
+        plainMessage(std::move(text), "Error", Icon::Stop);
 }
 
 void Window::settle() {

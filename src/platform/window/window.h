@@ -7,6 +7,8 @@
 
 namespace qarmo {
 
+class ServerUnreachable;
+
 /// A window's controls, its focus and its event loop. It never touches a widget: it shows itself on the thread's
 /// Screen and takes input from there. The rules of its events:
 ///
@@ -16,6 +18,9 @@ namespace qarmo {
 /// - A posted event runs in its own window, after the present one.
 /// - A hidden, disabled or read-only control takes no input.
 /// - Esc and the close box press the cancel button, and obey it when it is disabled.
+/// - An event whose statement finds the server unreachable is undone, and the window stays as it was and says so
+///   once; a reading of its own (a refresh, its coming to the front, rows coming into sight) says nothing. A window
+///   whose opening fails so closes, as after any other error.
 class Window {
 public:
     explicit Window(WindowView frame);
@@ -85,6 +90,8 @@ protected:
 private:
     enum class Left { Quietly, AfterAnotherWindow, Refused };
 
+    void keepAfterOutage(const ServerUnreachable& unreachable, const Input& input);
+
     void attach(const Control& control);
     void draw();
     void settle();
@@ -126,6 +133,12 @@ private:
     bool acceptingAll_ = false;
     bool acceptEnded_ = false;
 };
+
+/// What the user reads when the server cannot be reached during an event: nothing of it was done.
+inline constexpr const char* outageText = "The database server cannot be reached, so this was not done.\nThe window "
+                                          "stays open as it was: try again once the server is back.";
+/// Shows the text, unless the user has been told of the server since the last input.
+void tellOfOutage(std::string text);
 
 /// For rules written as plain functions: the control of the current window that is bound to the field.
 inline Control control(const Field& field) {

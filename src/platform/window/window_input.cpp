@@ -1,4 +1,5 @@
 // What each input means to a window.
+#include "platform/database/connection.h"
 #include "platform/window/control_state.h"
 #include "platform/window/messages.h"
 #include "platform/window/window.h"
@@ -92,6 +93,7 @@ Window::Left Window::leaveField() {
 
 bool Window::acceptTyped(ControlState& entry) {
     std::string refusal;
+    const Value before = entry.field->value();
     try {
         const Value value =
             entry.look.secret ? Value{*entry.typed} : entry.field->typedValue(*entry.typed, entry.shownPicture());
@@ -105,8 +107,15 @@ bool Window::acceptTyped(ControlState& entry) {
         plainMessage(refusal, "Warning", Icon::Stop);
         return false;
     }
-    entry.typed.reset();
-    return accept(entry);
+    const std::string typed = *std::exchange(entry.typed, std::nullopt);
+    try {
+        return accept(entry);
+    } catch (const ServerUnreachable&) {
+        // Not accepted: it is still typed, and judged again when it is next left.
+        entry.field->set(before);
+        entry.typed = typed;
+        throw;
+    }
 }
 
 void Window::takeKey(Keystroke key) {
