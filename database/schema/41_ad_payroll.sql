@@ -36,6 +36,8 @@ CREATE TABLE PY_ADPayrollApproval (
     ApprovedDate date,
     -- Kept by the database: true while the row waits for an earlier group, in a set that goes by group.
     AwaitsEarlierGroup boolean NOT NULL DEFAULT false,
+    -- Kept by the database: the transaction in which the row last came to wait for its approver.
+    WaitsSince   xid8 NOT NULL DEFAULT pg_current_xact_id(),
     PRIMARY KEY (EmpID, PmtID, ApproverNo),
     FOREIGN KEY (EmpID, PmtID) REFERENCES PY_ADPayroll ON DELETE CASCADE
 );

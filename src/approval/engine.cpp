@@ -60,14 +60,8 @@ private:
             options_.storeEdits();
         // The row may have been marked, replaced or removed since the window showed it.
         if (row_.fetchWhere(approver(number_)) && mayActOn(row_) && (row_.Approved == 1) != approving_) {
-            // Asked apart before the routine asks them again, so that the user learns which refused, or failed.
-            onError_ = &options_.refusalFails;
-            refuse(kind_.refusalOf(number_, approving_), "Warning");
-            onError_ = &options_.orderFails;
-            refuse(kind_.turnRefusal(number_, row_.GroupNo, approving_, options_.firstGroupPasses),
-                   approving_ ? options_.outOfTurnCaption : "Warning");
-            onError_ = &options_.writeFails;
-            kind_.decide(number_, approving_, options_.firstGroupPasses);
+            const ApprovalKind::Answer answer = kind_.decide(number_, approving_, options_.firstGroupPasses);
+            refuse(answer.refusal, answer.outOfTurn && approving_ ? options_.outOfTurnCaption : "Warning");
         }
         if (!approving_ && options_.storeEdits)
             options_.storeEdits();
@@ -78,15 +72,18 @@ private:
         transaction.commit();
     }
 
-    /// That of the step under way, or of the step of the kind's routines that the error names.
+    /// That of the step of the kind's routine that the error's code names, or else of the step under way.
     [[nodiscard]] const OnError& handlerOf(const DatabaseError& error) const {
-        const std::string& step = error.hint();
-        if (step == ApprovalStep::Set)
-            return options_.setFails;
-        if (step == ApprovalStep::FollowUp)
-            return options_.followUpFails;
-        if (step == ApprovalStep::Recalculation)
-            return options_.recalculateFails;
+        const std::pair<const char*, const OnError*> steps[] = {
+            {ApprovalStep::Refusal, &options_.refusalFails},
+            {ApprovalStep::Set, &options_.setFails},
+            {ApprovalStep::Order, &options_.orderFails},
+            {ApprovalStep::FollowUp, &options_.followUpFails},
+            {ApprovalStep::Recalculation, &options_.recalculateFails},
+        };
+        for (const auto& [code, handler] : steps)
+            if (error.code() == code)
+                return *handler;
         return *onError_;
     }
 

@@ -35,30 +35,17 @@ Sql ApprovalKind::approverRow() const {
     return Sql::name(approvers.prefix());
 }
 
-std::string ApprovalKind::turnRefusal(int approverNo, int groupNo, bool approving, bool firstGroupPasses) const {
-    // The routine knows a document by the kind, the employee, the payment period and the leave document's number. A
-    // leave document has no period, and its employee is the stored one, which the routine reads itself; any other
-    // document has no number.
-    const auto key = documents.keyFields();
-    const bool byNumber = key.size() == 1;
-    const Sql none{"null"};
-    const Sql arguments = Sql::joined({Sql::piece(code), byNumber ? none : Sql::piece(employee.value()),
-                                       byNumber ? none : Sql::piece(key.at(1)->value()),
-                                       byNumber ? Sql::piece(key.front()->value()) : none, Sql::piece(approverNo),
-                                       Sql::piece(groupNo), Sql::piece(approving), Sql::piece(firstGroupPasses)});
-    return selectValue<std::string>({"select PY_TurnRefusalNamingStep(?)", arguments});
-}
-
-std::string ApprovalKind::refusalOf(int approverNo, bool approving) const {
-    return refusal ? selectValue<std::string>(ofApprover(*this, refusal(approverRow(), approving), approverNo)) : "";
-}
-
-void ApprovalKind::decide(int approverNo, bool approving, bool firstGroupPasses) const {
+ApprovalKind::Answer ApprovalKind::decide(int approverNo, bool approving, bool firstGroupPasses) const {
     std::vector<Sql> arguments{Sql{"array_agg(?)", approverRow()}, Sql::piece(approving), Sql::piece(Glo.CurrentLogin),
                                Sql::piece(firstGroupPasses)};
     for (const Value& argument : decisionArguments)
         arguments.push_back(Sql::piece(argument));
-    execute(ofApprover(*this, routineCall(decision, arguments), approverNo));
+    // Called once, as a column of its own: (f()).* would call it for each of its columns.
+    const Row answer = selectRows({"with called as materialized (?) "
+                                   "select coalesce((answer).refusal, ''), (answer).outOfTurn from called",
+                                   ofApprover(*this, Sql{"? as answer", routineCall(decision, arguments)}, approverNo)})
+                           .at(0);
+    return {.refusal = answer.at(0).text(), .outOfTurn = answer.at(1).as<bool>()};
 }
 
 int ApprovalKind::ask(std::string_view function, const std::vector<Value>& arguments) const {

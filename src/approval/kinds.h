@@ -15,12 +15,15 @@ struct ApprovalKind {
     [[nodiscard]] Sql documentOfApprover() const;
     /// The approver row as a whole, in a statement over the approver table: the kind's routines take it so.
     [[nodiscard]] Sql approverRow() const;
-    /// Why the document's approver of this number and group may not approve, or else unapprove, now; empty when he may.
-    [[nodiscard]] std::string turnRefusal(int approverNo, int groupNo, bool approving, bool firstGroupPasses) const;
-    /// Why the kind's checks of what is stored refuse the document's approver of this number; empty when they do not.
-    [[nodiscard]] std::string refusalOf(int approverNo, bool approving) const;
+    /// What the kind's routine answers of a row that it did not mark.
+    struct Answer {
+        /// Why not; empty when it was marked.
+        std::string refusal;
+        /// The refusal is that of the order of approval, not of the kind's checks of what is stored.
+        bool outOfTurn = false;
+    };
     /// The kind's routine: checks, marks and follows up the document's approver row of this number.
-    void decide(int approverNo, bool approving, bool firstGroupPasses) const;
+    [[nodiscard]] Answer decide(int approverNo, bool approving, bool firstGroupPasses) const;
     /// Calls a function that takes the document's key, the kind's code and these further arguments.
     [[nodiscard]] int ask(std::string_view function, const std::vector<Value>& arguments = {}) const;
 
@@ -34,15 +37,14 @@ struct ApprovalKind {
     std::vector<const Field*> approverKey;
 
     /// The kind's routine that checks, marks and follows up approver rows. It takes an array of them, whether they are
-    /// approved, the login and whether the first group of a set by group may always approve.
+    /// approved, the login and whether the first group of a set by group may always approve. It answers how many it
+    /// marked and, of a single row that it did not mark, the refusal and whether it was the order's.
     const char* decision = nullptr;
-    /// Further arguments of that routine, where a window asks it for less than the kind's whole follow-up.
+    /// Further arguments of that routine, where a window asks it for less than the kind's whole follow-up, or for its
+    /// refusals in another order.
     std::vector<Value> decisionArguments;
     /// Approve All of the kind's pending list.
     const char* approveAll = nullptr;
-    /// The kind's checks of what is stored, of an approver row and whether it is approved: the refusal, or null.
-    /// Those that the kind's routine makes besides the order; none when it is empty.
-    std::function<Sql(const Sql& approverRow, bool approving)> refusal;
 
     const char* setFunction = "GetPK_Approval";
     /// If given, an approval cannot be taken back once this payment period is posted.

@@ -4,6 +4,8 @@
 #include "frame/row_security.h"
 #include "platform/values/text.h"
 
+#include <fmt/format.h>
+
 namespace qarmo {
 namespace {
 
@@ -24,7 +26,7 @@ PendingList::PendingList(PendingDeclaration declaration) : pending_{std::move(de
     });
 }
 
-ListDeclaration PendingList::waitingRows() const {
+ListDeclaration PendingList::waitingRows() {
     const ApprovalKind& kind = pending_.approval.kind;
     std::vector<Join> joins{{kind.documents, kind.documentOfApprover()}, {EMP, kind.employee}};
     joins.insert(joins.end(), pending_.joins.begin(), pending_.joins.end());
@@ -32,7 +34,9 @@ ListDeclaration PendingList::waitingRows() const {
             .columns = pending_.columns,
             .joins = std::move(joins),
             .filter = pending_.filter && awaitsLogin(kind.approvers) && awaitsNoEarlierGroup(kind.approvers) &&
-                      equals(kind.approved, 0) && visibleEmployees()};
+                      equals(kind.approved, 0) && visibleEmployees(),
+            // Taken before the rows are read, it sees no row that came to wait after they were.
+            .beforeRead = [this] { seen_ = selectValue<std::string>("select pg_current_snapshot()::text"); }};
 }
 
 Control PendingList::panel() {
@@ -49,13 +53,20 @@ void PendingList::approveAll() {
     const ApprovalKind& kind = pending_.approval.kind;
     // An empty array, where the list shows nothing: without one, Approve All would take every waiting row.
     const Sql shown{"(?)", list.shown({"coalesce(array_agg(?), '{}')", kind.approverRow()})};
+    int cameSince = 0;
     attemptOrFileError([&] {
-        execute({"select ?",
-                 routineCall(kind.approveAll, {Sql::piece(Glo.SiteID1), Sql::piece(Glo.SiteID2),
-                                               Sql::piece(Glo.Entity1), Sql::piece(Glo.Entity2),
-                                               Sql::piece(pending_.period), Sql::piece(Glo.CurrentLogin), shown})});
+        cameSince = selectValue<int>(
+            {"select ?",
+             routineCall(kind.approveAll, {Sql::piece(Glo.SiteID1), Sql::piece(Glo.SiteID2), Sql::piece(Glo.Entity1),
+                                           Sql::piece(Glo.Entity2), Sql::piece(pending_.period),
+                                           Sql::piece(Glo.CurrentLogin), shown, Sql{"?::pg_snapshot", seen_}})});
     });
     Window::current().refresh();
+    if (cameSince > 0)
+        message(cameSince == 1
+                    ? "1 more row came in after the list was read, and was not approved."
+                    : fmt::format("{} more rows came in after the list was read, and were not approved.", cameSince),
+                "Information", Icon::Information);
 }
 
 PendingWindow::PendingWindow() : Procedure{"Pending Approval"} {

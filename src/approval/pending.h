@@ -19,7 +19,7 @@ struct PendingDeclaration {
 };
 
 /// The documents of one kind that wait for the user's approval now, with Approve and Approve All, which takes the rows
-/// that the list shows.
+/// that the list showed when it last read them, and tells of those that came in since.
 /// The current one stands in its buffer, which is empty when there is none; follow it with list.onRow().
 class PendingList {
 public:
@@ -29,10 +29,12 @@ public:
     [[nodiscard]] Control panel();
 
 private:
-    [[nodiscard]] ListDeclaration waitingRows() const;
+    [[nodiscard]] ListDeclaration waitingRows();
     void approveAll();
 
     PendingDeclaration pending_;
+    /// The snapshot in which the list last read its rows: Approve All takes only those that it sees.
+    std::string seen_;
 
 public:
     SqlList list;

@@ -19,19 +19,12 @@ ApprovalOptions leaveApproval() {
                      .approverKey = {&LEAA.DocNo},
                      .decision = "PY_DecideLeave",
                      .approveAll = "PY_Leave_ApproveAll",
-                     .refusal =
-                         [](const Sql& approverRow, bool approving) {
-                             return Sql{"PY_LeaveRefusal(?, ?)", approverRow, approving};
-                         },
                      .setFunction = "PY_GetPKLeave_Approval"}};
 }
 
 ApprovalOptions loanApproval() {
-    ApprovalKind kind = periodKind(ApprovalCode::Loan, PYL, PYLA, "PY_DecideLoan", "PY_Loan_ApproveAll");
-    kind.refusal = [](const Sql& approverRow, bool approving) {
-        return Sql{"PY_LoanRefusal(?, ?)", approverRow, approving};
-    };
-    return {.kind = std::move(kind), .writeFails = showFileError};
+    return {.kind = periodKind(ApprovalCode::Loan, PYL, PYLA, "PY_DecideLoan", "PY_Loan_ApproveAll"),
+            .writeFails = showFileError};
 }
 
 bool refuseToDeleteApproved(const IntegerField& approved) {

@@ -17,9 +17,7 @@ ApprovalOptions payrollApproval() {
 ApprovalOptions adPayrollApproval(LinesAsked linesAsked) {
     ApprovalKind kind = periodKind(ApprovalCode::ADPayroll, PAPY, PAPYA, "PY_DecideADPayroll", "PY_ADPY_ApproveAll");
     kind.postedWith = &PAPY.PmtID;
-    kind.refusal = [linesFirst = linesAsked == LinesAsked::First](const Sql& approverRow, bool approving) {
-        return Sql{"PY_ADPayrollRefusal(?, ?, ?)", approverRow, approving, linesFirst};
-    };
+    kind.decisionArguments = {Value{linesAsked == LinesAsked::First}};
     return {.kind = std::move(kind)};
 }
 

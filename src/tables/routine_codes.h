@@ -2,7 +2,7 @@
 
 // The codes that a call passes to a routine to say which kind of document it means, which way the routine is to work,
 // or which of its figures it answers, and those by which a routine says where it failed.
-// database/routines/00_shared/05_codes.sql names each for the routines.
+// database/routines/00_shared/05_codes.sql names each for the routines, but for the steps of an approval.
 namespace qarmo {
 
 /// The kind of document that an approval set's rules are for (KVAPPROVALSETDTL.Kind), and the first argument of the
@@ -14,11 +14,14 @@ struct ApprovalCode {
     static constexpr const char* Loan = "PN";
 };
 
-/// The step of an approval that a kind's routine names in the hint of an error that it met.
+/// The step of an approval in which a kind's routine met an error: the error code, of a class of our own, under which
+/// it raises the error again (database/routines/approval/05_steps.sql).
 struct ApprovalStep {
-    static constexpr const char* Set = "approval set";
-    static constexpr const char* FollowUp = "approval follow-up";
-    static constexpr const char* Recalculation = "approval recalculation";
+    static constexpr const char* Refusal = "QA001";
+    static constexpr const char* Set = "QA002";
+    static constexpr const char* Order = "QA003";
+    static constexpr const char* FollowUp = "QA004";
+    static constexpr const char* Recalculation = "QA005";
 };
 
 /// PY_CreatePayrollEmp, py_createpayrollAll and the annual forms: create afresh, or recalculate what there is and keep

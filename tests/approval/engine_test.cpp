@@ -20,6 +20,7 @@ private:
     static ApprovalOptions approvalOptions() {
         ApprovalOptions options = leaveApproval();
         options.followUpFails = showBehind("Leave - ");
+        options.outOfTurnCaption = "Out of turn";
         return options;
     }
 
@@ -82,6 +83,55 @@ TEST_F(ApprovalEngine, ARowThatHasBecomeAnotherUsersIsLeftAlone) {
     EXPECT_FALSE(clerk.canUse("Approve"));
     EXPECT_EQ(marks(), "0\n0");
 }
+
+/// A refusal that the kind's routine alone gives: the check answers so only within the routine's call, and the window
+/// cannot have asked it beforehand.
+struct RoutineRefusal {
+    const char* name;
+    const char* planted;
+    const char* before;
+    const char* button;
+    const char* caption;
+    const char* marks;
+};
+
+void PrintTo(const RoutineRefusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
+constexpr const char* plantedChecks = R"(
+    create or replace function PY_LeaveRefusal(own PY_LeaveApproval, approving boolean) returns text
+    language sql stable as
+    $$select case when current_query() ilike '%py_decideleave%' then 'Planted|Asked by the routine alone.' end$$)";
+constexpr const char* plantedOrder = R"(
+    create or replace function PY_TurnRefusal(docKind text, employee text, pmt integer, document text, ownNo integer,
+                                              ownGroup integer, approving boolean, firstGroupPasses boolean)
+    returns text language sql stable as
+    $$select case when current_query() ilike '%py_decideleave%' then 'Planted|Asked by the routine alone.' end$$)";
+
+class RoutineRefusals : public ApprovalEngine, public testing::WithParamInterface<RoutineRefusal> {};
+
+TEST_P(RoutineRefusals, ReachTheUserWithTheCaptionOfTheirStep) {
+    const RoutineRefusal& refusal = GetParam();
+    given(refusal.before);
+    given(refusal.planted);
+    signInAs("ANI");
+    Clerk clerk{window};
+    clerk.selectRow("ANI");
+    clerk.press(refusal.button);
+    EXPECT_EQ(clerk.title(), refusal.caption);
+    EXPECT_EQ(clerk.answer(), "Planted|Asked by the routine alone.");
+    EXPECT_EQ(marks(), refusal.marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RoutineRefusals,
+    testing::Values(RoutineRefusal{"TheKindsChecks", plantedChecks, "", "Approve", "Warning", "0\n0"},
+                    RoutineRefusal{"TheOrder", plantedOrder, "", "Approve", "Out of turn", "0\n0"},
+                    RoutineRefusal{"TheOrderOfAnUnapproval", plantedOrder,
+                                   "update PY_LeaveApproval set Approved = 1 where ApproverID = 'ANI'", "Unapprove",
+                                   "Warning", "1\n0"}),
+    [](const testing::TestParamInfo<RoutineRefusal>& info) { return info.param.name; });
 
 } // namespace
 } // namespace qarmo

@@ -19,6 +19,15 @@ constexpr const char* loanRecalculation = "create or replace function PY_LoanAll
                                           "pmt integer, accountingPeriod integer, mode integer) returns integer "
                                           "language sql as 'select 1 / 0'";
 constexpr const char* leaveMarks = "alter table PY_LeaveApproval add constraint broken check (Approved = 0)";
+// The words of a step, for people, do not make an error that step's.
+constexpr const char* leaveMarksHintingASet = R"(
+    create function broken() returns trigger language plpgsql as
+        $$begin raise exception 'broken' using hint = 'approval set'; end$$;
+    create trigger broken before update on PY_LeaveApproval for each row execute function broken())";
+// The server's code of an error that a step meets is the program's still.
+constexpr const char* leaveFollowUpRepeatingAKey =
+    "create or replace procedure PY_RecalpayrollLeave(document text) language sql as "
+    "'insert into PY_Grade values (''G1'', ''Again'')'";
 constexpr const char* loanMarks = "alter table PY_LoanApproval add constraint broken check (Approved = 0)";
 
 constexpr const char* byZero = "division by zero";
@@ -97,26 +106,30 @@ TEST_P(FailedSteps, AreToldAsTheWindowTellsOfThatStepAndMarkNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     , FailedSteps,
-    testing::Values(FailedStep{"payroll list, set", TPYPayroll, stay, "Approve", setRules, "",
-                               std::string{"Error - TPYPayroll "} + byZero, ""},
-                    FailedStep{"leave list, set", TPYLeave, stay, "Approve", setRules, "",
-                               std::string{"Error on TPYLeave3 - "} + byZero, "Leave"},
-                    FailedStep{"leave list, follow-up", TPYLeave, stay, "Approve", leaveFollowUp, "",
-                               std::string{"Error on TPYLeave5 - "} + byZero, "Leave"},
-                    FailedStep{"A/D payroll list, set", TPYADPayroll, stay, "Approve", setRules, "",
-                               std::string{"Error - TPYADPayroll "} + byZero, ""},
-                    FailedStep{"A/D payroll list, follow-up", TPYADPayroll, stay, "Approve", adPayrollFollowUp, "",
-                               std::string{"Error - TPYADPayroll "} + byZero, ""},
-                    FailedStep{"pending leave, marks", TPYApprovalLoanLeave, stay, "Approve", leaveMarks, "File Error",
-                               brokenLeave, "Pending Transaction Approval for User : ANI"},
-                    FailedStep{"pending loans, recalculation", TPYApprovalLoanLeave, openLoans, "Approve#2",
-                               loanRecalculation, "", std::string{"Error on FTPYApprovalLoanLeave - "} + byZero, ""},
-                    FailedStep{"loan list, marks", TPYLoan, stay, "Approve", loanMarks, "File Error", brokenLoan,
-                               "Loan"},
-                    FailedStep{"loan form, set", TPYLoan, openForm, "Approve", setRules, "File Error", byZero,
-                               "Record will be Changed"},
-                    FailedStep{"loan form, recalculation", TPYLoan, openForm, "Approve", loanRecalculation, "",
-                               std::string{"Error - FPYLoan "} + byZero, "Record will be Changed"}));
+    testing::Values(
+        FailedStep{"payroll list, set", TPYPayroll, stay, "Approve", setRules, "",
+                   std::string{"Error - TPYPayroll "} + byZero, ""},
+        FailedStep{"leave list, set", TPYLeave, stay, "Approve", setRules, "",
+                   std::string{"Error on TPYLeave3 - "} + byZero, "Leave"},
+        FailedStep{"leave list, follow-up", TPYLeave, stay, "Approve", leaveFollowUp, "",
+                   std::string{"Error on TPYLeave5 - "} + byZero, "Leave"},
+        FailedStep{"leave list, follow-up repeating a key", TPYLeave, stay, "Approve", leaveFollowUpRepeatingAKey, "",
+                   "Error on TPYLeave5 - A record with this key already exists.|Key: G1", "Leave"},
+        FailedStep{"leave list, marks hinting at a set", TPYLeave, stay, "Approve", leaveMarksHintingASet, "",
+                   "Error on TPYLeave - broken", "Leave"},
+        FailedStep{"A/D payroll list, set", TPYADPayroll, stay, "Approve", setRules, "",
+                   std::string{"Error - TPYADPayroll "} + byZero, ""},
+        FailedStep{"A/D payroll list, follow-up", TPYADPayroll, stay, "Approve", adPayrollFollowUp, "",
+                   std::string{"Error - TPYADPayroll "} + byZero, ""},
+        FailedStep{"pending leave, marks", TPYApprovalLoanLeave, stay, "Approve", leaveMarks, "File Error", brokenLeave,
+                   "Pending Transaction Approval for User : ANI"},
+        FailedStep{"pending loans, recalculation", TPYApprovalLoanLeave, openLoans, "Approve#2", loanRecalculation, "",
+                   std::string{"Error on FTPYApprovalLoanLeave - "} + byZero, ""},
+        FailedStep{"loan list, marks", TPYLoan, stay, "Approve", loanMarks, "File Error", brokenLoan, "Loan"},
+        FailedStep{"loan form, set", TPYLoan, openForm, "Approve", setRules, "File Error", byZero,
+                   "Record will be Changed"},
+        FailedStep{"loan form, recalculation", TPYLoan, openForm, "Approve", loanRecalculation, "",
+                   std::string{"Error - FPYLoan "} + byZero, "Record will be Changed"}));
 
 } // namespace
 } // namespace qarmo

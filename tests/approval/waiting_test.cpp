@@ -1,4 +1,5 @@
 #include "database/routine_test.h"
+#include "platform/database/database.h"
 
 namespace qarmo {
 namespace {
@@ -48,6 +49,24 @@ TEST_F(WaitingRows, AreKeptAsTheTurnRoutinesAnswerAfterEveryChange) {
         given(change.statements);
         EXPECT_EQ(rowsAwaitingEarlierGroups(), change.awaiting);
     }
+}
+
+// A list read while another transaction brought E2's row back to wait has not shown it, though that transaction began
+// before one that the list sees; E1's row was restored from another server, whose transactions this one has not
+// reached.
+TEST_F(WaitingRows, AreTakenByApproveAllWhereTheListsSnapshotSeesThem) {
+    given("update PY_PayrollApproval set Approved = 1 where EmpID = 'E2' and ApproverID = 'ANI';"
+          "update PY_PayrollApproval set WaitsSince = '900000000000' where EmpID = 'E1'");
+    Connection other{databaseInUse()};
+    other.begin();
+    other.runScript("update PY_PayrollApproval set Approved = 0 where EmpID = 'E2' and ApproverID = 'ANI'");
+    // A later transaction ends first, as transactions do.
+    given("select pg_current_xact_id()");
+    const std::string seen = textOf("select pg_current_snapshot()");
+    other.commit();
+    EXPECT_EQ(textOf({"select PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 1, 'ANI', null, ?::pg_snapshot)", seen}),
+              "1");
+    EXPECT_EQ(textOf("select string_agg(EmpID, ' ') from PY_PayrollApproval where Approved = 1"), "E1");
 }
 
 } // namespace

@@ -6,8 +6,19 @@
 namespace qarmo {
 namespace {
 
+/// Turns the database back into schema 3, whose approver rows did not keep the transaction in which they came to wait.
+void turnBackToSchemaThree() {
+    given(R"(update SchemaVersion set Version = 3;
+             drop function PY_StampWaiting cascade;
+             alter table PY_PayrollApproval drop WaitsSince;
+             alter table PY_ADPayrollApproval drop WaitsSince;
+             alter table PY_LeaveApproval drop WaitsSince;
+             alter table PY_LoanApproval drop WaitsSince)");
+}
+
 /// Turns the database back into schema 2, whose approver rows did not keep whether they await an earlier group.
 void turnBackToSchemaTwo() {
+    turnBackToSchemaThree();
     given(R"(update SchemaVersion set Version = 2;
              drop function PY_FollowApproverRows, PY_FollowApprovalRules, PY_FollowEmployeesRules cascade;
              alter table PY_PayrollApproval drop AwaitsEarlierGroup;
@@ -47,7 +58,7 @@ protected:
 
 TEST_F(SchemaOne, IsUpgradedOnInstall) {
     installSchema(connection());
-    EXPECT_EQ(textOf("select Version from SchemaVersion"), "3");
+    EXPECT_EQ(textOf("select Version from SchemaVersion"), "4");
     EXPECT_EQ(journalNumbers(), "1|PY000001\n1|PY000001\n2|none\n2|none");
     for (const char* table : {"PY_PmtPeriod", "PY_Payroll"})
         EXPECT_THAT(refusalOf(fmt::format("update {} set GLTRno = 'PY999999' where PmtID = 2", table).c_str()),
@@ -84,10 +95,28 @@ protected:
 
 TEST_F(SchemaTwo, IsUpgradedOnInstallWithTheRowsThatAwaitAnEarlierGroup) {
     installSchema(connection());
-    EXPECT_EQ(textOf("select Version from SchemaVersion"), "3");
+    EXPECT_EQ(textOf("select Version from SchemaVersion"), "4");
     EXPECT_EQ(rowsAwaitingEarlierGroups(), "PA E1 BUDI, PL LV1 BUDI, PN E2 BUDI, PY E2 BUDI");
     given("update PY_PayrollApproval set Approved = 1 where EmpID = 'E2' and ApproverID = 'ANI'");
     EXPECT_EQ(rowsAwaitingEarlierGroups(), "PA E1 BUDI, PL LV1 BUDI, PN E2 BUDI");
+}
+
+/// ANI's rows of E1's and E2's payroll wait for him.
+class SchemaThree : public RoutineTest {
+protected:
+    SchemaThree() {
+        givenDocumentsOfEveryKind();
+        turnBackToSchemaThree();
+    }
+};
+
+TEST_F(SchemaThree, IsUpgradedOnInstallWithRowsThatAListReadAfterwardsHasShown) {
+    installSchema(connection());
+    EXPECT_EQ(textOf("select Version from SchemaVersion"), "4");
+    EXPECT_EQ(textOf("select PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 1, 'ANI', null, pg_current_snapshot())"),
+              "0");
+    EXPECT_EQ(textOf("select string_agg(EmpID, ' ' order by EmpID) from PY_PayrollApproval where Approved = 1"),
+              "E1 E2");
 }
 
 } // namespace

@@ -134,13 +134,6 @@ CREATE OR REPLACE FUNCTION PY_ApprovalCodeLoan() RETURNS text LANGUAGE sql IMMUT
 CREATE OR REPLACE FUNCTION PY_ApprovalCodes() RETURNS text[] LANGUAGE sql IMMUTABLE AS $$
     SELECT ARRAY[PY_ApprovalCodePayroll(), PY_ApprovalCodeADPayroll(), PY_ApprovalCodeLeave(), PY_ApprovalCodeLoan()]
 $$;
--- The step of an approval that the kind's routine names in the hint of an error that it met (ApprovalStep)
-CREATE OR REPLACE FUNCTION PY_ApprovalStepSet() RETURNS text LANGUAGE sql IMMUTABLE
-AS $$SELECT 'approval set'$$;
-CREATE OR REPLACE FUNCTION PY_ApprovalStepFollowUp() RETURNS text LANGUAGE sql IMMUTABLE
-AS $$SELECT 'approval follow-up'$$;
-CREATE OR REPLACE FUNCTION PY_ApprovalStepRecalculation() RETURNS text LANGUAGE sql IMMUTABLE
-AS $$SELECT 'approval recalculation'$$;
 -- Payroll and the annual forms (Mode)
 CREATE OR REPLACE FUNCTION PY_ModeCreate() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 0';
 CREATE OR REPLACE FUNCTION PY_ModeRecalculate() RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT 1';

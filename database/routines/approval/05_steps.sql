@@ -1,12 +1,26 @@
 -- An approval's routines name the step in which they met an error, so that a press can tell the user of each step as
--- its window does: reading the set's rules, following up what was marked, and a loan's last recalculation. A step is
--- the body of a block whose handler names it; what the block's declarations do, as the marks of a kind's routine, is
--- not caught there, and is no step.
+-- its window does: the kind's checks of what is stored, reading the set's rules, the order, following up what was
+-- marked, and a loan's last recalculation. A step is the body of a block whose handler names it; what the block's
+-- declarations do, as the marks of a kind's routine, is not caught there, and is no step.
 
--- Raises again, from the handler of a step, the error that the step met: with its code, its words, its detail and its
--- table, so that the user reads what the database said, and with the step as its hint. An empty step names none.
+-- Each step is an error code of our own, of the class QA (ApprovalStep in src/tables/routine_codes.h).
+CREATE OR REPLACE FUNCTION PY_ApprovalStepRefusal() RETURNS text LANGUAGE sql IMMUTABLE AS $$SELECT 'QA001'$$;
+CREATE OR REPLACE FUNCTION PY_ApprovalStepSet() RETURNS text LANGUAGE sql IMMUTABLE AS $$SELECT 'QA002'$$;
+CREATE OR REPLACE FUNCTION PY_ApprovalStepOrder() RETURNS text LANGUAGE sql IMMUTABLE AS $$SELECT 'QA003'$$;
+CREATE OR REPLACE FUNCTION PY_ApprovalStepFollowUp() RETURNS text LANGUAGE sql IMMUTABLE AS $$SELECT 'QA004'$$;
+CREATE OR REPLACE FUNCTION PY_ApprovalStepRecalculation() RETURNS text LANGUAGE sql IMMUTABLE AS $$SELECT 'QA005'$$;
+
+-- Raises again, from the handler of a step, the error that the step met: under the step's code, with its words, its
+-- detail and its table, so that the user reads what the database said; the step is named in the hint for whoever
+-- reads the server's log, and the server's own code goes on in the column's name, by which the program words a
+-- broken key or a full disk as it would have without the step.
 CREATE OR REPLACE FUNCTION PY_FailInStep(step text, state text, message text, detail text, failedTable text)
 RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
-    RAISE EXCEPTION USING ERRCODE = state, MESSAGE = message, DETAIL = detail, TABLE = failedTable, HINT = step;
+    RAISE EXCEPTION USING ERRCODE = step, MESSAGE = message, DETAIL = detail, TABLE = failedTable, COLUMN = state,
+        HINT = CASE step WHEN PY_ApprovalStepRefusal() THEN 'approval checks'
+                         WHEN PY_ApprovalStepSet() THEN 'approval set'
+                         WHEN PY_ApprovalStepOrder() THEN 'approval order'
+                         WHEN PY_ApprovalStepFollowUp() THEN 'approval follow-up'
+                         ELSE 'approval recalculation' END;
 END $$;

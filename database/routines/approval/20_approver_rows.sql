@@ -42,21 +42,42 @@ CREATE OR REPLACE PROCEDURE PY_CreateLeaveApproval(employee text, document text)
     CALL PY_CreateApprovers(PY_ApprovalCodeLeave(), 0, ARRAY[document])
 $$;
 
--- Sets and clears the approved flag of the documents whose approver rows a statement has marked.
+-- Sets and clears the approved flag of the documents whose approver rows a statement has marked. A document that has
+-- lost its approval waits again for those of its approvers who had not given theirs, as a set that needs fewer than
+-- all leaves them: their rows come to wait in this transaction.
 CREATE OR REPLACE FUNCTION PY_FollowApprovals() RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
     tables record := PY_TablesOfKind(TG_ARGV[0]);
+    unapproved jsonb;
 BEGIN
     EXECUTE format(
-        'UPDATE %1$s doc SET Approved = 1 - Approved
-         WHERE (%3$s) IN (SELECT %3$s FROM old_rows JOIN new_rows USING (%3$s, ApproverNo)
-                          WHERE old_rows.Approved <> new_rows.Approved)
-           AND (Approved = 1) <> (SELECT count(*) FILTER (WHERE Approved = 1)
-                                         >= PY_ApprovalsNeeded(doc.EmpID, $1, count(*))
-                                  FROM %2$s WHERE (%3$s) = (%4$s))',
+        'WITH turned AS (
+             UPDATE %1$s doc SET Approved = 1 - Approved
+             WHERE (%3$s) IN (SELECT %3$s FROM old_rows JOIN new_rows USING (%3$s, ApproverNo)
+                              WHERE old_rows.Approved <> new_rows.Approved)
+               AND (Approved = 1) <> (SELECT count(*) FILTER (WHERE Approved = 1)
+                                             >= PY_ApprovalsNeeded(doc.EmpID, $1, count(*))
+                                      FROM %2$s WHERE (%3$s) = (%4$s))
+             RETURNING %4$s, doc.Approved)
+         SELECT jsonb_agg(turned) FILTER (WHERE Approved = 0) FROM turned',
         tables.documents, tables.approvers, tables.key, 'doc.' || replace(tables.key, ', ', ', doc.'))
-    USING TG_ARGV[0];
+    INTO unapproved USING TG_ARGV[0];
+    IF unapproved IS NOT NULL THEN
+        EXECUTE format('UPDATE %1$s SET WaitsSince = pg_current_xact_id()
+                        WHERE Approved = 0 AND (%2$s) IN (SELECT %2$s FROM jsonb_populate_recordset(NULL::%3$s, $1))',
+                       tables.approvers, tables.key, tables.documents)
+        USING unapproved;
+    END IF;
     RETURN NULL;
+END $$;
+
+-- An approver row comes to wait for its approver when it is written, when it no longer waits for an earlier group, and
+-- when its approval is taken back; a list that was read in a snapshot that does not see that transaction has not
+-- shown it (PY_WaitingFor).
+CREATE OR REPLACE FUNCTION PY_StampWaiting() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    NEW.WaitsSince := pg_current_xact_id();
+    RETURN NEW;
 END $$;
 
 DO $$
@@ -71,5 +92,10 @@ BEGIN
         EXECUTE format('CREATE OR REPLACE TRIGGER follow_approvals AFTER UPDATE ON %s
                         REFERENCING OLD TABLE old_rows NEW TABLE new_rows EXECUTE FUNCTION PY_FollowApprovals(%L)',
                        approvers, docKind);
+        EXECUTE format('CREATE OR REPLACE TRIGGER stamp_waiting BEFORE UPDATE ON %s FOR EACH ROW
+                        WHEN (OLD.Approved <> 0 AND NEW.Approved = 0
+                              OR OLD.AwaitsEarlierGroup AND NOT NEW.AwaitsEarlierGroup)
+                        EXECUTE FUNCTION PY_StampWaiting()',
+                       approvers);
     END LOOP;
 END $$;

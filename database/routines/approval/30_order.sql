@@ -58,7 +58,7 @@ BEGIN
 END $$;
 
 -- The same for a single press, whose window tells an error in reading the rules of the document's set from one in the
--- order: that step is named. Approve All asks PY_TurnRefusal itself, of each of its rows, and so is spared the cost of
+-- order: the step is named. Approve All asks PY_TurnRefusal itself, of each of its rows, and so is spared the cost of
 -- catching an error in each.
 CREATE OR REPLACE FUNCTION PY_TurnRefusalNamingStep(docKind text, employee text, pmt integer, document text,
                                                     ownNo integer, ownGroup integer, approving boolean,
@@ -68,7 +68,7 @@ DECLARE
     message text;
     detail text;
     failedTable text;
-    step text := '';
+    step text := PY_ApprovalStepOrder();
 BEGIN
     RETURN PY_TurnRefusal(docKind, employee, pmt, document, ownNo, ownGroup, approving, firstGroupPasses);
 EXCEPTION WHEN OTHERS THEN

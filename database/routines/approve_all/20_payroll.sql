@@ -1,15 +1,16 @@
 -- Approving a payroll asks nothing of its own. Once it is approved, its loan instalment is settled from its pay; once
 -- an unapproval leaves it unapproved, the instalment is given back.
 CREATE OR REPLACE FUNCTION PY_DecidePayroll(chosen PY_PayrollApproval[], approving boolean, who text,
-                                            firstGroupPasses boolean) RETURNS void LANGUAGE plpgsql AS $$
+                                            firstGroupPasses boolean, OUT marked integer, OUT refusal text,
+                                            OUT outOfTurn boolean) LANGUAGE plpgsql AS $$
 DECLARE
-    marked PY_PayrollApproval[] :=
-        PY_MarkApprovers(PY_ApprovalCodePayroll(), NULL, chosen, approving, who, firstGroupPasses);
+    answer record := PY_MarkApprovers(PY_ApprovalCodePayroll(), NULL, chosen, approving, who, firstGroupPasses);
     pay record;
     detail text;
     failedTable text;
 BEGIN
-    FOR pay IN SELECT doc.* FROM unnest(marked) own,
+    SELECT answer.marked, answer.refused, answer.outOfTurn INTO marked, refusal, outOfTurn;
+    FOR pay IN SELECT doc.* FROM unnest(answer.markedRows) own,
                    LATERAL (SELECT EmpID, PmtID FROM PY_Payroll WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID)
                               AND (Approved = 1) = approving AND (LoanInstalment > 0 OR NOT approving)) doc
                ORDER BY doc.EmpID LOOP

@@ -11,16 +11,21 @@ CREATE OR REPLACE FUNCTION PY_ADPayrollRefusal(own PY_ADPayrollApproval, approvi
 $$;
 
 -- After each approval and unapproval the payroll is calculated again, with what the A/D payroll now adds or deducts.
+-- A window that tells of a missing line first says so.
 CREATE OR REPLACE FUNCTION PY_DecideADPayroll(chosen PY_ADPayrollApproval[], approving boolean, who text,
-                                              firstGroupPasses boolean) RETURNS void LANGUAGE plpgsql AS $$
+                                              firstGroupPasses boolean, linesFirst boolean DEFAULT false,
+                                              OUT marked integer, OUT refusal text, OUT outOfTurn boolean)
+LANGUAGE plpgsql AS $$
 DECLARE
-    marked PY_ADPayrollApproval[] :=
-        PY_MarkApprovers(PY_ApprovalCodeADPayroll(), 'PY_ADPayrollRefusal', chosen, approving, who, firstGroupPasses);
+    answer record := PY_MarkApprovers(PY_ApprovalCodeADPayroll(),
+                                      format('PY_ADPayrollRefusal(one, $2, %L)', linesFirst), chosen, approving, who,
+                                      firstGroupPasses);
     period record;
     detail text;
     failedTable text;
 BEGIN
-    FOR period IN SELECT PmtID, array_agg(EmpID) AS employees FROM unnest(marked) GROUP BY PmtID LOOP
+    SELECT answer.marked, answer.refused, answer.outOfTurn INTO marked, refusal, outOfTurn;
+    FOR period IN SELECT PmtID, array_agg(EmpID) AS employees FROM unnest(answer.markedRows) GROUP BY PmtID LOOP
         CALL PY_Recalculate(period.PmtID, period.employees);
     END LOOP;
 EXCEPTION WHEN OTHERS THEN

@@ -12,17 +12,19 @@ $$;
 -- Leave taken that has gained or lost its approval counts again in the payrolls of its days, the earliest first; for
 -- the leave form only when the payroll is recapitulated from attendance.
 CREATE OR REPLACE FUNCTION PY_DecideLeave(chosen PY_LeaveApproval[], approving boolean, who text,
-                                          firstGroupPasses boolean, onlyWhenRecapitulated boolean DEFAULT false)
-RETURNS void LANGUAGE plpgsql AS $$
+                                          firstGroupPasses boolean, onlyWhenRecapitulated boolean DEFAULT false,
+                                          OUT marked integer, OUT refusal text, OUT outOfTurn boolean)
+LANGUAGE plpgsql AS $$
 DECLARE
-    marked PY_LeaveApproval[] :=
-        PY_MarkApprovers(PY_ApprovalCodeLeave(), 'PY_LeaveRefusal', chosen, approving, who, firstGroupPasses);
+    answer record :=
+        PY_MarkApprovers(PY_ApprovalCodeLeave(), 'PY_LeaveRefusal(one, $2)', chosen, approving, who, firstGroupPasses);
     document text;
     detail text;
     failedTable text;
 BEGIN
+    SELECT answer.marked, answer.refused, answer.outOfTurn INTO marked, refusal, outOfTurn;
     FOR document IN SELECT DocNo FROM PY_Leave
-                    WHERE DocNo IN (SELECT DocNo FROM unnest(marked)) AND Transcode = PY_LeaveTaken()
+                    WHERE DocNo IN (SELECT DocNo FROM unnest(answer.markedRows)) AND Transcode = PY_LeaveTaken()
                       AND (Approved = 1) = approving
                       AND (NOT onlyWhenRecapitulated
                            OR (SELECT AttendanceCalc FROM PY_Setup WHERE ID = 1) = PY_AttendanceCalcFromAttendance())

@@ -17,16 +17,18 @@ $$;
 -- An approved loan is invoiced, and one that has lost its approval gives its invoice back. Either way its balance is
 -- added up again, and the payrolls from the one that pays it out are calculated again.
 CREATE OR REPLACE FUNCTION PY_DecideLoan(chosen PY_LoanApproval[], approving boolean, who text,
-                                         firstGroupPasses boolean) RETURNS void LANGUAGE plpgsql AS $$
+                                         firstGroupPasses boolean, OUT marked integer, OUT refusal text,
+                                         OUT outOfTurn boolean) LANGUAGE plpgsql AS $$
 DECLARE
-    marked PY_LoanApproval[] :=
-        PY_MarkApprovers(PY_ApprovalCodeLoan(), 'PY_LoanRefusal', chosen, approving, who, firstGroupPasses);
+    answer record :=
+        PY_MarkApprovers(PY_ApprovalCodeLoan(), 'PY_LoanRefusal(one, $2)', chosen, approving, who, firstGroupPasses);
     lent PY_Loan;
     step text := PY_ApprovalStepFollowUp();
     detail text;
     failedTable text;
 BEGIN
-    FOR lent IN SELECT doc.* FROM unnest(marked) own,
+    SELECT answer.marked, answer.refused, answer.outOfTurn INTO marked, refusal, outOfTurn;
+    FOR lent IN SELECT doc.* FROM unnest(answer.markedRows) own,
                     LATERAL (SELECT * FROM PY_Loan WHERE (EmpID, PmtID) = (own.EmpID, own.PmtID)) doc
                 ORDER BY doc.EmpID LOOP
         step := PY_ApprovalStepFollowUp();

@@ -60,6 +60,13 @@ std::string keyValues(const std::string& detail) {
     return first == std::string::npos ? "" : detail.substr(first + 3, detail.rfind(')') - first - 3);
 }
 
+/// A routine that raises an error again under a code of our own class QA passes the server's code on in the name of
+/// the column, so that the error is worded as the server's would be.
+std::string serversCode(const PGresult* failure, const std::string& code) {
+    const std::string passedOn = code.starts_with("QA") ? errorField(failure, PG_DIAG_COLUMN_NAME) : "";
+    return passedOn.empty() ? code : passedOn;
+}
+
 /// The server words broken keys and ranges for programmers; a clerk gets a plain sentence.
 std::string plainText(const PGresult* failure, const std::string& state, const std::string& text) {
     const std::string key = keyValues(errorField(failure, PG_DIAG_MESSAGE_DETAIL));
@@ -80,15 +87,15 @@ Answer checked(PGconn* connection, PGresult* result) {
     const auto status = PQresultStatus(result);
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
         return answer;
-    const std::string state = errorField(result, PG_DIAG_SQLSTATE);
+    const std::string code = errorField(result, PG_DIAG_SQLSTATE);
+    const std::string state = serversCode(result, code);
     const std::string text = errorField(result, PG_DIAG_MESSAGE_PRIMARY);
     if (isDiskFull(state, text + PQerrorMessage(connection)))
         throw DatabaseError{diskFullText(connection)};
     if (PQstatus(connection) == CONNECTION_BAD ||
         std::ranges::any_of(unreachableStates, [&](std::string_view kind) { return state.starts_with(kind); }))
         throw ServerUnreachable{"The connection to the database was lost: " + firstLine(PQerrorMessage(connection))};
-    throw DatabaseError{text.empty() ? firstLine(PQerrorMessage(connection)) : plainText(result, state, text),
-                        errorField(result, PG_DIAG_MESSAGE_HINT)};
+    throw DatabaseError{text.empty() ? firstLine(PQerrorMessage(connection)) : plainText(result, state, text), code};
 }
 
 /// Between statements the server sends nothing of its own, unless it ends the connection: then it says why and closes

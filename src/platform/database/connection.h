@@ -14,13 +14,14 @@ namespace qarmo {
 class DatabaseError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-    DatabaseError(const std::string& text, std::string hint) : std::runtime_error{text}, hint_{std::move(hint)} {}
+    DatabaseError(const std::string& text, std::string code) : std::runtime_error{text}, code_{std::move(code)} {}
 
-    /// The server's hint, by which a routine may say where it failed; never shown to the user.
-    [[nodiscard]] const std::string& hint() const { return hint_; }
+    /// The error code (SQLSTATE) as the server raised it, by which a routine may say where it failed. Empty where the
+    /// server did not answer.
+    [[nodiscard]] const std::string& code() const { return code_; }
 
 private:
-    std::string hint_;
+    std::string code_;
 };
 
 /// The server cannot be reached: the connection was lost, or a new one is refused. What the statement was to do is

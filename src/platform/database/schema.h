@@ -8,7 +8,8 @@ namespace qarmo {
 /// Of the tables in database/schema. A database of an earlier version is upgraded, one of a later version refused.
 /// 2: GLTRno refers to the journal, and is null while there is none; failed sign-ins are counted.
 /// 3: each approver row keeps whether it waits for an earlier group.
-inline constexpr int schemaVersion = 3;
+/// 4: each approver row keeps the transaction in which it last came to wait.
+inline constexpr int schemaVersion = 4;
 
 /// Gives an empty database its tables, routines and first rows; upgrades an older one by the steps in
 /// database/upgrade; and gives any other the routines anew, all of them in place of all it had, when they have changed.

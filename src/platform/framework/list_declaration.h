@@ -86,6 +86,8 @@ struct ListDeclaration {
     SqlList* parent = nullptr;
     /// Asked at every reload, with the parent's row in its buffers.
     std::function<Sql()> liveFilter;
+    /// Runs just before the rows are read afresh: as the list opens, and at every reload, search and sort.
+    Handler beforeRead;
     /// The entries of "Sort By:"; when left out, the columns that are not ticks.
     std::vector<Sort> sorts;
     /// Off for a list that is sorted by its headings only.

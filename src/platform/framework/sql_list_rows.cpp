@@ -110,6 +110,8 @@ void SqlList::readRows(int position, const Sql& wanted, int countedBefore) {
             query_.search = {"false"};
         }
         try {
+            if (list_.beforeRead)
+                list_.beforeRead();
             page_ = query_.page(0, pageSize);
             rowCount_ = static_cast<int>(page_.size());
             if (rowCount_ == pageSize)
