@@ -1,6 +1,6 @@
 // The pages of a list whose rows the joined tables filter further, as the payroll list's employees are filtered by who
 // may see them: whatever the order, they are the whole list's rows, and a page sorted by a column of the list's own
-// table asks the joined table for no more rows than it may show.
+// table reads a few employees for each row that it shows, not every employee of the period.
 #include "frame/row_security.h"
 #include "platform/framework/list_query.h"
 #include "support/company.h"

@@ -37,10 +37,11 @@ Sql ListQuery::rows(const Sql& among) const {
 
 // The first rows of the list are among the first rows of its table in the same order. When there are enough of them
 // there, they are the same rows, since every row of the list that sorts before one of them is there too. A search
-// mostly leaves fewer rows than a page, and then only the whole list can tell whether it ends there.
+// mostly leaves fewer rows than a page, and then only the whole list can tell whether it ends there. In the order of
+// its key, the table's index gives the list's rows one by one, so that the server stops after the page anyway.
 Sql ListQuery::candidates(const Sql& inOrder, int needed) const {
     const auto ofTable = [this](const Field* field) { return &tableOf(*field) == &list_.table; };
-    if (list_.tableFilter.empty() || !search.empty() || !order.field || !ofTable(order.field) ||
+    if (list_.tableFilter.empty() || !search.empty() || !order.field || !ofTable(order.field) || order.field->is(Key) ||
         !std::ranges::all_of(order.then, ofTable) || needed * candidatesPerRow > mostCandidates)
         return {};
     std::vector<Sql> key;
