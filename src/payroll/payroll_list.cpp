@@ -27,7 +27,8 @@ ListDeclaration currentPayrolls() {
                         {"Late Count", PYR.LateCount},
                         Column{"Actual Base Pay", PYR.ActualBasePay}.needs("Base Pay")},
             .joins = {{EMP, PYR.EmpID}},
-            .filter = equals(PYR.PmtID, Glo.CurrentPmt) && visibleEmployees(),
+            .filter = visibleEmployees(),
+            .tableFilter = equals(PYR.PmtID, Glo.CurrentPmt),
             .form = approvingForm([] { FPYPayroll(payrollFromList); }),
             .insert = notOffered,
             .remove = notOffered};

@@ -249,8 +249,9 @@ void measureWindows(const std::filesystem::path& folder) {
     fmt::print("{:<32}{:>10} MB\n", "the program's peak memory", usage.ru_maxrss / 1024);
 }
 
+constexpr int growth = 10;
+
 void measureGrowth(const std::string& definition, int few) {
-    constexpr int growth = 10;
     double small = 0;
     {
         const Company company{definition, few};
@@ -262,6 +263,13 @@ void measureGrowth(const std::string& definition, int few) {
     measureWindows(company.folder());
 }
 
+/// The windows of the larger company alone.
+void measureWindowsOnly(const std::string& definition, int few) {
+    const Company company{definition, few * growth};
+    report("first month", timeOfMonth(1));
+    measureWindows(company.folder());
+}
+
 } // namespace
 
 int main(int count, char** arguments) try {
@@ -270,6 +278,10 @@ int main(int count, char** arguments) try {
     const std::string definition = readFile(arguments[1]);
     const bool all = std::string_view{arguments[2]} == "--all";
     const int employees = std::stoi(arguments[count - 1]);
+    if (std::string_view{arguments[2]} == "--lists") {
+        measureWindowsOnly(definition, (employees + 1) / 2);
+        return EXIT_SUCCESS;
+    }
     {
         const Company company{definition, employees};
         const double floor = measureSteps();

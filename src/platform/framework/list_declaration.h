@@ -82,6 +82,10 @@ struct ListDeclaration {
     std::vector<Join> joins;
     /// Taken once, when the list is declared.
     Sql filter;
+    /// What else the list's table alone must meet, such as its period; taken once too. A page in the order of columns
+    /// of that table is then looked for among the table's first rows in that order, so that the joined tables and the
+    /// filter are asked of those rows only.
+    Sql tableFilter;
     /// The list shows the details of the parent's current row, and nothing when there is none.
     SqlList* parent = nullptr;
     /// Asked at every reload, with the parent's row in its buffers.

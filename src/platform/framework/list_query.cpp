@@ -17,6 +17,11 @@ Sql sortKey(const Field& field) {
     return storedColumn(field);
 }
 
+/// Of the rows of the table alone, those that the rest of the filter may hide for each row that it shows.
+constexpr int candidatesPerRow = 2;
+/// Beyond these, the whole list is sorted as at first.
+constexpr int mostCandidates = 2'000;
+
 } // namespace
 
 Sql ListQuery::sources() const {
@@ -26,8 +31,30 @@ Sql ListQuery::sources() const {
     return Sql::joined(tables, " ");
 }
 
-Sql ListQuery::rows() const {
-    return {"from ? where ?", sources(), Sql{"true"} && filter && search};
+Sql ListQuery::rows(const Sql& among) const {
+    return {"from ? where ?", sources(), Sql{"true"} && filter && list_.tableFilter && search && among};
+}
+
+// The first rows of the list are among the first rows of its table in the same order. When there are enough of them
+// there, they are the same rows, since every row of the list that sorts before one of them is there too. A search
+// mostly leaves fewer rows than a page, and then only the whole list can tell whether it ends there. In the order of
+// its key, the table's index gives the list's rows one by one, so that the server stops after the page anyway.
+Sql ListQuery::candidates(const Sql& inOrder, int needed) const {
+    const auto ofTable = [this](const Field* field) { return &tableOf(*field) == &list_.table; };
+    if (list_.tableFilter.empty() || !search.empty() || !order.field || !ofTable(order.field) || order.field->is(Key) ||
+        !std::ranges::all_of(order.then, ofTable) || needed * candidatesPerRow > mostCandidates)
+        return {};
+    std::vector<Sql> key;
+    for (const Field* field : list_.table.keyFields())
+        key.push_back(storedColumn(*field));
+    const Sql keys = Sql::joined(key);
+    return {"(?) in (select ? from ? where ? order by ? limit ?)",
+            keys,
+            keys,
+            list_.table.source(),
+            list_.tableFilter,
+            inOrder,
+            needed * candidatesPerRow};
 }
 
 Sql ListQuery::ordering(bool reversed) const {
@@ -50,7 +77,15 @@ std::vector<Row> ListQuery::pageIn(const Sql& order, int skipped, int count) con
         columns.push_back(column.expression);
     for (const Field* field : list_.table.keyFields())
         columns.push_back(storedColumn(*field));
-    return selectRows({"select ? ? order by ? limit ? offset ?", Sql::joined(columns), rows(), order, count, skipped});
+    const auto pageAmong = [&](const Sql& among) {
+        return selectRows(
+            {"select ? ? order by ? limit ? offset ?", Sql::joined(columns), rows(among), order, count, skipped});
+    };
+    if (const Sql among = candidates(order, skipped + count); !among.empty())
+        // A short page may be the end of the list, or what the rest of the filter left: only the whole list can tell.
+        if (std::vector<Row> page = pageAmong(among); std::ssize(page) == count)
+            return page;
+    return pageAmong({});
 }
 
 std::vector<Row> ListQuery::page(int first, int count) const {

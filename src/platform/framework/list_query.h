@@ -43,7 +43,10 @@ public:
 
 private:
     [[nodiscard]] Sql sources() const;
-    [[nodiscard]] Sql rows() const;
+    [[nodiscard]] Sql rows(const Sql& among = {}) const;
+    /// Names the table's first rows in this order that the page's rows must be among, or is empty where they cannot
+    /// be named so.
+    [[nodiscard]] Sql candidates(const Sql& order, int needed) const;
     /// The reversed order is the same total order read backwards.
     [[nodiscard]] Sql ordering(bool reversed = false) const;
     [[nodiscard]] std::vector<Row> pageIn(const Sql& order, int skipped, int count) const;
