@@ -130,15 +130,29 @@ Row Table::write(const std::vector<Field*>& columns) {
     const Sql statement = changes.empty() ? firstRow(*this, allColumns(), isLoadedRow())
                                           : Sql{"update ? set ? where ? returning ?", source(), Sql::joined(changes),
                                                 unchangedMeanwhile, allColumns()};
-    for (int tries = 1;; ++tries) {
-        if (auto rows = selectRows(statement); !rows.empty())
-            return std::move(rows.front());
+    Row written;
+    untilUnchanged(
+        [&] {
+            auto rows = selectRows(statement);
+            if (rows.empty())
+                return false;
+            written = std::move(rows.front());
+            return true;
+        },
+        [&](const Row& stored) { return changesAmong(columns, stored); }, ChangedMeanwhile::Act::Save);
+    return written;
+}
+
+void Table::untilUnchanged(const std::function<bool()>& attempt,
+                           const std::function<std::vector<ChangedMeanwhile::Change>(const Row&)>& changesIn,
+                           ChangedMeanwhile::Act act) {
+    for (int tries = 1; !attempt(); ++tries) {
         const auto now = selectRows(firstRow(*this, allColumns(), isLoadedRow()));
         if (now.empty())
             throw vanished();
-        if (auto changed = changesAmong(columns, now.front()); !changed.empty() || tries == writeTries) {
+        if (auto changed = changesIn(now.front()); !changed.empty() || tries == writeTries) {
             takeStored(now.front());
-            throw ChangedMeanwhile{*this, std::move(changed), now.front()};
+            throw ChangedMeanwhile{*this, std::move(changed), now.front(), act};
         }
     }
 }
@@ -212,15 +226,8 @@ void Table::remove() {
     for (const Field* field : fields())
         if (isGuarded(*field))
             unchangedMeanwhile = unchangedMeanwhile && holds(*field, readValue(*field));
-    for (int tries = 1; deleteRows(*this, unchangedMeanwhile) == 0; ++tries) {
-        const auto now = selectRows(firstRow(*this, allColumns(), isLoadedRow()));
-        if (now.empty())
-            throw vanished();
-        if (auto changed = changesSinceRead(now.front()); !changed.empty() || tries == writeTries) {
-            takeStored(now.front());
-            throw ChangedMeanwhile{*this, std::move(changed), now.front(), ChangedMeanwhile::Act::Delete};
-        }
-    }
+    untilUnchanged([&] { return deleteRows(*this, unchangedMeanwhile) > 0; },
+                   [this](const Row& stored) { return changesSinceRead(stored); }, ChangedMeanwhile::Act::Delete);
     loaded_.clear();
     shown_.clear();
 }

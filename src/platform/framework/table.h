@@ -77,6 +77,11 @@ private:
     bool fetchKey(const Row& key);
     [[nodiscard]] Sql isLoadedRow() const;
     Row write(const std::vector<Field*>& columns);
+    /// Runs the statement until it finds the row as read. Where it does not, the row has vanished, or another user has
+    /// changed what `changesIn` names, or changed it and back too often: then the row as now stored is taken.
+    void untilUnchanged(const std::function<bool()>& attempt,
+                        const std::function<std::vector<ChangedMeanwhile::Change>(const Row&)>& changesIn,
+                        ChangedMeanwhile::Act act);
     [[nodiscard]] std::vector<ChangedMeanwhile::Change> changesAmong(const std::vector<Field*>& columns,
                                                                      const Row& stored) const;
     [[nodiscard]] std::vector<ChangedMeanwhile::Change> changesSinceRead(const Row& stored) const;
