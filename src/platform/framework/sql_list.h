@@ -96,7 +96,7 @@ private:
     [[nodiscard]] bool allows(Request request) const;
 
     /// What the user sees of it, and the buffers of its row.
-    struct Shown {
+    struct Sight {
         ListQuery query;
         std::vector<Row> page;
         Row currentRow;
@@ -106,8 +106,8 @@ private:
         Value sortChoice;
         std::vector<Table::Snapshot> buffers;
     };
-    [[nodiscard]] Shown shown() const;
-    void show(const Shown& shown);
+    [[nodiscard]] Sight sight() const;
+    void showAgain(const Sight& sight);
     /// Runs a step that reads rows. If the server cannot be reached, the list stays as the user last saw it.
     void keepingShown(const Handler& step);
 

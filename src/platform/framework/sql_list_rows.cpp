@@ -53,8 +53,8 @@ void SqlList::locate(const Sql& condition) {
     read(current_, condition);
 }
 
-SqlList::Shown SqlList::shown() const {
-    Shown now{.query = query_,
+SqlList::Sight SqlList::sight() const {
+    Sight now{.query = query_,
               .page = page_,
               .currentRow = currentRow_,
               .pageStart = pageStart_,
@@ -68,28 +68,28 @@ SqlList::Shown SqlList::shown() const {
     return now;
 }
 
-void SqlList::show(const Shown& shown) {
-    query_.filter = shown.query.filter;
-    query_.search = shown.query.search;
-    query_.order = shown.query.order;
-    page_ = shown.page;
-    currentRow_ = shown.currentRow;
-    pageStart_ = shown.pageStart;
-    rowCount_ = shown.rowCount;
-    current_ = shown.current;
-    sortChoice_.set(shown.sortChoice);
-    auto buffer = shown.buffers.begin();
+void SqlList::showAgain(const Sight& sight) {
+    query_.filter = sight.query.filter;
+    query_.search = sight.query.search;
+    query_.order = sight.query.order;
+    page_ = sight.page;
+    currentRow_ = sight.currentRow;
+    pageStart_ = sight.pageStart;
+    rowCount_ = sight.rowCount;
+    current_ = sight.current;
+    sortChoice_.set(sight.sortChoice);
+    auto buffer = sight.buffers.begin();
     list_.table.restore(*buffer++);
     for (const Join& join : list_.joins)
         join.table->restore(*buffer++);
 }
 
 void SqlList::keepingShown(const Handler& step) {
-    const Shown before = shown();
+    const Sight before = sight();
     try {
         step();
     } catch (const ServerUnreachable&) {
-        show(before);
+        showAgain(before);
         throw;
     }
 }
