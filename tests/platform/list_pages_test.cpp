@@ -134,5 +134,11 @@ TEST_F(ListPages, OfALoginWhoSeesFewAreStillThoseOfTheWholeList) {
     EXPECT_EQ(employeesOf(query.page(15, pageRows)), "E1501 E1601 E1701 E1801 E1901");
 }
 
+TEST_F(ListPages, RefuseATableFilterThatNamesAJoinedColumn) {
+    ListDeclaration declared = payrolls();
+    declared.tableFilter = declared.tableFilter && equals(EMP.SecurityLvlID, 2);
+    EXPECT_THROW(ListQuery{declared}, std::logic_error);
+}
+
 } // namespace
 } // namespace qarmo

@@ -1,6 +1,8 @@
 #include "platform/framework/list_query.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <stdexcept>
 
 namespace qarmo {
 namespace {
@@ -17,12 +19,29 @@ Sql sortKey(const Field& field) {
     return storedColumn(field);
 }
 
-/// Of the rows of the table alone, those that the rest of the filter may hide for each row that it shows.
+/// The table's rows in the page's order that are taken for each row that the page needs. The rest of the filter
+/// (who may see whom) mostly hides fewer than half of them; where it hides more, the page comes out short and the
+/// whole list is sorted instead, so a wrong guess costs time, never a row.
 constexpr int candidatesPerRow = 2;
-/// Beyond these, the whole list is sorted as at first.
+/// A page further from either end than this many candidates is as soon found by sorting the whole list, whose
+/// statement the server can plan once for any page.
 constexpr int mostCandidates = 2'000;
 
+/// A table filter is asked of the table alone, before the joins, so it may not name a joined table's column: the
+/// statement would still run, joining every row again, and the list would be as slow as without it.
+void refuseJoinedColumns(const ListDeclaration& list) {
+    const std::string filter = list.tableFilter.text();
+    for (const Join& join : list.joins)
+        if (filter.find(Sql::name(join.table->prefix()).text() + ".") != std::string::npos)
+            throw std::logic_error{fmt::format("The table filter of a list of {} names a column of the joined {}",
+                                               list.table.tableName(), join.table->tableName())};
+}
+
 } // namespace
+
+ListQuery::ListQuery(const ListDeclaration& list) : list_{list} {
+    refuseJoinedColumns(list_);
+}
 
 Sql ListQuery::sources() const {
     std::vector<Sql> tables{list_.table.source()};

@@ -7,7 +7,8 @@ namespace qarmo {
 /// The statements behind a list. The database sorts, searches and counts; only a page of rows is ever read.
 class ListQuery {
 public:
-    explicit ListQuery(const ListDeclaration& list) : list_{list} {}
+    /// Throws std::logic_error for a table filter that names a joined column.
+    explicit ListQuery(const ListDeclaration& list);
 
     struct Order {
         Sql expression;
