@@ -231,6 +231,45 @@ TEST_F(RealFrame, BeginsASessionWithTheChosenEntityAndTheLastPeriods) {
     EXPECT_EQ(Glo.CurrentPmt.get(), 7);
 }
 
+/// One login on two companies' databases: each keeps its own periods, and the choice kept by login alone, as an
+/// earlier build kept it, is still read.
+TEST_F(RealFrame, KeepsTheChosenPeriodsOfEachDatabaseApart) {
+    const std::string first = databaseInUse();
+    const std::string second = first + "_other";
+    Connection{"dbname=postgres"}.send(
+        {"create database ? template qarmo_template strategy file_copy", Sql::name(second.substr(7))});
+    const char* periods =
+        "insert into PY_PmtPeriod (PmtID, Description) values (7, 'Old'), (8, 'First'), (9, 'Second')";
+    given(periods);
+    ini.update("Session SARI", "PaymentPeriod", "7");
+    const auto signInOn = [&](const std::string& database) {
+        useDatabase(database);
+        openFrame();
+        Glo.CurrentPmt = 0;
+        Glo.CurrentLogin = "SARI";
+        frame->startSession([] { return true; });
+        settle();
+        return Glo.CurrentPmt.get();
+    };
+    const auto choose = [&](int period) {
+        frame->desktop().start([period] { Glo.CurrentPmt = period; });
+        settle();
+    };
+
+    EXPECT_EQ(signInOn(first), 7);
+    choose(8);
+    useDatabase(second);
+    given(periods);
+    EXPECT_EQ(signInOn(second), 7);
+    choose(9);
+    EXPECT_EQ(signInOn(first), 8);
+    EXPECT_EQ(signInOn(second), 9);
+
+    frame.reset();
+    useDatabase(first);
+    Connection{"dbname=postgres"}.send({"drop database ? with (force)", Sql::name(second.substr(7))});
+}
+
 TEST_F(RealFrame, WaitsAfterFailedSignInsWithoutHoldingTheFrame) {
     given("insert into SEC_User (LoginID, FullName, Level, PasswordHash) values ('SARI', 'Sari', 3, '');"
           "insert into SEC_SignInFailure values ('sari', 10, clock_timestamp())");
