@@ -1,6 +1,7 @@
 #include "host/session.h"
 
 #include "platform/database/database.h"
+#include "platform/database/turns.h"
 #include "platform/framework/ini.h"
 #include "platform/framework/window_manager.h"
 #include "platform/tenvi/session.h"
@@ -122,6 +123,7 @@ bool beginSession() {
     if (!chooseWorkplace())
         return false;
     coverAllEntitiesAndSites();
+    nameConnectionsFor(Glo.CurrentLogin.get());
     chooseIniSection();
     restorePeriods();
     return true;

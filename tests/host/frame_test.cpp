@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QtTest/qtestmouse.h>
+#include <future>
 #include <gmock/gmock.h>
 
 namespace qarmo::host {
@@ -168,6 +169,33 @@ TEST_F(RealFrame, KeepsOneListUsableWhileAnotherWaits) {
     settle();
     EXPECT_EQ(grades(), "A|Foreman");
     EXPECT_EQ(window().view().name, "TPYWorkType") << "the window that finished must not take the keyboard";
+}
+
+/// One desk holds the payroll's turn; another's press waits for it with the busy pointer, and the status bar names the
+/// login that holds it, until the turn is taken.
+TEST_F(RealFrame, SaysWhoseTurnAPressWaitsFor) {
+    beginAsSupervisor();
+    std::promise<void> finish;
+    std::promise<void> holding;
+    frame->desktop().start([&] {
+        Transaction transaction;
+        callRoutine("PY_TakeTurn");
+        holding.set_value();
+        finish.get_future().wait();
+    });
+    holding.get_future().wait();
+    frame->desktop().start([] {
+        Transaction transaction;
+        callRoutine("PY_TakeTurn");
+    });
+    const std::string told = "Waiting for SARI's payroll process to finish...";
+    qt::waitUntil([&] { return labelsOf(*frame->statusBar()).find(told) != std::string::npos; });
+    qt::waitUntil([&] { return frame->desktop().viewport()->cursor().shape() == Qt::BusyCursor; });
+
+    finish.set_value();
+    settle();
+    EXPECT_THAT(labelsOf(*frame->statusBar()), testing::Not(HasSubstr("Waiting")));
+    EXPECT_EQ(frame->desktop().viewport()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(RealFrame, ReadsTheRowsThatAreScrolledTo) {

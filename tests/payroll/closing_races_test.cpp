@@ -115,5 +115,57 @@ TEST_F(ClosingRace, ACorrectionOvertakenByApprovalAndClosingKeepsWhatWasTyped) {
     EXPECT_EQ(payrollOf("E1", 1, "Days_Present"), "20");
 }
 
+/// A clerk closes January while another desk holds the turn, named as our program names a connection or otherwise.
+struct TurnHolder {
+    const char* name;
+    const char* told;
+};
+
+void PrintTo(const TurnHolder& holder, std::ostream* out) {
+    *out << holder.name;
+}
+
+class WaitingForTheTurn : public ClosingRace, public testing::WithParamInterface<TurnHolder> {
+protected:
+    static void eventually(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+        while (!done())
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error{"It did not come to pass"};
+    }
+};
+
+/// The press is busy and says whose turn it waits for; that goes once the turn is taken, while the press goes on.
+TEST_P(WaitingForTheTurn, ThePressSaysWhoseTurnItWaitsForUntilItHasIt) {
+    Clerk clerk{TPYPaymentPeriod};
+    closeInForm(clerk);
+    Connection other{databaseInUse()};
+    other.send({"select set_config('application_name', ?, false)", GetParam().name});
+    other.begin();
+    other.runScript("call PY_TakeTurn()");
+    HoldAfterUpdate hold{"PY_PmtPeriod"};
+
+    clerk.pressAhead("OK");
+    awaitWaiting(1);
+    eventually([&] { return !clerk.waitingFor().empty(); });
+    EXPECT_EQ(clerk.waitingFor(), GetParam().told);
+    EXPECT_TRUE(clerk.busy());
+
+    other.rollBack();
+    eventually([&] { return clerk.waitingFor().empty(); });
+    EXPECT_TRUE(clerk.busy()) << "held after its update";
+    hold.release();
+    clerk.wait();
+    EXPECT_EQ(clerk.waitingFor(), "");
+    EXPECT_EQ(state(), std::string{"1 "} + allApproved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, WaitingForTheTurn,
+                         testing::Values(TurnHolder{"qarmo CLERK", "Waiting for CLERK's payroll process to finish..."},
+                                         TurnHolder{"psql", "Waiting for another user's payroll process to finish..."}),
+                         [](const auto& holder) {
+                             return holder.param.name == std::string{"psql"} ? "Other" : "Ours";
+                         });
+
 } // namespace
 } // namespace qarmo
