@@ -115,14 +115,16 @@ TEST_F(ClosingRace, ACorrectionOvertakenByApprovalAndClosingKeepsWhatWasTyped) {
     EXPECT_EQ(payrollOf("E1", 1, "Days_Present"), "20");
 }
 
-/// A clerk closes January while another desk holds the turn, named as our program names a connection or otherwise.
+/// A clerk saves January while another desk changes its payroll, as Create Payroll does: it holds the turn and the
+/// period's row. The desk is named as our program names a connection, or otherwise.
 struct TurnHolder {
     const char* name;
+    bool closes; ///< or only a new description
     const char* told;
 };
 
 void PrintTo(const TurnHolder& holder, std::ostream* out) {
-    *out << holder.name;
+    *out << holder.name << (holder.closes ? ", closing" : "");
 }
 
 class WaitingForTheTurn : public ClosingRace, public testing::WithParamInterface<TurnHolder> {
@@ -139,10 +141,12 @@ protected:
 TEST_P(WaitingForTheTurn, ThePressSaysWhoseTurnItWaitsForUntilItHasIt) {
     Clerk clerk{TPYPaymentPeriod};
     closeInForm(clerk);
+    if (!GetParam().closes)
+        clerk.tick("Closed", false);
     Connection other{databaseInUse()};
     other.send({"select set_config('application_name', ?, false)", GetParam().name});
     other.begin();
-    other.runScript("call PY_TakeTurn()");
+    other.runScript("select PY_LockPeriod(1)");
     HoldAfterUpdate hold{"PY_PmtPeriod"};
 
     clerk.pressAhead("OK");
@@ -157,15 +161,20 @@ TEST_P(WaitingForTheTurn, ThePressSaysWhoseTurnItWaitsForUntilItHasIt) {
     hold.release();
     clerk.wait();
     EXPECT_EQ(clerk.waitingFor(), "");
-    EXPECT_EQ(state(), std::string{"1 "} + allApproved);
+    EXPECT_EQ(state(), (GetParam().closes ? "1 " : "0 ") + std::string{allApproved});
+    EXPECT_EQ(textOf({"select Description from PY_PmtPeriod where PmtID = 1"}), "January, closed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Holders, WaitingForTheTurn,
-                         testing::Values(TurnHolder{"qarmo CLERK", "Waiting for CLERK's payroll process to finish..."},
-                                         TurnHolder{"psql", "Waiting for another user's payroll process to finish..."}),
-                         [](const auto& holder) {
-                             return holder.param.name == std::string{"psql"} ? "Other" : "Ours";
-                         });
+constexpr const char* toldOfClerk = "Waiting for CLERK's payroll process to finish...";
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, WaitingForTheTurn,
+    testing::Values(TurnHolder{"qarmo CLERK", true, toldOfClerk}, TurnHolder{"qarmo CLERK", false, toldOfClerk},
+                    TurnHolder{"psql", true, "Waiting for another user's payroll process to finish..."}),
+    [](const auto& holder) {
+        return std::string{holder.param.name == std::string{"psql"} ? "Other" : "Ours"} +
+               (holder.param.closes ? "Closing" : "Saving");
+    });
 
 } // namespace
 } // namespace qarmo

@@ -5,11 +5,13 @@ BEGIN
     CALL PY_WaitTurn('qarmo payroll');
 END $$;
 
--- Who holds a turn, by the name of its connection: the program names each "qarmo LOGIN". Null when nobody does.
+-- Who holds a turn in this database, by the name of its connection: the program names each "qarmo LOGIN". Null when
+-- nobody does.
 CREATE OR REPLACE FUNCTION PY_HolderOfTurn(turn bigint) RETURNS text LANGUAGE sql STABLE AS $$
     SELECT activity.application_name
     FROM pg_locks l JOIN pg_stat_activity activity ON activity.pid = l.pid
-    WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1 AND l.database = activity.datid
+    WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1
+      AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())
       AND l.classid::bigint = (turn >> 32) & 4294967295 AND l.objid::bigint = turn & 4294967295
     LIMIT 1
 $$;
