@@ -3,12 +3,14 @@
 #include "platform/values/private_file.h"
 
 #include <atomic>
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/core.h>
 #include <fstream>
 #include <sstream>
 #include <sys/file.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace qarmo {
@@ -41,6 +43,17 @@ public:
 private:
     int descriptor_;
 };
+
+void writeAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(descriptor, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            throw std::runtime_error{"The file cannot be written: " + std::generic_category().message(errno)};
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
 
 void overlay(auto& sections, const auto& changes) {
     for (const auto& [section, values] : changes)

@@ -1,9 +1,11 @@
 #include "platform/values/private_file.h"
 
 #include <cerrno>
-#include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <stdexcept>
+#include <system_error>
 #include <unistd.h>
 
 namespace qarmo {
@@ -12,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void fail(const fs::path& place, int error) {
-    throw std::runtime_error{place.string() + " cannot be written: " + std::strerror(error)};
+    throw std::runtime_error{place.string() + " cannot be written: " + std::generic_category().message(error)};
 }
 
 } // namespace
@@ -34,17 +36,6 @@ void writePrivateFile(const fs::path& place, const std::function<void(int descri
         const int error = errno;
         unlink(draft.c_str());
         fail(place, error);
-    }
-}
-
-void writeAll(int descriptor, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(descriptor, text.data(), text.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            throw std::runtime_error{std::string{"The file cannot be written: "} + std::strerror(errno)};
-        text.remove_prefix(static_cast<std::size_t>(written));
     }
 }
 

@@ -11,7 +11,4 @@ namespace qarmo {
 /// std::runtime_error with a text fit for the user.
 void writePrivateFile(const std::filesystem::path& place, const std::function<void(int descriptor)>& write);
 
-/// Writes all of `text` to the descriptor, or throws.
-void writeAll(int descriptor, std::string_view text);
-
 } // namespace qarmo
