@@ -31,7 +31,9 @@ std::string now() {
 
 using qt::toQt;
 
-Frame::Frame() : desktop_{new qt::Desktop}, focusStatus_{qt::plainLabel()}, serverNotice_{qt::plainLabel()} {
+Frame::Frame()
+    : desktop_{new qt::Desktop}, focusStatus_{qt::plainLabel()}, serverNotice_{qt::plainLabel()},
+      turnNotice_{qt::plainLabel()} {
     setWindowTitle("QARMO Payroll");
     setWindowIcon(qt::programIcon());
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -117,6 +119,9 @@ void Frame::addStatusBar() {
     serverNotice_->setContentsMargins(8, 0, 16, 0);
     serverNotice_->hide();
     lines->insertWidget(0, serverNotice_);
+    turnNotice_->setContentsMargins(8, 0, 16, 0);
+    turnNotice_->hide();
+    lines->insertWidget(1, turnNotice_);
     statusBar()->addWidget(content, 1);
 }
 
@@ -202,6 +207,18 @@ void Frame::followDesktop() {
         action->setEnabled(signedIn_);
     if (signedIn_)
         showSession();
+    showTurnWaitedFor();
+}
+
+/// Of the procedure nearest the front that waits for another user's turn: its window shows the busy pointer, and
+/// this line says why, until the turn is taken.
+void Frame::showTurnWaitedFor() {
+    std::string waitingFor;
+    for (const qt::Presenter* presenter : desktop_->presenters())
+        if (!presenter->waitingFor().empty())
+            waitingFor = presenter->waitingFor();
+    turnNotice_->setText(toQt(waitingFor));
+    turnNotice_->setVisible(!waitingFor.empty());
 }
 
 void Frame::showSession() {

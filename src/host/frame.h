@@ -43,6 +43,7 @@ private:
 
     void followDesktop();
     void showSession();
+    void showTurnWaitedFor();
     bool mayExit();
     void askBeforeExit(const std::function<bool()>& question);
     void rememberPlacements() const;
@@ -60,6 +61,7 @@ private:
     const qt::Presenter* asking_ = nullptr; ///< runs the question that stands before the exit
     bool exitConfirmed_ = false;
     QLabel* serverNotice_;
+    QLabel* turnNotice_;
     bool serverAway_ = false; ///< as the last notice of the server says
     struct ServerNews {
         std::string notice;

@@ -1,9 +1,12 @@
 #include "host/session.h"
 
 #include "platform/database/database.h"
+#include "platform/database/turns.h"
 #include "platform/framework/ini.h"
 #include "platform/framework/window_manager.h"
 #include "platform/tenvi/session.h"
+
+#include <mutex>
 
 namespace qarmo::host {
 namespace {
@@ -50,12 +53,37 @@ void coverAllEntitiesAndSites() {
     Glo.SiteID2 = selectValue<std::string>({"select greatest(max(SiteID), ?) from KVSite", lastAsciiCode});
 }
 
+/// A database is known by the cluster that keeps it and its number there, which stay as long as it lives however it
+/// is reached, while a copy of it, or one restored elsewhere, is another database with periods of its own.
+std::string databaseIdentity() {
+    return selectValue<std::string>({"select system_identifier || '.' || (select oid from pg_database where datname = "
+                                     "current_database()) from pg_control_system()"});
+}
+
+std::mutex sectionMutex;
+std::string sessionSection; ///< for the database and login of the session, set when it begins
+
+/// Each database keeps its choices apart, as its periods are its own.
 std::string iniSection() {
+    const std::lock_guard lock{sectionMutex};
+    return sessionSection;
+}
+
+void chooseIniSection() {
+    const std::lock_guard lock{sectionMutex};
+    sessionSection = "Session " + Glo.CurrentLogin.get() + " in database " + databaseIdentity();
+}
+
+/// Where a login's choices were kept before each database had its own: one who upgrades keeps his periods.
+std::string sectionOfLoginAlone() {
     return "Session " + Glo.CurrentLogin.get();
 }
 
 int remembered(const std::string& key) {
-    return Value{currentIni().fetch(iniSection(), key)}.as<int>();
+    std::string value = currentIni().fetch(iniSection(), key);
+    if (value.empty())
+        value = currentIni().fetch(sectionOfLoginAlone(), key);
+    return Value{value}.as<int>();
 }
 
 void restorePeriods() {
@@ -95,6 +123,8 @@ bool beginSession() {
     if (!chooseWorkplace())
         return false;
     coverAllEntitiesAndSites();
+    nameConnectionsFor(Glo.CurrentLogin.get());
+    chooseIniSection();
     restorePeriods();
     return true;
 }

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QtTest/qtestmouse.h>
+#include <future>
 #include <gmock/gmock.h>
 
 namespace qarmo::host {
@@ -170,6 +171,33 @@ TEST_F(RealFrame, KeepsOneListUsableWhileAnotherWaits) {
     EXPECT_EQ(window().view().name, "TPYWorkType") << "the window that finished must not take the keyboard";
 }
 
+/// One desk holds the payroll's turn; another's press waits for it with the busy pointer, and the status bar names the
+/// login that holds it, until the turn is taken.
+TEST_F(RealFrame, SaysWhoseTurnAPressWaitsFor) {
+    beginAsSupervisor();
+    std::promise<void> finish;
+    std::promise<void> holding;
+    frame->desktop().start([&] {
+        Transaction transaction;
+        callRoutine("PY_TakeTurn");
+        holding.set_value();
+        finish.get_future().wait();
+    });
+    holding.get_future().wait();
+    frame->desktop().start([] {
+        Transaction transaction;
+        callRoutine("PY_TakeTurn");
+    });
+    const std::string told = "Waiting for SARI's payroll process to finish...";
+    qt::waitUntil([&] { return labelsOf(*frame->statusBar()).find(told) != std::string::npos; });
+    qt::waitUntil([&] { return frame->desktop().viewport()->cursor().shape() == Qt::BusyCursor; });
+
+    finish.set_value();
+    settle();
+    EXPECT_THAT(labelsOf(*frame->statusBar()), testing::Not(HasSubstr("Waiting")));
+    EXPECT_EQ(frame->desktop().viewport()->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(RealFrame, ReadsTheRowsThatAreScrolledTo) {
     beginAsSupervisor();
     given("insert into PY_Grade (GradeID) select to_char(n, 'FM0000') from generate_series(0, 4999) n");
@@ -229,6 +257,45 @@ TEST_F(RealFrame, BeginsASessionWithTheChosenEntityAndTheLastPeriods) {
     type("text:sari Tab text:rahasia1 Return Return");
     EXPECT_EQ(Glo.CurrentPeriod.get(), earlier);
     EXPECT_EQ(Glo.CurrentPmt.get(), 7);
+}
+
+/// One login on two companies' databases: each keeps its own periods, and the choice kept by login alone, as an
+/// earlier build kept it, is still read.
+TEST_F(RealFrame, KeepsTheChosenPeriodsOfEachDatabaseApart) {
+    const std::string first = databaseInUse();
+    const std::string second = first + "_other";
+    Connection{"dbname=postgres"}.send(
+        {"create database ? template qarmo_template strategy file_copy", Sql::name(second.substr(7))});
+    const char* periods =
+        "insert into PY_PmtPeriod (PmtID, Description) values (7, 'Old'), (8, 'First'), (9, 'Second')";
+    given(periods);
+    ini.update("Session SARI", "PaymentPeriod", "7");
+    const auto signInOn = [&](const std::string& database) {
+        useDatabase(database);
+        openFrame();
+        Glo.CurrentPmt = 0;
+        Glo.CurrentLogin = "SARI";
+        frame->startSession([] { return true; });
+        settle();
+        return Glo.CurrentPmt.get();
+    };
+    const auto choose = [&](int period) {
+        frame->desktop().start([period] { Glo.CurrentPmt = period; });
+        settle();
+    };
+
+    EXPECT_EQ(signInOn(first), 7);
+    choose(8);
+    useDatabase(second);
+    given(periods);
+    EXPECT_EQ(signInOn(second), 7);
+    choose(9);
+    EXPECT_EQ(signInOn(first), 8);
+    EXPECT_EQ(signInOn(second), 9);
+
+    frame.reset();
+    useDatabase(first);
+    Connection{"dbname=postgres"}.send({"drop database ? with (force)", Sql::name(second.substr(7))});
 }
 
 TEST_F(RealFrame, WaitsAfterFailedSignInsWithoutHoldingTheFrame) {

@@ -115,5 +115,66 @@ TEST_F(ClosingRace, ACorrectionOvertakenByApprovalAndClosingKeepsWhatWasTyped) {
     EXPECT_EQ(payrollOf("E1", 1, "Days_Present"), "20");
 }
 
+/// A clerk saves January while another desk changes its payroll, as Create Payroll does: it holds the turn and the
+/// period's row. The desk is named as our program names a connection, or otherwise.
+struct TurnHolder {
+    const char* name;
+    bool closes; ///< or only a new description
+    const char* told;
+};
+
+void PrintTo(const TurnHolder& holder, std::ostream* out) {
+    *out << holder.name << (holder.closes ? ", closing" : "");
+}
+
+class WaitingForTheTurn : public ClosingRace, public testing::WithParamInterface<TurnHolder> {
+protected:
+    static void eventually(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+        while (!done())
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error{"It did not come to pass"};
+    }
+};
+
+/// The press is busy and says whose turn it waits for; that goes once the turn is taken, while the press goes on.
+TEST_P(WaitingForTheTurn, ThePressSaysWhoseTurnItWaitsForUntilItHasIt) {
+    Clerk clerk{TPYPaymentPeriod};
+    closeInForm(clerk);
+    if (!GetParam().closes)
+        clerk.tick("Closed", false);
+    Connection other{databaseInUse()};
+    other.send({"select set_config('application_name', ?, false)", GetParam().name});
+    other.begin();
+    other.runScript("select PY_LockPeriod(1)");
+    HoldAfterUpdate hold{"PY_PmtPeriod"};
+
+    clerk.pressAhead("OK");
+    awaitWaiting(1);
+    eventually([&] { return !clerk.waitingFor().empty(); });
+    EXPECT_EQ(clerk.waitingFor(), GetParam().told);
+    EXPECT_TRUE(clerk.busy());
+
+    other.rollBack();
+    eventually([&] { return clerk.waitingFor().empty(); });
+    EXPECT_TRUE(clerk.busy()) << "held after its update";
+    hold.release();
+    clerk.wait();
+    EXPECT_EQ(clerk.waitingFor(), "");
+    EXPECT_EQ(state(), (GetParam().closes ? "1 " : "0 ") + std::string{allApproved});
+    EXPECT_EQ(textOf({"select Description from PY_PmtPeriod where PmtID = 1"}), "January, closed");
+}
+
+constexpr const char* toldOfClerk = "Waiting for CLERK's payroll process to finish...";
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, WaitingForTheTurn,
+    testing::Values(TurnHolder{"qarmo CLERK", true, toldOfClerk}, TurnHolder{"qarmo CLERK", false, toldOfClerk},
+                    TurnHolder{"psql", true, "Waiting for another user's payroll process to finish..."}),
+    [](const auto& holder) {
+        return std::string{holder.param.name == std::string{"psql"} ? "Other" : "Ours"} +
+               (holder.param.closes ? "Closing" : "Saving");
+    });
+
 } // namespace
 } // namespace qarmo

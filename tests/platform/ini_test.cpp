@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace qarmo {
 namespace {
@@ -27,6 +28,32 @@ TEST(Ini, IsReadableByItsOwnerOnlyAlsoWhenItWasNot) {
         EXPECT_EQ(modeOf(file), "600");
     }
     EXPECT_EQ(IniClass{earlier}.fetch("Main", "Position"), "1 2 3 4");
+}
+
+/// Two copies of the program on one file, as two desks of one system user: each started before the other wrote.
+TEST(Ini, TwoCopiesOnOneFileKeepWhatTheOtherWrote) {
+    const mode_t earlier = umask(0);
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "qarmo.ini";
+    std::ofstream{file} << "[Session CLERK]\nPaymentPeriod=5\n";
+    IniClass first{file};
+    IniClass second{file};
+
+    second.update("Session CLERK", "PaymentPeriod", "7");
+    first.update("Main", "Position", "1 2 3 4");
+    second.update("Session ANI", "Period", "202601");
+    first.update("Session CLERK", "Period", "202512");
+
+    EXPECT_EQ(first.fetch("Session CLERK", "PaymentPeriod"), "7") << "a copy reads what the other wrote since";
+    const IniClass later{file};
+    for (const auto& [section, key, value] : {std::tuple{"Session CLERK", "PaymentPeriod", "7"},
+                                              {"Main", "Position", "1 2 3 4"},
+                                              {"Session ANI", "Period", "202601"},
+                                              {"Session CLERK", "Period", "202512"}})
+        EXPECT_EQ(later.fetch(section, key), value) << section << " " << key;
+    EXPECT_EQ(modeOf(file), "600");
+    EXPECT_EQ(std::distance(fs::directory_iterator{folder.path()}, {}), 2) << "the file and its lock, and no draft";
+    umask(earlier);
 }
 
 } // namespace

@@ -75,6 +75,9 @@ public:
     /// Of the finished procedure.
     [[nodiscard]] Response response() const;
     [[nodiscard]] int beeps() const { return screen_.state().beeps; }
+    /// The procedure has not finished with the last input, and what it waits for meanwhile, as the screen says.
+    [[nodiscard]] bool busy() const { return screen_.state().busy; }
+    [[nodiscard]] std::string waitingFor() const { return screen_.state().waitingFor; }
     /// The window in front.
     [[nodiscard]] const WindowView& window() const;
     /// For what no action above does.

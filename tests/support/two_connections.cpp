@@ -7,9 +7,6 @@
 #include <stdexcept>
 
 namespace qarmo {
-namespace {
-
-/// Until so many statements of this database wait for a lock that another holds. Throws after 30 s.
 void awaitWaiting(int statements) {
     const Sql waiting{"select count(*) from pg_locks join pg_database on pg_database.oid = pg_locks.database "
                       "where not granted and datname = current_database()"};
@@ -19,24 +16,17 @@ void awaitWaiting(int statements) {
             throw std::runtime_error{"Nothing waits for its turn"};
 }
 
-/// Holds each transaction that updates the table, just after the update, until it is released.
-class HoldAfterUpdate {
-public:
-    explicit HoldAfterUpdate(std::string_view table) {
-        holder_.runScript(R"(
-            create or replace function wait_at_barrier() returns trigger language plpgsql as
-                'begin perform pg_advisory_xact_lock(1); return null; end';
-            select pg_advisory_lock(1))");
-        holder_.send({"create trigger barrier after update on ? execute function wait_at_barrier()", Sql::name(table)});
-    }
+HoldAfterUpdate::HoldAfterUpdate(std::string_view table) {
+    holder_.runScript(R"(
+        create or replace function wait_at_barrier() returns trigger language plpgsql as
+            'begin perform pg_advisory_xact_lock(1); return null; end';
+        select pg_advisory_lock(1))");
+    holder_.send({"create trigger barrier after update on ? execute function wait_at_barrier()", Sql::name(table)});
+}
 
-    void release() { holder_.runScript("select pg_advisory_unlock(1)"); }
-
-private:
-    Connection holder_{databaseInUse()};
-};
-
-} // namespace
+void HoldAfterUpdate::release() {
+    holder_.runScript("select pg_advisory_unlock(1)");
+}
 
 void pressAfter(Clerk& clerk, std::string_view button, const Statements& first) {
     Connection other{databaseInUse()};

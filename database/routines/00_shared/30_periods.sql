@@ -2,7 +2,36 @@
 -- periods because a payroll reads the others (tax so far, loans), and a single lock cannot deadlock with itself.
 CREATE OR REPLACE PROCEDURE PY_TakeTurn() LANGUAGE plpgsql AS $$
 BEGIN
-    PERFORM pg_advisory_xact_lock(hashtext('qarmo payroll'));
+    CALL PY_WaitTurn('qarmo payroll');
+END $$;
+
+-- Who holds a turn in this database, by the name of its connection: the program names each "qarmo LOGIN". Null when
+-- nobody does.
+CREATE OR REPLACE FUNCTION PY_HolderOfTurn(turn bigint) RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT activity.application_name
+    FROM pg_locks l JOIN pg_stat_activity activity ON activity.pid = l.pid
+    WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 1
+      AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())
+      AND l.classid::bigint = (turn >> 32) & 4294967295 AND l.objid::bigint = turn & 4294967295
+    LIMIT 1
+$$;
+
+-- Takes the turn of that name until the end of the transaction. A turn that another holds may be long in coming, at
+-- 50,000 employees a minute, so the one who waits is told, in notices that the program shows while the statement
+-- runs: QW001 with the turn's name and in its detail the holder's, and QW000 once the turn is taken.
+CREATE OR REPLACE PROCEDURE PY_WaitTurn(turnName text) LANGUAGE plpgsql AS $$
+DECLARE
+    turn bigint := hashtext(turnName);
+    heard text := current_setting('client_min_messages');
+BEGIN
+    IF pg_try_advisory_xact_lock(turn) THEN
+        RETURN;
+    END IF;
+    PERFORM set_config('client_min_messages', 'notice', true);
+    RAISE NOTICE USING ERRCODE = 'QW001', MESSAGE = turnName, DETAIL = coalesce(PY_HolderOfTurn(turn), '');
+    PERFORM pg_advisory_xact_lock(turn);
+    RAISE NOTICE USING ERRCODE = 'QW000', MESSAGE = turnName;
+    PERFORM set_config('client_min_messages', heard, true);
 END $$;
 
 -- For plain statements: a statement trigger runs before any row is locked.

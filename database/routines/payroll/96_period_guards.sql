@@ -40,7 +40,9 @@ BEGIN
     RETURN NEW;
 END $$;
 
-CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE OF Closed_ ON PY_PmtPeriod EXECUTE FUNCTION PY_TakeTurnFirst();
+-- Any change of a period waits its turn, not only its closing: a process that changes its payroll holds the period's
+-- row until it ends, and the wait for the turn is told.
+CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE ON PY_PmtPeriod EXECUTE FUNCTION PY_TakeTurnFirst();
 CREATE OR REPLACE TRIGGER close_only_approved BEFORE UPDATE OF Closed_ ON PY_PmtPeriod
     FOR EACH ROW WHEN (OLD.Closed_ = 0 AND NEW.Closed_ <> 0) EXECUTE FUNCTION PY_CloseOnlyApproved();
 

@@ -1,5 +1,7 @@
 #include "platform/database/connection.h"
 
+#include "platform/database/turns.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -202,8 +204,10 @@ pg_conn* Connection::open() {
     PQfinish(handle_);
     startsSeen_ = startsAgain;
     const std::array<const char*, 5> keys{"connect_timeout", "dbname", "client_encoding", "application_name", nullptr};
-    const std::array<const char*, 5> values{"10", conninfo_.c_str(), "UTF8", "qarmo", nullptr};
+    const std::string name = connectionName();
+    const std::array<const char*, 5> values{"10", conninfo_.c_str(), "UTF8", name.c_str(), nullptr};
     handle_ = PQconnectdbParams(keys.data(), values.data(), 1);
+    PQsetNoticeReceiver(handle_, receiveNotice, nullptr);
     // A server that asked for a password, or refused the one it was given, was reached.
     if (PQstatus(handle_) != CONNECTION_OK && (PQconnectionNeedsPassword(handle_) || PQconnectionUsedPassword(handle_)))
         throw DatabaseError{"The database cannot be reached: " + firstLine(PQerrorMessage(handle_)) +

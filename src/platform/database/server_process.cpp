@@ -8,6 +8,7 @@
 #include <optional>
 #include <pwd.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,7 +96,9 @@ bool ServerProcess::wait() {
 }
 
 void ServerProcess::createOwnFolder(const fs::path& folder) {
-    fs::create_directory(folder);
+    // Made for its owner alone from the start, as the data of pay goes in it.
+    if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+        throw fs::filesystem_error{"A folder cannot be made", folder, {errno, std::generic_category()}};
     fs::permissions(folder, fs::perms::owner_all);
     if (const auto account = accountToBecome(); account && chown(folder.c_str(), account->user, account->group) != 0)
         throw DatabaseError{"The folder " + folder.string() + " cannot be given to the database's user."};

@@ -1,6 +1,8 @@
 #include "platform/database/temporary_folder.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace qarmo {
 
@@ -23,8 +25,12 @@ void TemporaryFolder::allowPassage() const {
 }
 
 void createPrivateFolder(const fs::path& folder, std::error_code& error) {
-    fs::create_directories(folder, error);
-    if (!error)
+    // Made for its owner alone from the start; the permissions then also close one that was there.
+    if (const fs::path parent = folder.parent_path(); !parent.empty() && (fs::create_directories(parent, error), error))
+        return;
+    if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+        error = {errno, std::generic_category()};
+    else
         fs::permissions(folder, fs::perms::owner_all, error);
 }
 

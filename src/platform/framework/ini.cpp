@@ -1,10 +1,17 @@
 #include "platform/framework/ini.h"
 
+#include "platform/values/private_file.h"
+
 #include <atomic>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fmt/core.h>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace qarmo {
 namespace {
@@ -17,54 +24,101 @@ void keepPrivate(const std::string& fileName, std::error_code& error) {
                                  error);
 }
 
+/// Held while a copy of the program reads the file and writes it again, so that no other copy writes between.
+/// The lock is on a file of its own, as the one it guards is replaced whole by each change.
+class FileLock {
+public:
+    explicit FileLock(const std::string& fileName)
+        : descriptor_{open((fileName + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)} {
+        while (descriptor_ >= 0 && flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock() {
+        if (descriptor_ >= 0)
+            close(descriptor_); // and the lock goes with it
+    }
+
+private:
+    int descriptor_;
+};
+
+void writeAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(descriptor, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            throw std::runtime_error{"The file cannot be written: " + std::generic_category().message(errno)};
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void overlay(auto& sections, const auto& changes) {
+    for (const auto& [section, values] : changes)
+        for (const auto& [key, value] : values)
+            sections[section][key] = value;
+}
+
 } // namespace
 
 IniClass::IniClass(std::string fileName) : fileName_{std::move(fileName)} {
     if (std::error_code absent; !fileName_.empty())
         keepPrivate(fileName_, absent);
+}
+
+/// The file is replaced whole by each change, so a copy that reads it without the lock still reads it whole.
+IniClass::Sections IniClass::read() const {
+    Sections sections;
     std::ifstream file{fileName_};
     std::string section;
     for (std::string line; std::getline(file, line);) {
         if (line.starts_with('[') && line.ends_with(']'))
             section = line.substr(1, line.size() - 2);
         else if (const auto equals = line.find('='); equals != std::string::npos)
-            sections_[section][line.substr(0, equals)] = line.substr(equals + 1);
+            sections[section][line.substr(0, equals)] = line.substr(equals + 1);
     }
+    overlay(sections, unsaved_);
+    return sections;
 }
 
 std::string IniClass::fetch(const std::string& section, const std::string& key) const {
     const std::lock_guard lock{mutex_};
-    const auto found = sections_.find(section);
-    return found != sections_.end() && found->second.contains(key) ? found->second.at(key) : "";
+    const Sections sections = fileName_.empty() ? unsaved_ : read();
+    const auto found = sections.find(section);
+    return found != sections.end() && found->second.contains(key) ? found->second.at(key) : "";
 }
 
 void IniClass::update(const std::string& section, const std::string& key, const std::string& value) {
     const std::lock_guard lock{mutex_};
-    std::string& stored = sections_[section][key];
-    if (stored == value)
-        return;
-    stored = value;
-    if (!fileName_.empty())
-        save();
+    if (fileName_.empty() || !save(section, key, value))
+        unsaved_[section][key] = value;
+    else
+        unsaved_.clear();
 }
 
-/// Written beside the file and renamed, so that a crash leaves the old one whole.
-/// A failure loses nothing but window positions, and is not worth a message.
-void IniClass::save() const {
-    const std::string draft = fileName_ + ".new";
-    std::error_code failed;
-    std::filesystem::remove(draft, failed);
-    std::ofstream file{draft};
-    if (keepPrivate(draft, failed); failed)
-        return;
-    for (const auto& [section, values] : sections_) {
-        file << '[' << section << "]\n";
-        for (const auto& [key, value] : values)
-            file << key << '=' << value << '\n';
+/// The file as it is now, with this one value and any that could not be written before. A failure loses nothing but
+/// what this copy remembers, and is not worth a message.
+bool IniClass::save(const std::string& section, const std::string& key, const std::string& value) const {
+    const FileLock lock{fileName_};
+    Sections sections = read();
+    std::string& stored = sections[section][key];
+    if (stored == value && unsaved_.empty())
+        return true;
+    stored = value;
+    std::string text;
+    for (const auto& [name, values] : sections) {
+        text += '[' + name + "]\n";
+        for (const auto& [each, kept] : values)
+            text += each + '=' + kept + '\n';
     }
-    file.close();
-    if (std::error_code ignored; file)
-        std::filesystem::rename(draft, fileName_, ignored);
+    try {
+        writePrivateFile(fileName_, [&](int descriptor) { writeAll(descriptor, text); });
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
 Placement IniClass::fetch(const std::string& procedure) const {

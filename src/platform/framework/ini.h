@@ -7,7 +7,8 @@
 
 namespace qarmo {
 
-/// What the program remembers between runs, such as where each window stood. Any thread may use it.
+/// What the program remembers between runs, such as where each window stood. Any thread may use it, and other
+/// copies of the program may share its file: each reads the file as it is now, and writes back only what it changed.
 class IniClass {
 public:
     /// Without a file name it remembers only while it lives.
@@ -20,11 +21,15 @@ public:
     void update(const std::string& procedure, const Placement& placement);
 
 private:
-    void save() const;
+    using Sections = std::map<std::string, std::map<std::string, std::string>>;
+
+    [[nodiscard]] Sections read() const;
+    [[nodiscard]] bool save(const std::string& section, const std::string& key, const std::string& value) const;
 
     mutable std::mutex mutex_;
     std::string fileName_;
-    std::map<std::string, std::map<std::string, std::string>> sections_;
+    /// Without a file, all it remembers; with one, what could not be written to it yet.
+    Sections unsaved_;
 };
 
 /// The host's INI object, or else the library's own.

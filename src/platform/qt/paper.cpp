@@ -1,11 +1,12 @@
 #include "platform/qt/paper.h"
 
 #include "platform/qt/look.h"
+#include "platform/values/private_file.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace qarmo::qt {
 namespace {
@@ -85,17 +86,20 @@ void printPages(const Document& document, QPagedPaintDevice& device) {
 }
 
 void writePdf(const Document& document, const std::filesystem::path& file) {
-    QSaveFile output{toQt(file.string())};
-    if (output.open(QIODevice::WriteOnly)) {
-        QPdfWriter writer{&output};
-        writer.setTitle(toQt(document.title));
-        writer.setCreator("QARMO");
-        writer.setPageLayout(pageLayoutOf(document));
-        printPages(document, writer);
-        if (output.commit())
-            return;
-    }
-    throw std::runtime_error{file.string() + " cannot be written: " + output.errorString().toStdString()};
+    writePrivateFile(file, [&](int descriptor) {
+        QFile output;
+        if (!output.open(descriptor, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+            throw std::runtime_error{file.string() + " cannot be written: " + output.errorString().toStdString()};
+        {
+            QPdfWriter writer{&output};
+            writer.setTitle(toQt(document.title));
+            writer.setCreator("QARMO");
+            writer.setPageLayout(pageLayoutOf(document));
+            printPages(document, writer);
+        }
+        if (!output.flush() || output.error() != QFileDevice::NoError)
+            throw std::runtime_error{file.string() + " cannot be written: " + output.errorString().toStdString()};
+    });
 }
 
 } // namespace qarmo::qt

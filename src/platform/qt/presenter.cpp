@@ -45,6 +45,7 @@ void Presenter::customEvent(QEvent*) {
     if (std::exchange(beeps_, state.beeps) != state.beeps)
         QApplication::beep();
     closeWindowsGoneFrom(state);
+    waitingFor_ = state.waitingFor;
     // The views of a busy procedure may be older than what the user has typed.
     if (state.busy) {
         if (front())

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] bool looksBusy() const { return waiting_ && !busyDelay_.isActive(); }
     [[nodiscard]] bool takesClicks() const { return !looksBusy() && heldKeys_.empty(); }
     [[nodiscard]] bool isFinished() const { return finished_; }
+    /// What its procedure waits for, as its screen says; empty while it waits for nobody.
+    [[nodiscard]] const std::string& waitingFor() const { return waitingFor_; }
 
     /// Keys that come while the procedure is busy are held, and go to whatever has the focus afterwards.
     void takeKey(const QKeyEvent& key);
@@ -52,6 +54,7 @@ private:
     bool waiting_ = true;
     bool finished_ = false;
     int beeps_ = 0;
+    std::string waitingFor_;
     Screen screen_; ///< last, because its thread starts at once
 };
 

@@ -1,5 +1,7 @@
 #include "platform/window/screen.h"
 
+#include "platform/database/turns.h"
+
 #include <stdexcept>
 
 namespace qarmo {
@@ -23,6 +25,11 @@ Screen::~Screen() {
 
 void Screen::run(const std::function<void()>& procedure) {
     ownScreen = this;
+    watchTurns([this](const std::string& waitingFor) {
+        std::unique_lock lock{mutex_};
+        state_.waitingFor = waitingFor;
+        announce(lock);
+    });
     try {
         procedure();
     } catch (const HungUp&) {
@@ -31,6 +38,7 @@ void Screen::run(const std::function<void()>& procedure) {
     std::unique_lock lock{mutex_};
     state_.windows.clear();
     state_.busy = false;
+    state_.waitingFor.clear();
     state_.finished = true;
     announce(lock);
 }
@@ -107,7 +115,9 @@ Input Screen::take(int window) {
         if (refreshWanted_.erase(window) > 0)
             return {.kind = Input::Kind::Refresh, .window = window};
         if (inputs_.empty()) {
+            // Also when the statement that waited failed before its turn came.
             state_.busy = false;
+            state_.waitingFor.clear();
             announce(lock);
             signal_.wait(lock, [this] { return hungUp_ || !inputs_.empty(); });
             continue;

@@ -23,6 +23,8 @@ public:
         std::vector<std::shared_ptr<const WindowView>> windows;
         /// There is input that the procedure has not finished with.
         bool busy = true;
+        /// While busy, the turn of another user's process that it waits for, in words; else empty.
+        std::string waitingFor;
         bool finished = false;
         int beeps = 0;
     };
