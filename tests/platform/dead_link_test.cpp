@@ -33,7 +33,7 @@ int freePort() {
 
 /// Runs the commands of the shell; what they printed when one failed, or else nothing.
 std::string failureOf(const std::string& commands) {
-    std::FILE* output = popen((commands + " 2>&1").c_str(), "r");
+    std::FILE* output = popen(("(" + commands + ") 2>&1").c_str(), "r");
     std::string printed;
     for (int letter = 0; output && (letter = std::fgetc(output)) != EOF;)
         printed += static_cast<char>(letter);
