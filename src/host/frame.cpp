@@ -27,6 +27,15 @@ std::string now() {
     return QTime::currentTime().toString("HH:mm").toStdString();
 }
 
+/// What the notice of the server says when the pointer rests on it.
+std::string tipOf(const std::string& reason, bool waitingHelps = true) {
+    if (reason.empty())
+        return "";
+    return reason + (waitingHelps ? "\n\nQARMO tries again every few seconds."
+                                  : "\n\nWaiting will not mend this; whoever looks after the server can. QARMO "
+                                    "tries again when a window is started.");
+}
+
 } // namespace
 
 using qt::toQt;
@@ -81,7 +90,7 @@ void Frame::watch(PrivateServer& server) {
                          : health == DiskFull    ? stopped + " and cannot start: its disk is full."
                          : health == CannotStart ? stopped + " and cannot be started yet."
                                                  : stopped + " and is being started again.",
-                         reason, health == Running);
+                         tipOf(reason), health == Running);
         });
     }};
 }
@@ -89,14 +98,16 @@ void Frame::watch(PrivateServer& server) {
 void Frame::watch(const std::string& sharedServer) {
     serverWatch_ = std::jthread{[this, sharedServer](const std::stop_token& stop) {
         std::string lost;
-        watchSharedServer(sharedServer, stop, [&](Reach reach, const std::string& reason) {
+        const auto tell = [&](Reach reach, const std::string& reason) {
             if (reach == Reach::Lost)
                 lost = "The connection to the database server was lost at " + now();
             tellOfServer(reach == Reach::MadeAgain     ? lost + " and made again at " + now() + "."
                          : reach == Reach::Unreachable ? lost + ", and the server cannot be reached yet."
+                         : reach == Reach::Refused     ? lost + ", and the server refuses a new one."
                                                        : lost + " and is being made again.",
-                         reason, reach == Reach::MadeAgain);
-        });
+                         tipOf(reason, reach != Reach::Refused), reach == Reach::MadeAgain);
+        };
+        watchSharedServer(sharedServer, stop, tell, askServerAgain_);
     }};
 }
 
@@ -126,6 +137,7 @@ void Frame::addStatusBar() {
 }
 
 void Frame::start(std::function<void()> procedure) {
+    askServerAgain_ = true;
     // What the procedure has changed may show in other lists, or in the name of a current period.
     desktop_->start(std::move(procedure), [this] {
         for (qt::Presenter* presenter : desktop_->presenters())
@@ -288,9 +300,9 @@ void Frame::readServerNews() {
         const std::lock_guard lock{serverNewsMutex_};
         news.swap(serverNews_);
     }
-    for (const auto& [notice, reason, isBack] : news) {
+    for (const auto& [notice, tip, isBack] : news) {
         serverNotice_->setText(toQt(notice));
-        qt::setPlainTip(*serverNotice_, reason.empty() ? "" : reason + "\n\nQARMO tries again every few seconds.");
+        qt::setPlainTip(*serverNotice_, tip);
         serverNotice_->show();
         serverAway_ = !isBack;
         // What could not be read while the server was away is read again.
@@ -301,9 +313,9 @@ void Frame::readServerNews() {
     }
 }
 
-void Frame::tellOfServer(std::string notice, std::string reason, bool isBack) {
+void Frame::tellOfServer(std::string notice, std::string tip, bool isBack) {
     const std::lock_guard lock{serverNewsMutex_};
-    serverNews_.push_back({std::move(notice), std::move(reason), isBack});
+    serverNews_.push_back({std::move(notice), std::move(tip), isBack});
 }
 
 void Frame::rememberPlacements() const {

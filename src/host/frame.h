@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -25,7 +26,8 @@ public:
     void restorePlacement();
     /// Starts the server again whenever it stops while the frame is open, and says so in the status bar.
     void watch(PrivateServer& server);
-    /// Says in the status bar when the connection to a shared server is lost, and when it is made again.
+    /// Says in the status bar when the connection to a shared server is lost, and when it is made again. A server that
+    /// refuses it is asked again when a window starts.
     void watch(const std::string& sharedServer);
     [[nodiscard]] qt::Desktop& desktop() const { return *desktop_; }
 
@@ -49,7 +51,7 @@ private:
     void rememberPlacements() const;
     void readServerNews();
     /// From the watch's thread.
-    void tellOfServer(std::string notice, std::string reason, bool isBack);
+    void tellOfServer(std::string notice, std::string tip, bool isBack);
 
     qt::Desktop* desktop_;
     std::vector<QAction*> needSession_;
@@ -65,13 +67,14 @@ private:
     bool serverAway_ = false; ///< as the last notice of the server says
     struct ServerNews {
         std::string notice;
-        std::string reason;
+        std::string tip;
         bool isBack; ///< the server can be used again
     };
     std::mutex serverNewsMutex_;
     std::vector<ServerNews> serverNews_; ///< from the watch, for the GUI thread
     QTimer serverNewsReader_;
-    std::jthread serverWatch_; ///< last, so that it has stopped before the rest goes
+    std::atomic<bool> askServerAgain_ = false; ///< for the watch of a shared server that refused the connection
+    std::jthread serverWatch_;                 ///< last, so that it has stopped before the rest goes
 };
 
 } // namespace qarmo::host

@@ -1,17 +1,22 @@
 #include "host/menus.h"
+#include "platform/database/connection.h"
+#include "platform/database/private_server.h"
 #include "platform/database/resources.h"
 #include "platform/database/temporary_folder.h"
 #include "platform/values/text.h"
 #include "support/modes.h"
 
 #include <QProcess>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <set>
 
 namespace qarmo::host {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 /// Its exit status, then all that it printed.
 std::string runProgram(const QStringList& arguments) {
@@ -28,6 +33,31 @@ TEST(Program, AnswersItsCommandLineWithoutADisplay) {
     EXPECT_THAT(runProgram({"--database", "postgres://budi:secret@office/pay"}), HasSubstr("~/.pgpass."));
     EXPECT_THAT(runProgram({"--sample", "--database", "host=office"}), HasSubstr("a database of its own"));
     EXPECT_THAT(runProgram({"--data"}), HasSubstr("1 qarmo: --data needs a value."));
+}
+
+TEST(Program, TellsAtStartWhyTheServerRefusedItsConnection) {
+    TemporaryFolder home;
+    home.allowPassage();
+    std::optional<PrivateServer> server{std::in_place, home.path() / "qarmo", PrivateServer::Durability::Throwaway};
+    Connection{server->conninfo()}.runScript("create role payroll login; create role busy login connection limit 0");
+    std::ofstream{home.path() / "qarmo/cluster/pg_hba.conf", std::ios::trunc}
+        << "local all qarmo trust\nlocal all nobody trust\nlocal all busy trust\n";
+    Connection{server->conninfo()}.runScript("select pg_reload_conf()");
+    const auto start = [&, usual = server->conninfo()](const std::string& conninfo) {
+        return runProgram({"--database", (usual + " " + conninfo).c_str(), "--data", home.path().c_str()});
+    };
+
+    const std::string refused = "1 qarmo: The database server refused the connection: ";
+    const std::map<std::string, std::string> reasons{
+        {"dbname=payrol", R"(FATAL:  database "payrol" does not exist)"},
+        {"user=nobody", R"(FATAL:  role "nobody" does not exist)"},
+        {"user=payroll", R"(FATAL:  no pg_hba.conf entry for host "[local]", user "payroll", database "qarmo")"},
+        {"user=busy", R"(FATAL:  too many connections for role "busy")"},
+    };
+    for (const auto& [conninfo, reason] : reasons)
+        EXPECT_THAT(start(conninfo), AllOf(StartsWith(refused), HasSubstr(reason)));
+    server.reset();
+    EXPECT_THAT(start(""), StartsWith("1 qarmo: The database cannot be reached: "));
 }
 
 TEST(Program, ClosesItsDataFolderToOthersAlsoWithASharedServer) {

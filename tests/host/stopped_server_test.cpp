@@ -6,14 +6,17 @@
 #include "keyboard.h"
 #include "platform/database/database.h"
 #include "platform/database/private_server.h"
+#include "platform/database/resources.h"
 #include "platform/database/schema.h"
 #include "platform/framework/ini.h"
 #include "platform/qt/offscreen.h"
 #include "platform/tenvi/config.h"
 #include "platform/tenvi/session.h"
 
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTextDocumentFragment>
 #include <csignal>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -78,6 +81,13 @@ protected:
         return texts.join('|').toStdString();
     }
     [[nodiscard]] std::string notice() const { return labelsOf(*frame->statusBar()); }
+    /// What the notice of the server says when the pointer rests on it.
+    [[nodiscard]] std::string tip() const {
+        QStringList tips;
+        for (const auto* label : frame->statusBar()->findChildren<QLabel*>())
+            tips << label->toolTip();
+        return QTextDocumentFragment::fromHtml(tips.join('|')).toPlainText().toStdString();
+    }
     [[nodiscard]] std::string answer() const { return labelsOf(*frame->desktop().activeWindow()); }
     [[nodiscard]] const WindowView& inFront() const { return frame->desktop().activeWindow()->view(); }
     /// The texts of the window in front, its lists' rows among them, and the row that is current.
@@ -229,6 +239,45 @@ TEST_F(RestartedSharedServer, KeepsTheNamesOfThePeriodsWhileTheServerIsAwayAndRe
     startServer();
     awaitNotice("and made again at ");
     EXPECT_THAT(notice(), HasSubstr("Accounting period: Desember 2026 (324)"));
+}
+
+TEST_F(RestartedSharedServer, ThatRefusesTheConnectionIsToldWithItsReasonAndAskedAgainOnlyWhenAWindowStarts) {
+    const std::filesystem::path rules = home.path() / "qarmo/cluster/pg_hba.conf";
+    const std::string usual = readFile(rules);
+    Connection administrator{server->conninfo("postgres")};
+    const auto keepRules = [&](const std::string& lines, bool refuses) {
+        std::ofstream{rules, std::ios::trunc} << lines;
+        administrator.send({"select pg_reload_conf()"});
+        // The server reads them a moment later.
+        qt::waitUntil([&] {
+            try {
+                Connection{server->conninfo()}.send({"select"});
+                return !refuses;
+            } catch (const DatabaseError&) {
+                return refuses;
+            }
+        });
+    };
+    // The database loses its line in pg_hba.conf, and its connections end.
+    keepRules("local postgres all trust\n", true);
+    administrator.send({"select pg_terminate_backend(pid) from pg_stat_activity where datname = 'qarmo'"});
+    awaitNotice("and the server refuses a new one.");
+    const std::string reason = R"(FATAL:  no pg_hba.conf entry for host "[local]", user "qarmo", database "qarmo")";
+    EXPECT_THAT(tip(), AllOf(HasSubstr(reason), HasSubstr("Waiting will not mend this")));
+
+    // Once it is mended, the status bar learns of it when the user starts a window, which opens as usual.
+    keepRules(usual, false);
+    const QDeadlineTimer meanwhile{std::chrono::seconds{3}};
+    qt::waitUntil([&] { return meanwhile.hasExpired(); });
+    EXPECT_THAT(notice(), HasSubstr("and the server refuses a new one."));
+    type("Alt+O W");
+    EXPECT_EQ(inFront().title, "Work Type");
+    awaitNotice("and made again at ");
+
+    // A window that starts while the server refuses says why.
+    keepRules("local postgres all trust\n", true);
+    type("Alt+O G");
+    EXPECT_THAT(answer(), AllOf(HasSubstr("The database server refused the connection: "), HasSubstr(reason)));
 }
 
 /// The server goes away under open windows and comes back: the private one, which its frame cannot start again for a

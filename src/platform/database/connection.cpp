@@ -12,6 +12,8 @@
 #include <memory>
 #include <mutex>
 #include <poll.h>
+#include <utility>
+#include <vector>
 
 namespace qarmo {
 namespace {
@@ -146,6 +148,99 @@ std::string passwordAdvice(PGconn* connection) {
                        PQuser(connection), file, passwordFileHost(connection), PQport(connection), chmod);
 }
 
+std::atomic<int> deadLinkSeconds{30};
+
+using Parameter = std::pair<std::string, std::string>;
+
+/// The parameters of a new connection, in the form that libpq takes.
+class Parameters {
+public:
+    explicit Parameters(std::vector<Parameter> all) : all_{std::move(all)} {
+        for (const auto& [key, value] : all_) {
+            keys_.push_back(key.c_str());
+            values_.push_back(value.c_str());
+        }
+        keys_.push_back(nullptr);
+        values_.push_back(nullptr);
+    }
+    Parameters(const Parameters&) = delete;
+    Parameters& operator=(const Parameters&) = delete;
+
+    [[nodiscard]] const char* const* keys() const { return keys_.data(); }
+    [[nodiscard]] const char* const* values() const { return values_.data(); }
+
+private:
+    std::vector<Parameter> all_;
+    std::vector<const char*> keys_;
+    std::vector<const char*> values_;
+};
+
+/// The connection string may set those before it otherwise, but neither those after it nor `after`. The keepalives
+/// and TCP's user timeout find a server that stopped answering at all, as behind a cut network line, within
+/// deadLinkSeconds; libpq does not use them on a local socket.
+Parameters parametersOf(const std::string& conninfo, const std::vector<Parameter>& after = {}) {
+    const int seconds = deadLinkSeconds;
+    const int probeEvery = std::max(1, seconds / 6);
+    std::vector<Parameter> all{{"connect_timeout", "10"},
+                               {"keepalives", "1"},
+                               {"keepalives_idle", std::to_string(2 * probeEvery)},
+                               {"keepalives_interval", std::to_string(probeEvery)},
+                               {"keepalives_count", "4"},
+                               {"tcp_user_timeout", std::to_string(seconds * 1000)},
+                               {"dbname", conninfo},
+                               {"client_encoding", "UTF8"},
+                               {"application_name", connectionName()}};
+    all.insert(all.end(), after.begin(), after.end());
+    return Parameters{std::move(all)};
+}
+
+PGconn* connect(const std::string& conninfo) {
+    const Parameters parameters = parametersOf(conninfo);
+    return PQconnectdbParams(parameters.keys(), parameters.values(), 1);
+}
+
+constexpr const char* refusedText = "The database server refused the connection: ";
+
+/// The last address tried tells why; a line that begins with a tab is a hint.
+std::string failureOf(PGconn* connection) {
+    std::string_view message = PQerrorMessage(connection);
+    while (message.ends_with('\n'))
+        message.remove_suffix(1);
+    std::string_view last = message;
+    for (std::size_t start = 0; start < message.size();) {
+        const std::size_t end = std::min(message.find('\n', start), message.size());
+        if (message[start] != '\t')
+            last = message.substr(start, end - start);
+        start = end + 1;
+    }
+    return std::string{last};
+}
+
+bool takesConnections(const std::string& conninfo) {
+    // A server that is up answers at once.
+    const Parameters parameters = parametersOf(conninfo, {{"connect_timeout", "2"}});
+    return PQpingParams(parameters.keys(), parameters.values(), 1) == PQPING_OK;
+}
+
+/// Waiting helps a connection only where the server does not answer, or answers that it is starting or shutting
+/// down. One that takes connections and refused this one (a password, no such database or role, no line of its
+/// pg_hba.conf, too many connections) has said why.
+std::unique_ptr<PGconn, decltype(&PQfinish)> connected(const std::string& conninfo) {
+    std::unique_ptr<PGconn, decltype(&PQfinish)> connection{connect(conninfo), PQfinish};
+    if (PQstatus(connection.get()) == CONNECTION_OK)
+        return connection;
+    // A server that asked for a password, or refused the one it was given, was reached.
+    if (PQconnectionNeedsPassword(connection.get()) || PQconnectionUsedPassword(connection.get()))
+        throw DatabaseError{refusedText + failureOf(connection.get()) + passwordAdvice(connection.get())};
+    if (!takesConnections(conninfo))
+        throw ServerUnreachable{"The database cannot be reached: " + failureOf(connection.get())};
+    // It refused this one, or it became ready after the first try.
+    connection.reset(connect(conninfo));
+    if (PQstatus(connection.get()) != CONNECTION_OK)
+        throw DatabaseError{refusedText + failureOf(connection.get())};
+    return connection;
+}
+
 Result read(PGresult* answer) {
     Result result;
     const int width = PQnfields(answer);
@@ -189,6 +284,10 @@ void serverStartedAgain() {
     ++startsAgain;
 }
 
+void findDeadLinksWithin(std::chrono::seconds limit) {
+    deadLinkSeconds = static_cast<int>(limit.count());
+}
+
 Connection::~Connection() {
     PQfinish(handle_);
 }
@@ -201,19 +300,10 @@ pg_conn* Connection::open() {
     if (depth_ > 0)
         throw ServerUnreachable{"The connection to the database was lost."};
 
-    PQfinish(handle_);
+    PQfinish(std::exchange(handle_, nullptr));
     startsSeen_ = startsAgain;
-    const std::array<const char*, 5> keys{"connect_timeout", "dbname", "client_encoding", "application_name", nullptr};
-    const std::string name = connectionName();
-    const std::array<const char*, 5> values{"10", conninfo_.c_str(), "UTF8", name.c_str(), nullptr};
-    handle_ = PQconnectdbParams(keys.data(), values.data(), 1);
+    handle_ = connected(conninfo_).release();
     PQsetNoticeReceiver(handle_, receiveNotice, nullptr);
-    // A server that asked for a password, or refused the one it was given, was reached.
-    if (PQstatus(handle_) != CONNECTION_OK && (PQconnectionNeedsPassword(handle_) || PQconnectionUsedPassword(handle_)))
-        throw DatabaseError{"The database cannot be reached: " + firstLine(PQerrorMessage(handle_)) +
-                            passwordAdvice(handle_)};
-    if (PQstatus(handle_) != CONNECTION_OK)
-        throw ServerUnreachable{"The database cannot be reached: " + firstLine(PQerrorMessage(handle_))};
     // A list's statement is done sooner than it could be compiled, or than parallel workers could be started.
     checked(handle_, PQexec(handle_, "set search_path = dba, public; set datestyle = iso; set jit = off;"
                                      "set max_parallel_workers_per_gather = 0; set work_mem = '32MB';"

@@ -24,8 +24,11 @@ private:
     std::string code_;
 };
 
-/// The server cannot be reached: the connection was lost, or a new one is refused. What the statement was to do is
-/// not done, and the same statement may succeed once the server is back.
+/// The server cannot be reached: the connection was lost, or a new one cannot be made because the server does not
+/// answer, or answers that it is starting or shutting down. What the statement was to do is not done, and the same
+/// statement may succeed once the server is back. A server that answers and refuses a new connection (no such database
+/// or role, no line of its pg_hba.conf, a password, too many connections) raises a plain DatabaseError with its reason,
+/// as waiting would not mend it.
 class ServerUnreachable : public DatabaseError {
 public:
     using DatabaseError::DatabaseError;
@@ -47,6 +50,10 @@ void nameDataFolder(const std::filesystem::path& socketFolder, const std::filesy
 
 /// Every connection outside a transaction connects afresh at its next statement, because the one it has was ended.
 void serverStartedAgain();
+
+/// How long a connection over TCP waits for a server that stopped answering at all, as behind a cut network line,
+/// before it counts as lost: half a minute, unless the connection string sets keepalives and tcp_user_timeout.
+void findDeadLinksWithin(std::chrono::seconds limit);
 
 /// What the user is told of a new row whose key, "E1, 2026-01-05", another row already has.
 std::string repeatedKeyText(const std::string& key);

@@ -9,8 +9,22 @@ namespace qarmo {
 
 using namespace std::chrono_literals;
 
-void watchSharedServer(const std::string& conninfo, const std::stop_token& stop, const ReachListener& tell) {
-    constexpr auto checkEvery = 100ms;
+namespace {
+
+constexpr auto checkEvery = 100ms;
+
+/// False when `stop` is requested first.
+bool awaitRequest(std::atomic<bool>& request, const std::stop_token& stop) {
+    while (!request.exchange(false))
+        if (!pauseUnlessStopped(checkEvery, stop))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void watchSharedServer(const std::string& conninfo, const std::stop_token& stop, const ReachListener& tell,
+                       std::atomic<bool>& tryAgain) {
     constexpr auto retryAfter = 1s;
     Connection own{conninfo};
     bool lost = false;
@@ -20,8 +34,13 @@ void watchSharedServer(const std::string& conninfo, const std::stop_token& stop,
         } catch (const DatabaseError& error) {
             if (!std::exchange(lost, true))
                 tell(Reach::Lost, "");
-            tell(Reach::Unreachable, error.what());
-            pauseUnlessStopped(retryAfter, stop);
+            const bool refused = dynamic_cast<const ServerUnreachable*>(&error) == nullptr;
+            tryAgain = false;
+            tell(refused ? Reach::Refused : Reach::Unreachable, error.what());
+            if (!refused)
+                pauseUnlessStopped(retryAfter, stop);
+            else if (!awaitRequest(tryAgain, stop))
+                return;
             continue;
         }
         if (std::exchange(lost, false)) {
