@@ -277,22 +277,6 @@ TEST_F(Employees, TheSecurityLevelAndBasePayRightHideWhatTheyGuard) {
         EXPECT_FALSE(clerk.sees(pay));
 }
 
-/// Every text that the window in front draws, on all its tabs: values, prompts, captions, choices and list cells.
-std::string drawnTexts(const WindowView& window) {
-    std::string drawn;
-    for (const ControlView& control : window.controls) {
-        for (const std::string* text : {&control.prompt, &control.caption, &control.text, &control.tip})
-            drawn += *text + '\n';
-        for (const std::string& choice : control.choices)
-            drawn += choice + '\n';
-        if (control.list)
-            for (const auto& row : control.list->page)
-                for (const std::string& cell : row)
-                    drawn += cell + '\n';
-    }
-    return drawn;
-}
-
 TEST_F(Employees, WithoutTheBasePayRightTheFormDrawsNoAmountOfPayOnAnyTab) {
     givenEmployee("E1", 5'190'000,
                   "PrevBase = 4810000, DailyRate = 259500, HourlyRate = 30001, LostTimeRate = 30002, "
@@ -331,6 +315,27 @@ TEST_F(Employees, WithoutTheBasePayRightTheFormDrawsNoAmountOfPayOnAnyTab) {
         }
         // What is not pay stays in sight.
         EXPECT_EQ(clerk.text("Annual Leave:") + '/' + clerk.text("Rate Type:"), "0/Monthly");
+        clerk.press("Cancel");
+    }
+}
+
+TEST_F(Employees, TheBankListAndItsFormShowAFixedAmountWithTheBasePayRightOfTheEmployeeForm) {
+    givenEmployee("E1", 5'000'000, "Pmt_Mtd = 2");
+    givenPaymentLine("E1", "Fixed_ = 1, Amount = 1000000");
+    signInAs("CLERK");
+    grant("TPYEmployee", {"Change", "Base Pay"});
+    grant("FTPYEmployee");
+    grant("TPYEmpBank", {"Change"});
+    for (const bool hasTheRight : {false, true}) {
+        SCOPED_TRACE(hasTheRight ? "with the right" : "without it");
+        if (hasTheRight)
+            grant("FTPYEmployee", {"Base Pay"});
+        Clerk clerk{TPYEmployee};
+        clerk.press("Employee Bank");
+        EXPECT_EQ(drawnTexts(clerk.window()).find("1,000,000.00") != std::string::npos, hasTheRight);
+        clerk.doubleClick("BANK");
+        EXPECT_EQ(clerk.sees("Amount:"), hasTheRight);
+        EXPECT_TRUE(clerk.sees("Fixed"));
         clerk.press("Cancel");
     }
 }
