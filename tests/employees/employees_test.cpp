@@ -365,10 +365,16 @@ TEST_F(Employees, TheCashAndBankTabEditsLinesWithTheRightsOfTheBankListAlone) {
             EXPECT_EQ(clerk.canUse(each), each == button) << each;
         if (!right.empty())
             continue;
-        // Nor do a double click and the keys reach a line.
-        clerk.doubleClick("BANK", "Account No");
-        clerk.key(Keystroke::Insert);
-        clerk.key(Keystroke::Delete);
+        // Nor do a double click and the keys reach a line: each names what the bank list lacks.
+        for (const auto& [gesture, lacking] : std::vector<std::pair<std::function<void()>, std::string>>{
+                 {[&] { clerk.doubleClick("BANK", "Account No"); }, "Change"},
+                 {[&] { clerk.key(Keystroke::Insert); }, "Insert"},
+                 {[&] { clerk.key(Keystroke::Delete); }, "Delete"}}) {
+            gesture();
+            EXPECT_EQ(clerk.answer(), "You have no access to the window Employee Bank (TPYEmpBank).|A supervisor can "
+                                      "grant you its right " +
+                                          lacking + " in Users and Rights.");
+        }
         EXPECT_THAT(clerk.title(), StartsWith("Record Will Be Changed"));
         clerk.press("OK");
         EXPECT_EQ(lines(), "1|1001");
@@ -401,6 +407,13 @@ TEST_F(Employees, PayrollHistoryOpensAPayrollAsThePayrollListWould) {
         EXPECT_EQ(history.offers(Action::View), list.offers(Action::View));
         list.doubleClick("E1");
         history.doubleClick("January 2026");
+        if (rights.empty()) {
+            // Both say what the payroll list lacks.
+            const std::string refusal =
+                " (TPYPayroll).|A supervisor can grant you its right Change in Users and Rights.";
+            EXPECT_THAT(list.answer(), HasSubstr(refusal));
+            EXPECT_THAT(history.answer(), HasSubstr(refusal));
+        }
         EXPECT_EQ(list.title(), rights.empty() ? "Payroll" : opened);
         EXPECT_EQ(history.title(), opened);
         if (rights.empty())
