@@ -32,13 +32,9 @@ Control termEntry(std::string prompt, Field& term) {
     return entry(std::move(prompt), term).rule(notNegative());
 }
 
-/// An amount of pay, or a rate that tells it: without the Base Pay right the user sees its prompt alone.
-Control payEntry(std::string prompt, Field& amount) {
-    return termEntry(std::move(prompt), amount).needs("Base Pay", Denied::Conceal);
-}
-
+/// Of pay, like the rest of the tab's amounts: without the Base Pay right the user sees its prompt and unit alone.
 Control rateEntry(std::string prompt, Field& amount, std::string unit) {
-    return payEntry(std::move(prompt), amount).beside(label(std::move(unit)));
+    return termEntry(std::move(prompt), amount).beside(label(std::move(unit)));
 }
 
 /// Before a rate type is chosen, every rate can be typed.
@@ -105,11 +101,11 @@ Control EmployeeForm::payrollTab() {
         codeEntry("Currency ID:", EMP.Ccy, KVC.CurrencyID, SelectPYCurrency, KVC.Description),
         lookupEntry("Shift ID:", EMP.ShiftID,
                     {.key = SHF.ShiftID, .picker = SelectPYShift, .description = &SHF.ShiftName, .inAcceptAll = true}),
-        payEntry("Base Pay:", EMP.BasePay)
+        termEntry("Base Pay:", EMP.BasePay)
             .enabledWhen(rateTypeAmong({RateType::Monthly, RateType::Daily, RateType::Hourly})),
-        payEntry("Previous Base:", EMP.PREVBASE),
-        payEntry("Daily Rate:", EMP.DAILYRATE).enabledWhen(rateTypeAmong({RateType::Monthly, RateType::Daily})),
-        payEntry("Hourly Rate:", EMP.HOURLYRATE).enabledWhen(rateTypeAmong({RateType::Hourly})),
+        termEntry("Previous Base:", EMP.PREVBASE),
+        termEntry("Daily Rate:", EMP.DAILYRATE).enabledWhen(rateTypeAmong({RateType::Monthly, RateType::Daily})),
+        termEntry("Hourly Rate:", EMP.HOURLYRATE).enabledWhen(rateTypeAmong({RateType::Hourly})),
         drop("Overtime Calculation:", EMP.OVERTIMECALC, overtimeCalculations),
         rateEntry("Losttime Rate:", EMP.LOSTTIMERATE, "/ hour"),
         rateEntry("Overtime Rate:", EMP.OVERTIMERATE, "/ hour"),

@@ -42,7 +42,7 @@ public:
                                   {"Name", EMP.EmpName},
                                   {"Job Title", EMP.JobTitle},
                                   {"Shift", EMP.ShiftID, "@n-7"},
-                                  Column{"Base Pay", EMP.BasePay}.needs("Base Pay").returnsWithRight()},
+                                  Column{"Base Pay", EMP.BasePay}.returnsWithRight()},
                       .joins = {{ADP, EMP.ProfileID}},
                       .filter = visibleEmployees(),
                       .form = FTPYEmployee,

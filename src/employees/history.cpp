@@ -9,7 +9,7 @@ namespace qarmo {
 
 void TPYEmployeeHistory() {
     const auto pay = [](const char* heading, Field& amount) -> Column {
-        return Column{heading, amount}.needs("Base Pay").returnsWithRight();
+        return Column{heading, amount}.returnsWithRight();
     };
     runList("TPYEmployeeHistory", "Employee History",
             {.table = PYR,

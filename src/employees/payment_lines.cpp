@@ -106,7 +106,7 @@ public:
                                   Column{"Account Type", EBK.BankAccountType, "@s10"}.sortedAs("AccountType"),
                                   Column{"Account No", EBK.BankAccountNo, "@s15"}.sortedAs("AccountNo"),
                                   Column{"Fixed", EBK.Fixed_}.tick(),
-                                  {"Amount", EBK.Amount}},
+                                  Column{"Amount", EBK.Amount}.returnsWithRight()},
                       .filter = hasBankPay() ? ownPaymentLines() : Sql{"false"},
                       .form = FPYEmpBank,
                       .buttons = {"&Insert", "&Change", "&Delete"}}} {}
@@ -131,7 +131,7 @@ ListDeclaration paymentLinesOnForm() {
                         Column{"Cash", EBK.CashBank_}.tick(PaymentLineKind::Cash),
                         Column{"Fixed", EBK.Fixed_}.tick(),
                         {"Cash/Bank ID", EBK.BankID},
-                        Column{"Amount", EBK.Amount}.needs("Base Pay").returnsWithRight(),
+                        Column{"Amount", EBK.Amount}.returnsWithRight(),
                         {"Address", EBK.BankAddress, "@s8"},
                         {"Phone No", EBK.BankPhoneNo, "@s8"},
                         {" Fax No", EBK.BankFaxNo, "@s8"},

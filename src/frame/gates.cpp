@@ -86,6 +86,10 @@ bool Gate::admits(Rights held) const {
     return false;
 }
 
+std::string Gate::payRightFromOutside() const {
+    return pay.empty() || borrowedRight(pay) ? pay : rightOf(procedure, pay);
+}
+
 std::string rightOf(std::string_view procedure, std::string_view right) {
     return std::string{procedure}.append(1, procedureEnds).append(right);
 }

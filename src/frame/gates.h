@@ -19,6 +19,10 @@ struct Gate {
     std::string_view opensWith;
     /// The name of its window, for a procedure that no menu item starts: "Employee History".
     std::string_view title;
+    /// The right that shows the amounts of pay (payAmounts()): one of those above, or another gate's as rightOf()
+    /// names it. A procedure whose gate names none shows them as the window that opened it does, and one that no
+    /// such window opened to a supervisor alone.
+    std::string pay;
 
     /// Null for a procedure that anyone may open.
     static const Gate* of(std::string_view procedure);
@@ -42,6 +46,8 @@ struct Gate {
     bool admits(Rights held) const;
     /// Asks the kit.
     [[nodiscard]] bool userHolds(std::string_view right) const { return grants(ds_Allowed(key()), right); }
+    /// Its right of pay as a window of another procedure names it: through rightOf(). Empty when it names none.
+    [[nodiscard]] std::string payRightFromOutside() const;
 };
 
 /// The rights of a list that inserts, changes and deletes rows.

@@ -2,6 +2,7 @@
 
 #include "frame/settings.h"
 #include "platform/window/screen.h"
+#include "tables/pay_amounts.h"
 
 #include <utility>
 
@@ -22,6 +23,14 @@ public:
     }
 
     static inline thread_local Call* innermost = nullptr;
+
+    /// That of the innermost call whose gate names one: a form that only its list opens shows pay as the list does.
+    [[nodiscard]] std::string payRight() const {
+        for (const Call* call = this; call; call = call->outer_)
+            if (call->gate && !call->gate->pay.empty())
+                return call->gate->payRightFromOutside();
+        return {};
+    }
 
     const ProcedureName& called;
     const Gate* gate = Gate::of(called.name);
@@ -73,7 +82,7 @@ void runProcedure(const ProcedureName& name, const std::function<Response()>& bo
 
 Procedure::Procedure(std::string caption)
     : WindowManager{currentCall().called.name, std::move(caption), currentCall().request}, gate_{currentCall().gate},
-      rights_{currentCall().rights}, amountPlaces_{configuredAmountPlaces()} {}
+      rights_{currentCall().rights}, payRight_{currentCall().payRight()}, amountPlaces_{configuredAmountPlaces()} {}
 
 Response Procedure::run() {
     Response response = Response::Cancelled;
@@ -124,6 +133,24 @@ bool Procedure::holds(std::string_view right) const {
     return guard.gate ? guard.gate->grants(guard.held, guard.right) : Window::holds(right);
 }
 
+void Procedure::refuseWithout(std::string_view right) const {
+    const Guard guard = guardOf(right);
+    if (guard.gate)
+        ds_RefuseAccess(guard.gate->windowName(), guard.gate->key(), {guard.right});
+}
+
+bool Procedure::hides(const Field& field) const {
+    return payAmounts().contains(&field) && !holdsPay();
+}
+
+bool Procedure::holdsPay() const {
+    if (!payRight_.empty())
+        return holds(payRight_);
+    if (!supervisor_)
+        supervisor_ = isSupervisorSignedIn();
+    return *supervisor_;
+}
+
 bool Procedure::guards(std::string_view right) const {
     const Guard guard = guardOf(right);
     if (guard.gate != gate_ && guard.gate->slot(guard.right) == 0)
@@ -132,6 +159,7 @@ bool Procedure::guards(std::string_view right) const {
 }
 
 void Procedure::gainFocus() {
+    supervisor_.reset();
     if (gate_)
         rights_ = ds_Allowed(gate_->key());
     for (auto& [gate, held] : borrowedRights_)

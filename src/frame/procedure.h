@@ -9,6 +9,7 @@
 #include "platform/window/messages.h"
 
 #include <map>
+#include <optional>
 
 namespace qarmo {
 
@@ -45,6 +46,9 @@ public:
     /// Of its own gate, or of another procedure's as rightOf() names it.
     [[nodiscard]] bool holds(std::string_view right) const override;
     [[nodiscard]] bool guards(std::string_view right) const override;
+    void refuseWithout(std::string_view right) const override;
+    /// The amounts of pay, from a user who lacks the window's right of pay.
+    [[nodiscard]] bool hides(const Field& field) const override;
     [[nodiscard]] int amountPlaces() const override { return amountPlaces_; }
 
 protected:
@@ -67,11 +71,16 @@ private:
         std::string_view right;
     };
     [[nodiscard]] Guard guardOf(std::string_view right) const;
+    [[nodiscard]] bool holdsPay() const;
 
     const Gate* gate_;
     Rights rights_;
     /// Read when a right of that gate is first asked for, and again with the window's own.
     mutable std::map<const Gate*, Rights> borrowedRights_;
+    /// As Gate::pay names it, or through the window that opened this one; empty when neither does.
+    std::string payRight_;
+    /// Without a right of pay, whether the user is a supervisor: asked when first needed, and again with the rights.
+    mutable std::optional<bool> supervisor_;
     int amountPlaces_;
 };
 

@@ -93,8 +93,8 @@ public:
                 {&PYT3.OVERTIME_ST, "Overtime Subtotal:"}});
         control(PYT3.TAXBEN_).setCaption("Tax Benefit for Base Pay");
         control(PYT3.CASH_PMT).hide();
-        concealWithout("Basepay", {&PYT3.ActualBasePay, &PYT3.TaxBenefit, &tabs_.summary.grossSalary,
-                                   &PYT3.TAXABLEINCOME, &PYT3.TaxAmt, &PYT3.TAXPAID, &PYT3.NetPay, &PYT3.Paid});
+        // Besides the amounts of pay, the tax of a trial goes with its right.
+        concealWithout("Basepay", {&PYT3.TaxBenefit, &PYT3.TaxAmt, &PYT3.TAXPAID});
     }
 
 private:

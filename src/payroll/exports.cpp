@@ -18,12 +18,13 @@ Exports payrollExports() {
         QARMO_EXPORT(FPYPaymentPeriod).gated({.rights = {"Closed"}, .title = "Update Payment Period"}),
         QARMO_EXPORT(ChangePmtPeriod),
         QARMO_EXPORT(PY_ChangePeriod),
-        QARMO_EXPORT(TPYPayroll).gated({.rights = {"Change", "Base Pay", "Print"}}),
+        QARMO_EXPORT(TPYPayroll).gated({.rights = {"Change", "Base Pay", "Print"}, .pay = "Base Pay"}),
         QARMO_EXPORT(DPrintPayroll),
-        QARMO_EXPORT(FPYPayroll).gated({.rights = {"Base Pay", "Tax Amount"}, .title = "Update Payroll"}),
+        QARMO_EXPORT(FPYPayroll)
+            .gated({.rights = {"Base Pay", "Tax Amount"}, .title = "Update Payroll", .pay = "Base Pay"}),
         QARMO_EXPORT(FPYPayrollBank),
         QARMO_EXPORT(FPYPayrollDtl),
-        QARMO_EXPORT(TPYApproval).gated({.rights = {"Base pay", "Tax Amount"}}),
+        QARMO_EXPORT(TPYApproval).gated({.rights = {"Base pay", "Tax Amount"}, .pay = "Base pay"}),
         QARMO_EXPORT(FCreatePayroll).gated(),
         QARMO_EXPORT(TPYProcessCreatePayroll).gated(),
         QARMO_EXPORT(TPYProcessRecalPayroll).gated(),
@@ -32,7 +33,10 @@ Exports payrollExports() {
         QARMO_EXPORT(FCalculatorPayroll).gated(),
         QARMO_EXPORT(FPYCalculator)
             .alsoAs("FPYCALCULATOR@Viroze")
-            .gated({.rights = {"Basepay"}, .sharedKey = "Calculator Payroll", .title = "Payroll Result"}),
+            .gated({.rights = {"Basepay"},
+                    .sharedKey = "Calculator Payroll",
+                    .title = "Payroll Result",
+                    .pay = "Basepay"}),
         QARMO_EXPORT(PY_Post).gated(asThePeriodListsButton("Post", "Post Transaction")),
         // Whoever may post or unpost one period from the list may do so for a range.
         QARMO_EXPORT(TPY_BatchPost).gated(asThePeriodListsButton("Post")),

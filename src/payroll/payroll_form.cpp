@@ -96,8 +96,6 @@ private:
 
     void guardAmounts() {
         control(PYR.ActualBasePay).needs("Base Pay", Denied::Hide);
-        concealWithout("Base Pay", {&tabs_.summary.grossSalary, &PYR.TAXABLEINCOME, &PYR.NetPay, &PYR.Paid,
-                                    &PYR.CASH_PMT, &PYR.BasePay});
         concealWithout("Tax Amount", {&PYR.TaxAmt, &PYR.TAXPAID});
     }
 
@@ -146,7 +144,7 @@ private:
                               .columns = {{"Bank ID", PBD.BankID},
                                           {"Name", PBD.BankName, "@s25"},
                                           {"Address", PBD.BankAddress, "@s25"},
-                                          Column{"Amount", PBD.Amount}.needs("Base Pay"),
+                                          {"Amount", PBD.Amount},
                                           {"Account Holder", PBD.BankAccountHolder},
                                           {"Account Type", PBD.BankAccountType}},
                               .filter = belongsTo(PBD, PYR),

@@ -42,8 +42,7 @@ public:
     BankLineForm() : LineForm{PBD, {.table = PBD, .caption = "Update Payroll Bank", .identifiedBy = &PBD.BankName}} {
         Controls entries = plainBankEntries(PBD);
         entries.insert(entries.begin(), entry("Bank No:", PBD.BankNo));
-        entries.push_back(
-            entry("Amount:", PBD.Amount).rule(notNegative()).show(Gate::of("FPYPayroll")->userHolds("Base Pay")));
+        entries.push_back(entry("Amount:", PBD.Amount).rule(notNegative()));
         setContent({generalTab(entries)});
     }
 };

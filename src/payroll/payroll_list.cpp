@@ -17,15 +17,15 @@ ListDeclaration currentPayrolls() {
                         {"Employee ID", PYR.EmpID},
                         {"Name", EMP.EmpName},
                         {"Job Title", PYR.JobTitle},
-                        Column{"Net Pay", PYR.NetPay}.needs("Base Pay"),
+                        {"Net Pay", PYR.NetPay},
                         {"Grade ID", PYR.GradeID},
                         {"Profile ID", PYR.ProfileID},
-                        Column{"Base Pay", PYR.BasePay}.needs("Base Pay"),
+                        {"Base Pay", PYR.BasePay},
                         {"Work Days", PYR.Workdays},
                         {"Days Absent", PYR.Days_Absent},
                         {"Days Present", PYR.Days_Present},
                         {"Late Count", PYR.LateCount},
-                        Column{"Actual Base Pay", PYR.ActualBasePay}.needs("Base Pay")},
+                        {"Actual Base Pay", PYR.ActualBasePay}},
             .joins = {{EMP, PYR.EmpID}},
             .filter = visibleEmployees(),
             .tableFilter = equals(PYR.PmtID, Glo.CurrentPmt),
@@ -50,15 +50,19 @@ class PayrollList : public ListWindow {
 public:
     PayrollList() : ListWindow{"Payroll", currentPayrolls()} {
         list.onRow([this] { siteHasPayroll_ = seesPayrollOfCurrentSite(); });
-        const Controls buttons{approval_.button(),
-                               list.rowButton("&Print", printSlip).icon(Icon::Print).needs("Print", Denied::Hide),
-                               button("Print By &Group", DPrintPayroll).needs("Print", Denied::Hide)};
+        const Controls buttons{approval_.button(), printing(list.rowButton("&Print", printSlip).icon(Icon::Print)),
+                               printing(button("Print By &Group", DPrintPayroll))};
         for (const Control& each : buttons)
             each.enabledWhen([this] { return siteHasPayroll_; });
         setContent({.buttons = buttons});
     }
 
 private:
+    /// A slip is all pay: who may not see it in the list does not print it.
+    Control printing(const Control& button) {
+        return button.needs("Print", Denied::Hide).shownWhen([this] { return !hides(PYR.NetPay); });
+    }
+
     ListApproval approval_{list, payrollApproval()};
     bool siteHasPayroll_ = false;
 };

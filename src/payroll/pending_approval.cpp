@@ -47,8 +47,6 @@ public:
         control(PYR.OVERTIMECALC).hide();
         control(PYR.OVERTIME_AFTROUND).hide();
         usePromptsOfItsOwn();
-        concealWithout("Base pay", {&PYR.ActualBasePay, &tabs_.summary.grossSalary, &PYR.TAXABLEINCOME, &PYR.NetPay,
-                                    &PYR.Paid, &PYR.CASH_PMT, &PYR.BasePay});
         concealWithout("Tax Amount", {&PYR.TaxAmt, &PYR.TAXPAID});
     }
 
@@ -95,7 +93,7 @@ private:
                         .columns = {{"No", PBD.BankNo},
                                     {"ID", PBD.BankID},
                                     {"Description", PBD.BankName},
-                                    Column{"Amount", PBD.Amount}.needs("Base pay").returnsWithRight()},
+                                    Column{"Amount", PBD.Amount}.returnsWithRight()},
                         .parent = &payrolls_.list,
                         .liveFilter = [] { return belongsTo(PBD, PYR); }}};
 };

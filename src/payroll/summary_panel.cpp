@@ -68,7 +68,7 @@ Control SummaryPanel::controls() {
         plus("Taxable Addition (Last Payment Period):", additions.carriedOver),
         plus("Taxable Addition:", additions.taxable),
         plus("Tax Benefit:", payroll_.TaxBenefit),
-        figure("Gross Salary:", grossSalary).bold(),
+        figure("Gross Salary:", grossSalary).bold().reveals(payroll_.ActualBasePay),
         minus("Taxable Deduction (Last Pmt Period):", deductions.carriedOver),
         minus("Taxable Deduction:", deductions.taxable),
         minus(blankPrompt, payroll_.TaxFree),

@@ -277,22 +277,6 @@ TEST_F(Employees, TheSecurityLevelAndBasePayRightHideWhatTheyGuard) {
         EXPECT_FALSE(clerk.sees(pay));
 }
 
-/// Every text that the window in front draws, on all its tabs: values, prompts, captions, choices and list cells.
-std::string drawnTexts(const WindowView& window) {
-    std::string drawn;
-    for (const ControlView& control : window.controls) {
-        for (const std::string* text : {&control.prompt, &control.caption, &control.text, &control.tip})
-            drawn += *text + '\n';
-        for (const std::string& choice : control.choices)
-            drawn += choice + '\n';
-        if (control.list)
-            for (const auto& row : control.list->page)
-                for (const std::string& cell : row)
-                    drawn += cell + '\n';
-    }
-    return drawn;
-}
-
 TEST_F(Employees, WithoutTheBasePayRightTheFormDrawsNoAmountOfPayOnAnyTab) {
     givenEmployee("E1", 5'190'000,
                   "PrevBase = 4810000, DailyRate = 259500, HourlyRate = 30001, LostTimeRate = 30002, "
@@ -335,6 +319,27 @@ TEST_F(Employees, WithoutTheBasePayRightTheFormDrawsNoAmountOfPayOnAnyTab) {
     }
 }
 
+TEST_F(Employees, TheBankListAndItsFormShowAFixedAmountWithTheBasePayRightOfTheEmployeeForm) {
+    givenEmployee("E1", 5'000'000, "Pmt_Mtd = 2");
+    givenPaymentLine("E1", "Fixed_ = 1, Amount = 1000000");
+    signInAs("CLERK");
+    grant("TPYEmployee", {"Change", "Base Pay"});
+    grant("FTPYEmployee");
+    grant("TPYEmpBank", {"Change"});
+    for (const bool hasTheRight : {false, true}) {
+        SCOPED_TRACE(hasTheRight ? "with the right" : "without it");
+        if (hasTheRight)
+            grant("FTPYEmployee", {"Base Pay"});
+        Clerk clerk{TPYEmployee};
+        clerk.press("Employee Bank");
+        EXPECT_EQ(drawnTexts(clerk.window()).find("1,000,000.00") != std::string::npos, hasTheRight);
+        clerk.doubleClick("BANK");
+        EXPECT_EQ(clerk.sees("Amount:"), hasTheRight);
+        EXPECT_TRUE(clerk.sees("Fixed"));
+        clerk.press("Cancel");
+    }
+}
+
 TEST_F(Employees, TheCashAndBankTabEditsLinesWithTheRightsOfTheBankListAlone) {
     givenEmployee("E1", 5'000'000, "Pmt_Mtd = 2, Pmt_MtdOS = 2");
     givenPaymentLine("E1");
@@ -360,10 +365,16 @@ TEST_F(Employees, TheCashAndBankTabEditsLinesWithTheRightsOfTheBankListAlone) {
             EXPECT_EQ(clerk.canUse(each), each == button) << each;
         if (!right.empty())
             continue;
-        // Nor do a double click and the keys reach a line.
-        clerk.doubleClick("BANK", "Account No");
-        clerk.key(Keystroke::Insert);
-        clerk.key(Keystroke::Delete);
+        // Nor do a double click and the keys reach a line: each names what the bank list lacks.
+        for (const auto& [gesture, lacking] : std::vector<std::pair<std::function<void()>, std::string>>{
+                 {[&] { clerk.doubleClick("BANK", "Account No"); }, "Change"},
+                 {[&] { clerk.key(Keystroke::Insert); }, "Insert"},
+                 {[&] { clerk.key(Keystroke::Delete); }, "Delete"}}) {
+            gesture();
+            EXPECT_EQ(clerk.answer(), "You have no access to the window Employee Bank (TPYEmpBank).|A supervisor can "
+                                      "grant you its right " +
+                                          lacking + " in Users and Rights.");
+        }
         EXPECT_THAT(clerk.title(), StartsWith("Record Will Be Changed"));
         clerk.press("OK");
         EXPECT_EQ(lines(), "1|1001");
@@ -396,6 +407,13 @@ TEST_F(Employees, PayrollHistoryOpensAPayrollAsThePayrollListWould) {
         EXPECT_EQ(history.offers(Action::View), list.offers(Action::View));
         list.doubleClick("E1");
         history.doubleClick("January 2026");
+        if (rights.empty()) {
+            // Both say what the payroll list lacks.
+            const std::string refusal =
+                " (TPYPayroll).|A supervisor can grant you its right Change in Users and Rights.";
+            EXPECT_THAT(list.answer(), HasSubstr(refusal));
+            EXPECT_THAT(history.answer(), HasSubstr(refusal));
+        }
         EXPECT_EQ(list.title(), rights.empty() ? "Payroll" : opened);
         EXPECT_EQ(history.title(), opened);
         if (rights.empty())

@@ -148,6 +148,18 @@ TEST_F(MenuGates, TheRefusalNamesTheWindowAndWhatASupervisorMayGrantUnderWhichKe
     clerk.press("Payroll History");
     EXPECT_EQ(clerk.answer(), "You have no access to the window Employee History (TPYEmployeeHistory)." + grantable +
                                   "right Access in Users and Rights.");
+
+    // A row of a list that the approver may see but not open: a double click and Enter say what the list lacks.
+    given("delete from SEC_Grant where LoginID = 'BUDI'");
+    grant("TPYPayroll", {"Base Pay"});
+    Clerk approver{launchOf("TPYPayroll")};
+    for (const std::function<void()>& opening : std::vector<std::function<void()>>{
+             [&] { approver.doubleClick("E00001"); }, [&] { approver.key(Keystroke::Enter); }}) {
+        opening();
+        EXPECT_EQ(approver.answer(), "You have no access to the window Payroll (TPYPayroll)." + grantable +
+                                         "right Change in Users and Rights.");
+        EXPECT_EQ(approver.title(), "Payroll");
+    }
 }
 
 TEST(Gates, NameEachWindowByOneMenuItemOrByItsTitle) {

@@ -98,7 +98,7 @@ TEST_F(Grades, ViewingChangesNothing) {
     EXPECT_EQ(clerk.title(), "Grade");
 }
 
-TEST_F(Grades, NoActionIsReachedWithoutItsRight) {
+TEST_F(Grades, NoActionIsReachedWithoutItsRightAndEachRefusalNamesIt) {
     signInAs("ani");
     {
         Clerk refused{TPYGrade};
@@ -107,14 +107,27 @@ TEST_F(Grades, NoActionIsReachedWithoutItsRight) {
     }
     grant("TPYGrade");
     Clerk clerk{TPYGrade};
-    for (const Keystroke key : {Keystroke::Insert, Keystroke::Delete})
-        clerk.key(key);
-    for (const Action action : {Action::Insert, Action::Change, Action::Delete, Action::View}) {
+    const std::vector<std::pair<std::function<void()>, std::string>> attempts{
+        {[&] { clerk.key(Keystroke::Insert); }, "Insert"},
+        {[&] { clerk.key(Keystroke::Delete); }, "Delete"},
+        {[&] { clerk.key(Keystroke::Enter); }, "Change"},
+        {[&] { clerk.doubleClick("A"); }, "Change"},
+        {[&] { clerk.toolbar(Action::Insert); }, "Insert"},
+        {[&] { clerk.toolbar(Action::Change); }, "Change"},
+        {[&] { clerk.toolbar(Action::Delete); }, "Delete"},
+        // Viewing takes the right that opens the form for a change.
+        {[&] { clerk.toolbar(Action::View); }, "Change"},
+    };
+    for (const Action action : {Action::Insert, Action::Change, Action::Delete, Action::View})
         EXPECT_FALSE(clerk.offers(action));
-        clerk.toolbar(action);
+    for (const auto& [attempt, lacking] : attempts) {
+        attempt();
+        // The host names the window by its menu item.
+        EXPECT_THAT(clerk.answer(), HasSubstr(" (TPYGrade).|A supervisor can grant you its right " + lacking +
+                                              " in Users and Rights."));
+        EXPECT_EQ(clerk.title(), "Grade");
     }
-    clerk.doubleClick("A");
-    EXPECT_EQ(clerk.title(), "Grade");
+    EXPECT_EQ(textOf({"select string_agg(GradeID, ',' order by 1) from PY_Grade"}), "A,B");
 
     grant("TPYGrade", {"Delete"});
     EXPECT_FALSE(clerk.offers(Action::Delete));

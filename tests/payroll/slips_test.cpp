@@ -82,6 +82,20 @@ TEST_F(Slips, ByGroupFollowTheRangesAndTheLogin) {
     }
 }
 
+TEST_F(Slips, ArePrintedFromTheListOnlyByWhomItShowsThePay) {
+    createPayroll(1);
+    signInAs("CLERK");
+    for (const auto& [rights, prints] : std::vector<std::pair<std::vector<std::string_view>, bool>>{
+             {{"Print"}, false}, {{"Base Pay"}, false}, {{"Print", "Base Pay"}, true}}) {
+        given("delete from SEC_Grant where LoginID = 'CLERK'");
+        grant("TPYPayroll", rights);
+        const Clerk clerk{TPYPayroll};
+        for (const char* button : {"Print", "Print By Group"}) {
+            EXPECT_EQ(clerk.sees(button), prints) << button << " with " << rights.size() << " rights";
+        }
+    }
+}
+
 TEST_F(Slips, FromTheReportListAreThoseOfTheCurrentPeriod) {
     createPayroll(1);
     createPayroll(2);

@@ -66,6 +66,21 @@ std::string messageText(const WindowView& box) {
 
 } // namespace
 
+std::string drawnTexts(const WindowView& window) {
+    std::string drawn;
+    for (const ControlView& control : window.controls) {
+        for (const std::string* text : {&control.prompt, &control.caption, &control.text, &control.tip})
+            drawn += *text + '\n';
+        for (const std::string& choice : control.choices)
+            drawn += choice + '\n';
+        if (control.list)
+            for (const auto& row : control.list->page)
+                for (const std::string& cell : row)
+                    drawn += cell + '\n';
+    }
+    return drawn;
+}
+
 Lines textOfSheets(const Document& document) {
     static const std::vector<std::pair<std::regex, const char*>> steps{{std::regex{R"((\s|&nbsp;)+)"}, " "},
                                                                        {std::regex{"</t[dh]>"}, "|"},

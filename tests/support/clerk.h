@@ -9,6 +9,8 @@ using Lines = std::vector<std::string>;
 
 /// As Clerk::sheets() reads them.
 Lines textOfSheets(const Document& document);
+/// Every text that the window draws, on all its tabs: values, prompts, captions, choices and list cells.
+std::string drawnTexts(const WindowView& window);
 
 /// Works a procedure's windows as a user does, one action a line. Each action waits until the procedure wants
 /// input again. What a user could not do throws, with the window and any message in the text; nothing hangs.

@@ -8,7 +8,7 @@ namespace qarmo {
 
 class SqlList;
 
-/// One column of a list: {"Grade ID", GRD.GradeID}, or Column{"Amount", EBK.Amount}.needs("Base Pay").
+/// One column of a list: {"Grade ID", GRD.GradeID}, or Column{"Journal No", PMP.GLTRno}.needs("Post").
 struct Column {
     Column(std::string heading, Field& field, std::optional<Picture> picture = {});
     /// Computed by the database.

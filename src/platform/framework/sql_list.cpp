@@ -46,14 +46,34 @@ Control SqlList::actionButton(Request request, const ListAction& action, const c
     const auto index = static_cast<std::size_t>(request) - 1;
     const std::string shown = index < list_.buttons.size() ? list_.buttons[index] : caption;
     const Control result = button(shown, [this, request] { callUpdate(request); }).tip(tip).show(!shown.empty());
-    result.enabledWhen([this, request, offered = action.offered] {
-        // In a window opened for viewing, a change shows the row and the other two do not exist.
-        const bool possible =
-            window_.isViewOnly() ? request == Request::Change && list_.form && list_.viewable : list_.form || editor_;
-        return offered && possible && control_.isEnabled() &&
-               (request == Request::Insert ? !list_.parent || list_.parent->hasRow() : hasRow());
-    });
+    result.enabledWhen([this, request] { return isOffered(request); });
     return window_.guards(action.right) ? result.needs(action.right) : result;
+}
+
+bool SqlList::isOffered(Request request) const {
+    if (request == Request::View)
+        return hasRow() && list_.form && list_.viewable && list_.change.offered && control_.isEnabled();
+    // In a window opened for viewing, a change shows the row and the other two do not exist.
+    const bool possible =
+        window_.isViewOnly() ? request == Request::Change && list_.form && list_.viewable : list_.form || editor_;
+    return actionOf(request).offered && possible && control_.isEnabled() &&
+           (request == Request::Insert ? !list_.parent || list_.parent->hasRow() : hasRow());
+}
+
+const ListAction& SqlList::actionOf(Request request) const {
+    switch (request) {
+    case Request::Insert:
+        return list_.insert;
+    case Request::Delete:
+        return list_.remove;
+    default:
+        return list_.change; // which a view takes too
+    }
+}
+
+bool SqlList::isRefusedByRight(Request request) const {
+    const std::string& right = actionOf(request).right;
+    return request != Request::Select && isOffered(request) && window_.guards(right) && !window_.holds(right);
 }
 
 Control SqlList::searchEntry(std::string prompt) {
@@ -120,8 +140,7 @@ bool SqlList::allows(Request request) const {
         return delete_.isEnabled();
     case Request::View:
         // A form shows more than its list, so viewing takes the right that opens the form for a change.
-        return hasRow() && list_.form && list_.viewable && list_.change.offered && control_.isEnabled() &&
-               (!window_.guards(list_.change.right) || window_.holds(list_.change.right));
+        return isOffered(Request::View) && (!window_.guards(list_.change.right) || window_.holds(list_.change.right));
     default:
         return selecting_ && hasRow();
     }
@@ -206,7 +225,7 @@ bool SqlList::takeKey(Keystroke key) {
         callUpdate(key == Keystroke::Insert ? Request::Insert : Request::Delete);
     else if (key == Keystroke::Enter && selecting_ && !allows(Request::Change))
         select();
-    else if (key == Keystroke::Enter && (onActivate_ || allows(Request::Change)))
+    else if (key == Keystroke::Enter && (onActivate_ || allows(Request::Change) || isRefusedByRight(Request::Change)))
         activate(-1);
     else
         return false;
@@ -230,6 +249,9 @@ void SqlList::select() {
 }
 
 void SqlList::callUpdate(Request request) {
+    // A row that the user may not open says why, so that he can ask for the right.
+    if (isRefusedByRight(request))
+        return window_.refuseWithout(actionOf(request).right);
     if (!allows(request) || (list_.parent && !list_.parent->update()))
         return;
     if (!update() && request != Request::Insert)

@@ -94,6 +94,11 @@ private:
     void completed(Request request);
     [[nodiscard]] std::vector<std::pair<const Field*, Value>> shownOfRow() const;
     [[nodiscard]] bool allows(Request request) const;
+    /// It exists here and now, whether the user holds its right or not.
+    [[nodiscard]] bool isOffered(Request request) const;
+    [[nodiscard]] const ListAction& actionOf(Request request) const;
+    /// Its right alone stands in the way.
+    [[nodiscard]] bool isRefusedByRight(Request request) const;
 
     /// What the user sees of it, and the buffers of its row.
     struct Sight {

@@ -189,7 +189,7 @@ bool SqlList::update() {
 void SqlList::forceHeaderClick(const Field& field) {
     // Sorting or searching by a collapsed amount would give it away.
     const auto shown = std::ranges::find(list_.columns, &field, &Column::field);
-    if (shown == list_.columns.end() || !isCollapsed(*shown))
+    if (shown == list_.columns.end() ? !window_.hides(field) : !isCollapsed(*shown))
         sortBy(storedColumn(field), &field);
 }
 
@@ -228,7 +228,8 @@ void SqlList::stepTo(const std::string& initial) {
 }
 
 bool SqlList::isCollapsed(const Column& column) const {
-    return column.look.hidden || (!column.right.empty() && !window_.holds(column.right));
+    return column.look.hidden || (!column.right.empty() && !window_.holds(column.right)) ||
+           (column.field && window_.hides(*column.field));
 }
 
 Picture SqlList::pictureOf(const Column& column) const {

@@ -27,6 +27,8 @@ public:
 
     /// Whether its gate has a right of this name at all.
     [[nodiscard]] virtual bool guards(std::string_view) const { return false; }
+    /// Says that the user lacks the right for what he asked: the window whose right it is, its key and the right.
+    virtual void refuseWithout(std::string_view) const {}
     /// The buffer with the user's unsaved entries, which its lists must not load over.
     [[nodiscard]] virtual const Table* editedTable() const { return nullptr; }
 

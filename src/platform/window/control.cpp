@@ -115,6 +115,11 @@ Control Control::needs(std::string right, Denied otherwise) const {
     return *this;
 }
 
+Control Control::reveals(const Field& source) const {
+    state_->reveals = &source;
+    return *this;
+}
+
 Control Control::required(bool required) const {
     state_->required = required;
     return *this;

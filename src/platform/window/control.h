@@ -64,6 +64,8 @@ public:
     Control editableWhen(Condition condition) const;
     /// Guards it with a right of the window's gate, named as in the rights list.
     Control needs(std::string right, Denied otherwise = Denied::Disable) const;
+    /// Its value is worked out from that field's, and would tell it: it is concealed wherever the window hides that.
+    Control reveals(const Field& source) const;
     /// A form does not complete while it is empty.
     Control required(bool required = true) const;
     /// A value that breaks the rule is refused in the control's name: when it is typed, before the field takes it,

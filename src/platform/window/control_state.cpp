@@ -57,7 +57,8 @@ bool ControlState::isReadOnly() const {
 }
 
 bool ControlState::isConcealed() const {
-    return isDenied(Denied::Conceal);
+    return isDenied(Denied::Conceal) ||
+           (window && ((field && window->hides(*field)) || (reveals && window->hides(*reveals))));
 }
 
 bool ControlState::isWorkable() const {

@@ -61,6 +61,8 @@ struct ControlState {
     std::vector<Condition> editableWhen;
     std::string right;
     Denied denied = Denied::Disable;
+    /// The field whose value its own would tell.
+    const Field* reveals = nullptr;
     std::vector<Rule> rules;
     bool required = false;
     bool harmless = false;

@@ -68,6 +68,8 @@ public:
 
     /// Whether the user holds a right that guards some of its controls.
     [[nodiscard]] virtual bool holds(std::string_view right) const;
+    /// Whether it keeps the field's value from the user, whichever control or column shows it.
+    [[nodiscard]] virtual bool hides(const Field&) const { return false; }
     [[nodiscard]] virtual int amountPlaces() const { return 2; }
 
     // For Control and the framework.
