@@ -69,6 +69,9 @@ public:
     /// A statement that selects these columns, or aggregates, of the rows that the list shows: all of them, by the
     /// filter and the search with which it last read them.
     [[nodiscard]] Sql shown(const Sql& columns) const;
+    /// The server's snapshot, as text, taken just before the rows that it shows were read: a transaction that it does
+    /// not see had not committed when they were. Empty unless the declaration keeps one.
+    [[nodiscard]] const std::string& snapshotOfRead() const { return snapshot_; }
     [[nodiscard]] Column& column(const Field& field);
     [[nodiscard]] const ListDeclaration& declaration() const { return list_; }
     /// As its cell shows the value, under its heading; nothing for a column that it does not show.
@@ -105,6 +108,7 @@ private:
         int current;
         Value sortChoice;
         std::vector<Table::Snapshot> buffers;
+        std::string snapshot;
     };
     [[nodiscard]] Sight sight() const;
     void showAgain(const Sight& sight);
@@ -148,6 +152,7 @@ private:
 
     std::vector<Row> page_;
     Row currentRow_;
+    std::string snapshot_;
     int pageStart_ = 0;
     int rowCount_ = 0;
     int current_ = -1;
