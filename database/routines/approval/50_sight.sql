@@ -13,8 +13,9 @@ CREATE OR REPLACE FUNCTION PY_StampCameIntoSight(docKind text, chosen text, cond
 LANGUAGE sql IMMUTABLE AS $$
     SELECT format('UPDATE %s own SET WaitsSince = pg_current_xact_id() FROM PY_Employee emp
                    WHERE %s AND own.Approved = 0 AND emp.EmpID = %s AND %s',
-                  approvers, CASE WHEN chosen IS NULL THEN 'true'
-                                            ELSE format('(%s) IN (%s)', 'own.' || replace(key, ', ', ', own.'), chosen) END,
+                  approvers,
+                  CASE WHEN chosen IS NULL THEN 'true'
+                       ELSE format('(%s) IN (%s)', 'own.' || replace(key, ', ', ', own.'), chosen) END,
                   CASE docKind WHEN PY_ApprovalCodeLeave() THEN '(SELECT EmpID FROM PY_Leave WHERE DocNo = own.DocNo)'
                                ELSE 'own.EmpID' END,
                   condition)
@@ -62,23 +63,25 @@ BEGIN
         tables := PY_TablesOfKind(docKind);
         EXECUTE PY_StampCameIntoSight(
             docKind, format('SELECT %s FROM %s WHERE EmpID = %L', tables.key, tables.documents, NEW.EmpID),
-            format('%s AND (%L::boolean OR own.ApproverID NOT IN (SELECT LoginID FROM PY_SecurityLvlDtl WHERE ID = %s))',
+            format('%s AND (%L::boolean
+                            OR own.ApproverID NOT IN (SELECT LoginID FROM PY_SecurityLvlDtl WHERE ID = %s))',
                    PY_ApproverSeesLevel(), everyApprover, coalesce(OLD.SecurityLvlID::text, 'NULL')));
     END LOOP;
     RETURN NULL;
 END $$;
 
 -- After a leave document or a loan has changed what its list filters or searches by: its rows whose approvers see it.
-CREATE OR REPLACE FUNCTION PY_StampChangedDocument() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE OR REPLACE FUNCTION PY_StampChangedLeave() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
-    IF TG_TABLE_NAME = 'py_leave' THEN
-        -- The rows follow a renumbered document by a trigger of the key, which may come before or after this one.
-        EXECUTE PY_StampCameIntoSight(PY_ApprovalCodeLeave(), format('VALUES (%L), (%L)', OLD.DocNo, NEW.DocNo),
-                                      PY_ApproverSeesLevel());
-    ELSE
-        EXECUTE PY_StampCameIntoSight(PY_ApprovalCodeLoan(), format('VALUES (%L, %s)', NEW.EmpID, NEW.PmtID),
-                                      PY_ApproverSeesLevel());
-    END IF;
+    -- The rows have followed a renumbered document already: the key's trigger comes first, by its name.
+    EXECUTE PY_StampCameIntoSight(PY_ApprovalCodeLeave(), format('VALUES (%L)', NEW.DocNo), PY_ApproverSeesLevel());
+    RETURN NULL;
+END $$;
+
+CREATE OR REPLACE FUNCTION PY_StampChangedLoan() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    EXECUTE PY_StampCameIntoSight(PY_ApprovalCodeLoan(), format('VALUES (%L, %s)', NEW.EmpID, NEW.PmtID),
+                                  PY_ApproverSeesLevel());
     RETURN NULL;
 END $$;
 
@@ -98,6 +101,6 @@ CREATE OR REPLACE TRIGGER stamp_came_into_sight AFTER UPDATE OF PeriodID, EmpID,
     WHEN (OLD.PeriodID IS DISTINCT FROM NEW.PeriodID OR OLD.EmpID IS DISTINCT FROM NEW.EmpID
           OR OLD.LeaveDate IS DISTINCT FROM NEW.LeaveDate OR OLD.ToLeaveDate IS DISTINCT FROM NEW.ToLeaveDate
           OR OLD.DocNo IS DISTINCT FROM NEW.DocNo)
-    EXECUTE FUNCTION PY_StampChangedDocument();
+    EXECUTE FUNCTION PY_StampChangedLeave();
 CREATE OR REPLACE TRIGGER stamp_came_into_sight AFTER UPDATE OF TrDate ON PY_Loan
-    FOR EACH ROW WHEN (OLD.TrDate IS DISTINCT FROM NEW.TrDate) EXECUTE FUNCTION PY_StampChangedDocument();
+    FOR EACH ROW WHEN (OLD.TrDate IS DISTINCT FROM NEW.TrDate) EXECUTE FUNCTION PY_StampChangedLoan();
