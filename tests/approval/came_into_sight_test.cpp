@@ -62,6 +62,19 @@ std::vector<Case> casesOf(const std::vector<Change>& changes) {
 
 constexpr const char* e2Seen = "update PY_Employee set SecurityLvlID = 1 where EmpID = 'E2';";
 
+/// ANI's approver rows of E2's documents.
+constexpr const char* givenToCici = R"(
+    update PY_Employee set SecurityLvlID = 1 where EmpID = 'E2';
+    update PY_PayrollApproval set ApproverID = 'CICI' where EmpID = 'E2' and ApproverID = 'ANI';
+    update PY_ADPayrollApproval set ApproverID = 'CICI' where EmpID = 'E2' and ApproverID = 'ANI';
+    update PY_LeaveApproval set ApproverID = 'CICI' where DocNo = 'LV2' and ApproverID = 'ANI';
+    update PY_LoanApproval set ApproverID = 'CICI' where EmpID = 'E2' and ApproverID = 'ANI')";
+constexpr const char* givenBackToAni = R"(
+    update PY_PayrollApproval set ApproverID = 'ANI' where ApproverID = 'CICI';
+    update PY_ADPayrollApproval set ApproverID = 'ANI' where ApproverID = 'CICI';
+    update PY_LeaveApproval set ApproverID = 'ANI' where ApproverID = 'CICI';
+    update PY_LoanApproval set ApproverID = 'ANI' where ApproverID = 'CICI')";
+
 // E2 is of security level 2, which lists CLERK but not ANI, unless a change says otherwise.
 const std::vector<Change> bringingIn{
     {"ALineOfTheLevel", allKinds, "", "insert into PY_SecurityLvlDtl values (2, 'ANI')"},
@@ -82,6 +95,7 @@ const std::vector<Change> bringingIn{
      "update PY_Employee set EmpName = 'Employee E1 too' where EmpID = 'E2'",
      "Name",
      "Employee E1"},
+    {"AnApproverRowGivenToTheApprover", allKinds, givenToCici, givenBackToAni},
     {"LeaveMovedToThePeriod",
      {leave},
      "update PY_Employee set SecurityLvlID = 1 where EmpID = 'E2';"
