@@ -62,7 +62,7 @@ SqlList::Sight SqlList::sight() const {
               .current = current_,
               .sortChoice = sortChoice_.value(),
               .buffers = {},
-              .snapshot = snapshot_};
+              .serverSnapshot = serverSnapshot_};
     now.buffers.push_back(list_.table.snapshot());
     for (const Join& join : list_.joins)
         now.buffers.push_back(join.table->snapshot());
@@ -79,7 +79,7 @@ void SqlList::showAgain(const Sight& sight) {
     rowCount_ = sight.rowCount;
     current_ = sight.current;
     sortChoice_.set(sight.sortChoice);
-    snapshot_ = sight.snapshot;
+    serverSnapshot_ = sight.serverSnapshot;
     auto buffer = sight.buffers.begin();
     list_.table.restore(*buffer++);
     for (const Join& join : list_.joins)
@@ -113,7 +113,7 @@ void SqlList::readRows(int position, const Sql& wanted, int countedBefore) {
         }
         try {
             if (list_.keepsSnapshot)
-                snapshot_ = selectValue<std::string>("select pg_current_snapshot()::text");
+                serverSnapshot_ = selectValue<std::string>("select pg_current_snapshot()::text");
             page_ = query_.page(0, pageSize);
             rowCount_ = static_cast<int>(page_.size());
             if (rowCount_ == pageSize)
