@@ -52,6 +52,10 @@ void PrintTo(const Case& row, std::ostream* out) {
     *out << row.change.name << " " << row.kind.code;
 }
 
+std::string nameOf(const testing::TestParamInfo<Case>& info) {
+    return std::string{info.param.change.name} + info.param.kind.code;
+}
+
 std::vector<Case> casesOf(const std::vector<Change>& changes) {
     std::vector<Case> cases;
     for (const Change& change : changes)
@@ -219,10 +223,7 @@ TEST_P(CameIntoSight, StaysWaitingAndIsToldOf) {
                 ElementsAre(HasSubstr(*GetParam().change.newcomer ? GetParam().change.newcomer : kind.second)));
 }
 
-INSTANTIATE_TEST_SUITE_P(, CameIntoSight, testing::ValuesIn(casesOf(bringingIn)),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             return std::string{info.param.change.name} + info.param.kind.code;
-                         });
+INSTANTIATE_TEST_SUITE_P(, CameIntoSight, testing::ValuesIn(casesOf(bringingIn)), nameOf);
 
 using StayedInSight = ApproverSight;
 
@@ -236,10 +237,7 @@ TEST_P(StayedInSight, IsApprovedWithoutAWord) {
     EXPECT_EQ(approvals(), fmt::format("{} ANI, {} ANI", kind.first, kind.second));
 }
 
-INSTANTIATE_TEST_SUITE_P(, StayedInSight, testing::ValuesIn(casesOf(bringingNone)),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             return std::string{info.param.change.name} + info.param.kind.code;
-                         });
+INSTANTIATE_TEST_SUITE_P(, StayedInSight, testing::ValuesIn(casesOf(bringingNone)), nameOf);
 
 } // namespace
 } // namespace qarmo
