@@ -36,7 +36,7 @@ ListDeclaration PendingList::waitingRows() {
             .filter = pending_.filter && awaitsLogin(kind.approvers) && awaitsNoEarlierGroup(kind.approvers) &&
                       equals(kind.approved, 0) && visibleEmployees(),
             // Taken before the rows are read, it sees no row that came to wait after they were.
-            .beforeRead = [this] { seen_ = selectValue<std::string>("select pg_current_snapshot()::text"); }};
+            .keepsSnapshot = true};
 }
 
 Control PendingList::panel() {
@@ -56,10 +56,10 @@ void PendingList::approveAll() {
     int cameSince = 0;
     attemptOrFileError([&] {
         cameSince = selectValue<int>(
-            {"select ?",
-             routineCall(kind.approveAll, {Sql::piece(Glo.SiteID1), Sql::piece(Glo.SiteID2), Sql::piece(Glo.Entity1),
-                                           Sql::piece(Glo.Entity2), Sql::piece(pending_.period),
-                                           Sql::piece(Glo.CurrentLogin), shown, Sql{"?::pg_snapshot", seen_}})});
+            {"select ?", routineCall(kind.approveAll, {Sql::piece(Glo.SiteID1), Sql::piece(Glo.SiteID2),
+                                                       Sql::piece(Glo.Entity1), Sql::piece(Glo.Entity2),
+                                                       Sql::piece(pending_.period), Sql::piece(Glo.CurrentLogin), shown,
+                                                       Sql{"?::pg_snapshot", list.snapshotOfRead()}})});
     });
     Window::current().refresh();
     if (cameSince > 0)

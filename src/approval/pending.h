@@ -33,8 +33,6 @@ private:
     void approveAll();
 
     PendingDeclaration pending_;
-    /// The snapshot in which the list last read its rows: Approve All takes only those that it sees.
-    std::string seen_;
 
 public:
     SqlList list;

@@ -3,6 +3,8 @@
 #include "support/company.h"
 #include "support/window_test.h"
 
+#include <fmt/format.h>
+
 namespace qarmo {
 namespace {
 
@@ -64,9 +66,9 @@ const CameIn cameIn[] = {
 };
 
 /// January 2026: E1's payroll, A/D payroll, leave LV1 and loan wait for ANI, of the first group, then for BUDI.
-class CameInAfterTheList : public WindowTest, public testing::WithParamInterface<CameIn> {
+class DocumentsOfE1 : public WindowTest {
 protected:
-    CameInAfterTheList() {
+    DocumentsOfE1() {
         givenCompany();
         givenComponent("A", 1);
         givenTwoApprovers("GroupApproval = 1");
@@ -99,6 +101,8 @@ protected:
     }
 };
 
+class CameInAfterTheList : public DocumentsOfE1, public testing::WithParamInterface<CameIn> {};
+
 TEST_P(CameInAfterTheList, StaysWaitingAndIsToldOf) {
     const CameIn& row = GetParam();
     given(row.before.c_str());
@@ -117,6 +121,39 @@ TEST_P(CameInAfterTheList, StaysWaitingAndIsToldOf) {
 
 INSTANTIATE_TEST_SUITE_P(, CameInAfterTheList, testing::ValuesIn(cameIn),
                          [](const testing::TestParamInfo<CameIn>& info) { return info.param.name; });
+
+using FailedRead = DocumentsOfE1;
+
+// The list keeps the rows that it showed through a read that fails as the server goes away, and with them the snapshot
+// in which they were read, not the one taken for the read that failed.
+TEST_F(FailedRead, LeavesApproveAllTheRowsOfTheReadBefore) {
+    signInAs("ANI");
+    grant("TPYApproval");
+    Clerk clerk{TPYApproval};
+    clerk.openTab("Payroll");
+    given("call PY_CreatePayrollEmp(1, 313, 'E2')");
+    // The window's connection ends as the list asks whom the login sees, once it has taken its snapshot.
+    given(fmt::format(R"(
+        alter function PY_SecurityLevelsOf(text) rename to levels_as_before;
+        create function PY_SecurityLevelsOf(who text) returns integer[] language plpgsql as $$
+        begin
+            if pg_backend_pid() <> {} then
+                perform pg_terminate_backend(pg_backend_pid());
+                perform pg_sleep(30);
+            end if;
+            return levels_as_before(who);
+        end $$)",
+                      selectValue<int>("select pg_backend_pid()"))
+              .c_str());
+    clerk.clickHeader("Employee ID");
+    EXPECT_THAT(clerk.answer(), HasSubstr("The connection to the database was lost"));
+    given("drop function PY_SecurityLevelsOf(text);"
+          "alter function levels_as_before(text) rename to PY_SecurityLevelsOf");
+    EXPECT_THAT(clerk.rows(), ElementsAre(HasSubstr("E1")));
+    clerk.press("Approve All#2");
+    EXPECT_EQ(approvals(), "PY E1 ANI");
+    EXPECT_EQ(clerk.answer(), "1 more row came in after the list was read, and was not approved.");
+}
 
 } // namespace
 } // namespace qarmo

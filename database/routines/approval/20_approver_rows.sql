@@ -71,9 +71,9 @@ BEGIN
     RETURN NULL;
 END $$;
 
--- An approver row comes to wait for its approver when it is written, when it no longer waits for an earlier group, and
--- when its approval is taken back; a list that was read in a snapshot that does not see that transaction has not
--- shown it (PY_WaitingFor).
+-- An approver row comes to wait for its approver when it is written, when it no longer waits for an earlier group, when
+-- its approval is taken back, and when it is given to another approver; a list that was read in a snapshot that does
+-- not see that transaction has not shown it (PY_WaitingFor). Rows that come into sight otherwise: 50_sight.sql.
 CREATE OR REPLACE FUNCTION PY_StampWaiting() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
     NEW.WaitsSince := pg_current_xact_id();
@@ -94,7 +94,8 @@ BEGIN
                        approvers, docKind);
         EXECUTE format('CREATE OR REPLACE TRIGGER stamp_waiting BEFORE UPDATE ON %s FOR EACH ROW
                         WHEN (OLD.Approved <> 0 AND NEW.Approved = 0
-                              OR OLD.AwaitsEarlierGroup AND NOT NEW.AwaitsEarlierGroup)
+                              OR OLD.AwaitsEarlierGroup AND NOT NEW.AwaitsEarlierGroup
+                              OR OLD.ApproverID IS DISTINCT FROM NEW.ApproverID)
                         EXECUTE FUNCTION PY_StampWaiting()',
                        approvers);
     END LOOP;

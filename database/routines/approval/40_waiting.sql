@@ -93,7 +93,9 @@ CREATE OR REPLACE TRIGGER keep_waiting AFTER INSERT OR UPDATE OR DELETE ON KVAPP
 CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE OF AppSetID ON PY_SecurityLvl EXECUTE FUNCTION PY_TakeTurnFirst();
 CREATE OR REPLACE TRIGGER keep_waiting AFTER UPDATE OF AppSetID ON PY_SecurityLvl
     EXECUTE FUNCTION PY_FollowApprovalRules();
-CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE OF SecurityLvlID ON PY_Employee EXECUTE FUNCTION PY_TakeTurnFirst();
+-- As before the rows that come into an approver's sight are stamped (50_sight.sql).
+CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE OF SecurityLvlID, SiteID, EntityID, EmpName ON PY_Employee
+    EXECUTE FUNCTION PY_TakeTurnFirst();
 CREATE OR REPLACE TRIGGER keep_waiting AFTER UPDATE OF SecurityLvlID ON PY_Employee
     FOR EACH ROW WHEN (OLD.SecurityLvlID IS DISTINCT FROM NEW.SecurityLvlID)
     EXECUTE FUNCTION PY_FollowEmployeesRules();

@@ -69,6 +69,9 @@ public:
     /// A statement that selects these columns, or aggregates, of the rows that the list shows: all of them, by the
     /// filter and the search with which it last read them.
     [[nodiscard]] Sql shown(const Sql& columns) const;
+    /// The server's snapshot, as text, taken just before the rows that it shows were read: a transaction that it does
+    /// not see had not committed when they were. Empty unless the declaration keeps one.
+    [[nodiscard]] const std::string& snapshotOfRead() const { return serverSnapshot_; }
     [[nodiscard]] Column& column(const Field& field);
     [[nodiscard]] const ListDeclaration& declaration() const { return list_; }
     /// As its cell shows the value, under its heading; nothing for a column that it does not show.
@@ -100,7 +103,7 @@ private:
     /// Its right alone stands in the way.
     [[nodiscard]] bool isRefusedByRight(Request request) const;
 
-    /// What the user sees of it, and the buffers of its row.
+    /// What the user sees of it, the buffers of its row, and the server's snapshot in which its rows were read.
     struct Sight {
         ListQuery query;
         std::vector<Row> page;
@@ -110,6 +113,7 @@ private:
         int current;
         Value sortChoice;
         std::vector<Table::Snapshot> buffers;
+        std::string serverSnapshot;
     };
     [[nodiscard]] Sight sight() const;
     void showAgain(const Sight& sight);
@@ -153,6 +157,7 @@ private:
 
     std::vector<Row> page_;
     Row currentRow_;
+    std::string serverSnapshot_;
     int pageStart_ = 0;
     int rowCount_ = 0;
     int current_ = -1;

@@ -61,7 +61,8 @@ SqlList::Sight SqlList::sight() const {
               .rowCount = rowCount_,
               .current = current_,
               .sortChoice = sortChoice_.value(),
-              .buffers = {}};
+              .buffers = {},
+              .serverSnapshot = serverSnapshot_};
     now.buffers.push_back(list_.table.snapshot());
     for (const Join& join : list_.joins)
         now.buffers.push_back(join.table->snapshot());
@@ -78,6 +79,7 @@ void SqlList::showAgain(const Sight& sight) {
     rowCount_ = sight.rowCount;
     current_ = sight.current;
     sortChoice_.set(sight.sortChoice);
+    serverSnapshot_ = sight.serverSnapshot;
     auto buffer = sight.buffers.begin();
     list_.table.restore(*buffer++);
     for (const Join& join : list_.joins)
@@ -110,8 +112,8 @@ void SqlList::readRows(int position, const Sql& wanted, int countedBefore) {
             query_.search = {"false"};
         }
         try {
-            if (list_.beforeRead)
-                list_.beforeRead();
+            if (list_.keepsSnapshot)
+                serverSnapshot_ = selectValue<std::string>("select pg_current_snapshot()::text");
             page_ = query_.page(0, pageSize);
             rowCount_ = static_cast<int>(page_.size());
             if (rowCount_ == pageSize)

@@ -1,0 +1,243 @@
+// Rows that come into an approver's pending list on another connection without being written, while the window shows
+// the list, and changes that bring none in.
+#include "leave_loans/leave_loans.h"
+#include "payroll/payroll.h"
+#include "support/company.h"
+#include "support/window_test.h"
+
+#include <fmt/format.h>
+
+namespace qarmo {
+namespace {
+
+using testing::ElementsAre;
+
+struct Kind {
+    const char* code;
+    void (*window)();
+    const char* tab;
+    const char* button;
+    /// E1's document and E2's, as the approvals and the list show them.
+    const char* first;
+    const char* second;
+};
+
+const Kind payroll{"PY", TPYApproval, "Payroll", "Approve All#2", "E1", "E2"};
+const Kind adPayroll{"PA", TPYApproval, "A/D Payroll", "Approve All", "E1", "E2"};
+const Kind leave{"PL", TPYApprovalLoanLeave, "Leave", "Approve All", "LV1", "LV2"};
+const Kind loan{"PN", TPYApprovalLoanLeave, "Loan", "Approve All#2", "E1", "E2"};
+const std::vector<Kind> allKinds{payroll, adPayroll, leave, loan};
+
+/// What the other connection does while the list shows E1's document, and ANI's sight reaches no further than the
+/// session's ranges, site HQ and entity MAIN.
+struct Change {
+    const char* name;
+    std::vector<Kind> kinds;
+    /// Before the window opens.
+    const char* before;
+    const char* change;
+    /// The list is sorted by this heading and searched for this text.
+    const char* sortedBy = "";
+    const char* search = "";
+    /// The cell by which the list, read again, shows the row that came in, where it is not the kind's second.
+    const char* newcomer = "";
+};
+
+struct Case {
+    Change change;
+    Kind kind;
+};
+
+void PrintTo(const Case& row, std::ostream* out) {
+    *out << row.change.name << " " << row.kind.code;
+}
+
+std::string nameOf(const testing::TestParamInfo<Case>& info) {
+    return std::string{info.param.change.name} + info.param.kind.code;
+}
+
+std::vector<Case> casesOf(const std::vector<Change>& changes) {
+    std::vector<Case> cases;
+    for (const Change& change : changes)
+        for (const Kind& kind : change.kinds)
+            cases.push_back({change, kind});
+    return cases;
+}
+
+constexpr const char* e2Seen = "update PY_Employee set SecurityLvlID = 1 where EmpID = 'E2';";
+
+/// ANI's approver rows of E2's documents.
+constexpr const char* givenToCici = R"(
+    update PY_Employee set SecurityLvlID = 1 where EmpID = 'E2';
+    update PY_PayrollApproval set ApproverID = 'CICI' where EmpID = 'E2' and ApproverID = 'ANI';
+    update PY_ADPayrollApproval set ApproverID = 'CICI' where EmpID = 'E2' and ApproverID = 'ANI';
+    update PY_LeaveApproval set ApproverID = 'CICI' where DocNo = 'LV2' and ApproverID = 'ANI';
+    update PY_LoanApproval set ApproverID = 'CICI' where EmpID = 'E2' and ApproverID = 'ANI')";
+constexpr const char* givenBackToAni = R"(
+    update PY_PayrollApproval set ApproverID = 'ANI' where ApproverID = 'CICI';
+    update PY_ADPayrollApproval set ApproverID = 'ANI' where ApproverID = 'CICI';
+    update PY_LeaveApproval set ApproverID = 'ANI' where ApproverID = 'CICI';
+    update PY_LoanApproval set ApproverID = 'ANI' where ApproverID = 'CICI')";
+
+// E2 is of security level 2, which lists CLERK but not ANI, unless a change says otherwise.
+const std::vector<Change> bringingIn{
+    {"ALineOfTheLevel", allKinds, "", "insert into PY_SecurityLvlDtl values (2, 'ANI')"},
+    {"ALineMovedToTheLevel", allKinds, "",
+     "update PY_SecurityLvlDtl set LoginID = 'ANI' where (ID, LoginID) = (2, 'CLERK')"},
+    {"AnEmployeeMovedToTheLevel", allKinds, "", e2Seen},
+    {"AnEmployeeMovedToTheSite", allKinds,
+     "insert into KVSITE (SiteID) values ('BRANCH');"
+     "update PY_Employee set SecurityLvlID = 1, SiteID = 'BRANCH' where EmpID = 'E2'",
+     "update PY_Employee set SiteID = 'HQ' where EmpID = 'E2'"},
+    {"AnEmployeeMovedToTheEntity", allKinds,
+     "insert into KVEntity (EntityID, Description) values ('NORTH', 'North estate');"
+     "update PY_Employee set SecurityLvlID = 1, EntityID = 'NORTH' where EmpID = 'E2'",
+     "update PY_Employee set EntityID = 'MAIN' where EmpID = 'E2'"},
+    {"AnEmployeeRenamedIntoTheSearch",
+     {payroll, adPayroll},
+     e2Seen,
+     "update PY_Employee set EmpName = 'Employee E1 too' where EmpID = 'E2'",
+     "Name",
+     "Employee E1"},
+    {"AnApproverRowGivenToTheApprover", allKinds, givenToCici, givenBackToAni},
+    {"LeaveMovedToThePeriod",
+     {leave},
+     "update PY_Employee set SecurityLvlID = 1 where EmpID = 'E2';"
+     "update PY_Leave set PeriodID = 314, LeaveDate = '2026-02-06', ToLeaveDate = '2026-02-06' where DocNo = 'LV2'",
+     "update PY_Leave set PeriodID = 313, LeaveDate = '2026-01-06', ToLeaveDate = '2026-01-06' where DocNo = 'LV2'"},
+    {"LeaveMovedToTheEmployee", {leave}, "", "update PY_Leave set EmpID = 'E1' where DocNo = 'LV2'"},
+    {"LeaveMovedIntoTheSearch",
+     {leave},
+     e2Seen,
+     "update PY_Leave set LeaveDate = '2026-01-05' where DocNo = 'LV2'",
+     "From Date",
+     "2026-01-05"},
+    {"LeaveRenumberedIntoTheSearch",
+     {leave},
+     e2Seen,
+     "update PY_Leave set DocNo = 'LV1B' where DocNo = 'LV2'",
+     "Document No",
+     "LV1",
+     "LV1B"},
+    {"ALoanMovedIntoTheSearch",
+     {loan},
+     e2Seen,
+     "update PY_Loan set TrDate = '2026-01-15' where EmpID = 'E2'",
+     "Date",
+     "2026-01-15"},
+};
+
+// ANI sees E1 and E2 while the list is read.
+const std::vector<Change> bringingNone{
+    {"AnotherLoginsLineOfTheLevel", allKinds, "insert into PY_SecurityLvlDtl values (2, 'ANI')",
+     "insert into PY_SecurityLvlDtl values (2, 'BUDI')"},
+    {"AnEmployeeMovedToALevelThatListsTheApproverToo", allKinds, "insert into PY_SecurityLvlDtl values (2, 'ANI')",
+     e2Seen},
+    {"AnEmployeeRenamedWhereTheListShowsNoName",
+     {leave, loan},
+     e2Seen,
+     "update PY_Employee set EmpName = 'Agus' where EmpID = 'E2'"},
+    {"LeaveOfWhichTheListShowsNothingChanged",
+     {leave},
+     e2Seen,
+     "update PY_Leave set Remarks = 'Family' where DocNo = 'LV2'"},
+};
+
+/// January 2026: E1 and E2 each have a payroll, an A/D payroll, leave (LV1, LV2) and a loan, which wait for ANI, of the
+/// first group, then for BUDI. ANI signs in.
+class ApproverSight : public WindowTest, public testing::WithParamInterface<Case> {
+protected:
+    ApproverSight() {
+        givenCompany();
+        givenComponent("A", 1);
+        givenTwoApprovers("GroupApproval = 1");
+        givenEmployee("E1", 4'000'000);
+        givenHiddenEmployee("E2", 5'000'000);
+        given("update PY_SecurityLvl set AppSetID = 'TWO' where ID = 2;"
+              "insert into PY_SecurityLvlDtl values (2, 'CLERK')");
+        for (const auto& [employee, leave, day] : {std::tuple{"E1", "LV1", 5}, {"E2", "LV2", 6}})
+            given(fmt::format(R"(
+                call PY_CreatePayrollEmp(1, 313, '{0}');
+                insert into PY_ADPayroll (EmpID, PmtID, Ccy) values ('{0}', 1, 'IDR');
+                insert into PY_ADPayrollDtl (EmpID, PmtID, AD_, ADNo, Amount_) values ('{0}', 1, 'A', 1, 100000);
+                call PY_CreateADPayrollApproval('{0}', 1);
+                insert into PY_Leave (DocNo, EmpID, PeriodID, Transcode, LeaveDate)
+                values ('{1}', '{0}', 313, 2, '2026-01-0{2}');
+                call PY_CreateLeaveApproval('{0}', '{1}');
+                insert into PY_Loan (EmpID, PmtID, TrDate, PeriodID, XRPeriod, LoanAmt, InterestAmt, Inst_Times,
+                                     First_Inst_Date)
+                values ('{0}', 1, '2026-01-1{2}', 313, 313, 1000000, 0, 2, '2026-02-25');
+                call PY_CreateLoanApproval('{0}', 1))",
+                              employee, leave, day)
+                      .c_str());
+        Glo.CurrentPeriod = january2026;
+        Glo.CurrentPmt = 1;
+    }
+
+    /// Opens the kind's list as ANI, once the change's `before` is done.
+    Clerk& open() {
+        const Case& row = GetParam();
+        given(row.change.before);
+        signInAs("ANI");
+        grant(row.kind.window == TPYApproval ? "TPYApproval" : "TPYApprovalLoanLeave");
+        Glo.SiteID1 = "HQ";
+        Glo.SiteID2 = "HQ";
+        Glo.Entity1 = "MAIN";
+        Glo.Entity2 = "MAIN";
+        clerk_.emplace(row.kind.window);
+        clerk_->openTab(row.kind.tab);
+        if (*row.change.sortedBy) {
+            clerk_->clickHeader(row.change.sortedBy);
+            clerk_->type("Search:", row.change.search);
+        }
+        return *clerk_;
+    }
+
+    /// The approver rows that are approved, of the kind, as "E1 ANI, E2 ANI".
+    static std::string approvals() {
+        return textOf({R"(
+            select string_agg(concat_ws(' ', document, ApproverID), ', ' order by document, ApproverID)
+            from (select 'PY' kind, EmpID document, ApproverID, Approved from PY_PayrollApproval union all
+                  select 'PA', EmpID, ApproverID, Approved from PY_ADPayrollApproval union all
+                  select 'PL', DocNo, ApproverID, Approved from PY_LeaveApproval union all
+                  select 'PN', EmpID, ApproverID, Approved from PY_LoanApproval) approver
+            where Approved = 1 and kind = ?)",
+                       GetParam().kind.code});
+    }
+
+    std::optional<Clerk> clerk_;
+};
+
+using CameIntoSight = ApproverSight;
+
+TEST_P(CameIntoSight, StaysWaitingAndIsToldOf) {
+    const Kind& kind = GetParam().kind;
+    Clerk& clerk = open();
+    EXPECT_THAT(clerk.rows(), ElementsAre(HasSubstr(kind.first)));
+    given(GetParam().change.change);
+    clerk.press(kind.button);
+    EXPECT_EQ(clerk.title(), "Information");
+    EXPECT_EQ(clerk.answer(), "1 more row came in after the list was read, and was not approved.");
+    EXPECT_EQ(approvals(), std::string{kind.first} + " ANI");
+    EXPECT_THAT(clerk.rows(),
+                ElementsAre(HasSubstr(*GetParam().change.newcomer ? GetParam().change.newcomer : kind.second)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, CameIntoSight, testing::ValuesIn(casesOf(bringingIn)), nameOf);
+
+using StayedInSight = ApproverSight;
+
+TEST_P(StayedInSight, IsApprovedWithoutAWord) {
+    const Kind& kind = GetParam().kind;
+    Clerk& clerk = open();
+    EXPECT_EQ(clerk.rows().size(), 2);
+    given(GetParam().change.change);
+    clerk.press(kind.button);
+    EXPECT_FALSE(clerk.hasMessage());
+    EXPECT_EQ(approvals(), fmt::format("{} ANI, {} ANI", kind.first, kind.second));
+}
+
+INSTANTIATE_TEST_SUITE_P(, StayedInSight, testing::ValuesIn(casesOf(bringingNone)), nameOf);
+
+} // namespace
+} // namespace qarmo
