@@ -52,7 +52,7 @@ Control PendingList::panel() {
 void PendingList::approveAll() {
     const ApprovalKind& kind = pending_.approval.kind;
     // An empty array, where the list shows nothing: without one, Approve All would take every waiting row.
-    const Sql shown{"(?)", list.shown({"coalesce(array_agg(?), '{}')", kind.approverRow()})};
+    const Sql shown{"(?)", list.selectingRows({"coalesce(array_agg(?), '{}')", kind.approverRow()})};
     int cameSince = 0;
     attemptOrFileError([&] {
         cameSince = selectValue<int>(

@@ -38,7 +38,7 @@ std::optional<ChangedMeanwhile::Shown> shownBy(const Window& window, const Field
     }
     for (const Control& control : window.controls())
         if (const ListBehaviour* list = control.state().list)
-            if (auto shown = list->shown(column, value))
+            if (auto shown = list->shownValue(column, value))
                 return shown;
     return std::nullopt;
 }

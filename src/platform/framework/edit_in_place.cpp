@@ -154,7 +154,7 @@ void EipManager::byHeadings(const std::function<void()>& writeOrDelete) const {
         writeOrDelete();
     } catch (const ChangedMeanwhile& changed) {
         throw DatabaseError{
-            changed.text([this](const Field& column, const Value& value) { return list_.shown(column, value); })};
+            changed.text([this](const Field& column, const Value& value) { return list_.shownValue(column, value); })};
     }
 }
 

@@ -37,7 +37,7 @@ SqlList::SqlList(ListDeclaration declaration)
     if (!list_.order.empty())
         query_.order.then.assign(list_.order.begin() + 1, list_.order.end());
     if (list_.parent)
-        list_.parent->onRow([this] { read(0, currentKey()); });
+        list_.parent->onRow([this] { readKeepingSight(0, currentKey()); });
 }
 
 SqlList::~SqlList() = default;
@@ -163,14 +163,14 @@ std::set<Action> SqlList::actions() const {
 void SqlList::take(const Input& input) {
     switch (input.kind) {
     case Input::Kind::Choose:
-        moveTo(input.index);
+        moveKeepingSight(input.index);
         window_.accept(control_.state());
         return;
     case Input::Kind::DoubleClick:
-        moveTo(input.index);
+        moveKeepingSight(input.index);
         return selecting_ ? select() : activate(input.column);
     case Input::Kind::RightClick:
-        moveTo(input.index);
+        moveKeepingSight(input.index);
         if (onRightClick_ && update())
             onRightClick_(input.column);
         return;
@@ -179,7 +179,7 @@ void SqlList::take(const Input& input) {
             sortBy(clicked.expression, clicked.field);
         return;
     case Input::Kind::Scroll:
-        return readPageAround(input.index);
+        return readPageKeepingSight(input.index);
     case Input::Kind::Character:
         return stepTo(input.character);
     case Input::Kind::Toolbar:
@@ -192,17 +192,17 @@ void SqlList::take(const Input& input) {
 void SqlList::takeAction(Action action) {
     switch (action) {
     case Action::First:
-        return moveTo(0);
+        return moveKeepingSight(0);
     case Action::PageUp:
-        return moveTo(current_ - rowsToPage);
+        return moveKeepingSight(current_ - rowsToPage);
     case Action::Up:
-        return moveTo(current_ - 1);
+        return moveKeepingSight(current_ - 1);
     case Action::Down:
-        return moveTo(current_ + 1);
+        return moveKeepingSight(current_ + 1);
     case Action::PageDown:
-        return moveTo(current_ + rowsToPage);
+        return moveKeepingSight(current_ + rowsToPage);
     case Action::Last:
-        return moveTo(rowCount_ - 1);
+        return moveKeepingSight(rowCount_ - 1);
     case Action::Select:
         return select();
     case Action::Insert:
@@ -260,7 +260,7 @@ void SqlList::callUpdate(Request request) {
         request = Request::View;
     // The row is deleted only as the list showed it, or else the user is told what another user changed meanwhile.
     if (request == Request::Delete)
-        list_.table.showedAs(shownOfRow());
+        list_.table.listedAs(cellsOfRow());
     if (list_.before && !list_.before(request))
         return;
 
@@ -275,7 +275,7 @@ void SqlList::callUpdate(Request request) {
 }
 
 /// With the row just read again, what the list showed of it: the row that the user chose.
-std::vector<std::pair<const Field*, Value>> SqlList::shownOfRow() const {
+std::vector<std::pair<const Field*, Value>> SqlList::cellsOfRow() const {
     std::vector<std::pair<const Field*, Value>> shown;
     for (std::size_t i = 0; i < list_.columns.size(); ++i)
         if (const Field* field = list_.columns[i].field; field && field->record() == &list_.table)
@@ -283,7 +283,7 @@ std::vector<std::pair<const Field*, Value>> SqlList::shownOfRow() const {
     return shown;
 }
 
-std::optional<ShownValue> SqlList::shown(const Field& column, const Value& value) const {
+std::optional<ShownValue> SqlList::shownValue(const Field& column, const Value& value) const {
     for (const Column& cell : list_.columns)
         if (cell.field == &column && !isCollapsed(cell))
             return cell.look.tick ? ShownValue::tick(cell.look.heading, column.converted(value) == cell.tickedValue)
@@ -293,7 +293,7 @@ std::optional<ShownValue> SqlList::shown(const Field& column, const Value& value
 
 void SqlList::completed(Request request) {
     // After a change the position stays, wherever the row now sorts.
-    read(current_, request == Request::Insert || editor_ ? bufferKey() : Sql{});
+    readKeepingSight(current_, request == Request::Insert || editor_ ? bufferKey() : Sql{});
     if (list_.after)
         list_.after(request);
 }

@@ -68,14 +68,14 @@ public:
     [[nodiscard]] std::string searchText() const { return search_.get(); }
     /// A statement that selects these columns, or aggregates, of the rows that the list shows: all of them, by the
     /// filter and the search with which it last read them.
-    [[nodiscard]] Sql shown(const Sql& columns) const;
+    [[nodiscard]] Sql selectingRows(const Sql& columns) const;
     /// The server's snapshot, as text, taken just before the rows that it shows were read: a transaction that it does
     /// not see had not committed when they were. Empty unless the declaration keeps one.
     [[nodiscard]] const std::string& snapshotOfRead() const { return serverSnapshot_; }
     [[nodiscard]] Column& column(const Field& field);
     [[nodiscard]] const ListDeclaration& declaration() const { return list_; }
     /// As its cell shows the value, under its heading; nothing for a column that it does not show.
-    [[nodiscard]] std::optional<ShownValue> shown(const Field& column, const Value& value) const override;
+    [[nodiscard]] std::optional<ShownValue> shownValue(const Field& column, const Value& value) const override;
 
 private:
     friend class EipManager;
@@ -95,7 +95,7 @@ private:
     void activate(int column);
     void select();
     void completed(Request request);
-    [[nodiscard]] std::vector<std::pair<const Field*, Value>> shownOfRow() const;
+    [[nodiscard]] std::vector<std::pair<const Field*, Value>> cellsOfRow() const;
     [[nodiscard]] bool allows(Request request) const;
     /// It exists here and now, whether the user holds its right or not.
     [[nodiscard]] bool isOffered(Request request) const;
@@ -118,16 +118,21 @@ private:
     [[nodiscard]] Sight sight() const;
     void showAgain(const Sight& sight);
     /// Runs a step that reads rows. If the server cannot be reached, the list stays as the user last saw it.
-    void keepingShown(const Handler& step);
+    void keepingSight(const Handler& step);
 
     void sortBy(const Sql& expression, const Field* field);
     void search();
     void stepTo(const std::string& initial);
-    void read(int position, const Sql& wanted = {}, int countedBefore = 0);
+    // Each step that reads rows comes in two forms. Those that keep the sight are what the list calls: if the server
+    // cannot be reached, the list shows again what it showed. The others may leave it half read, and are called only
+    // within one of the first.
+    void readKeepingSight(int position, const Sql& wanted = {}, int countedBefore = 0);
+    void readPageKeepingSight(int row);
+    void moveKeepingSight(int row);
+    /// Reads the first page and the count, and goes to the row at that position, or to the first that is wanted.
     void readRows(int position, const Sql& wanted, int countedBefore);
-    void readPageAround(int row);
+    /// Reads the page around that row.
     void readPage(int row);
-    void moveTo(int row);
     void moveToRow(int row);
     void rowChanged();
     [[nodiscard]] Sql currentKey() const;

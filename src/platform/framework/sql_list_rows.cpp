@@ -20,7 +20,7 @@ void SqlList::open() {
         return;
     if (!window_.focused() && !window_.editedTable() && control_.isWorkable() && control_.state().isInFront())
         control_.focus();
-    read(0, selecting_ ? presetRow() : Sql{});
+    readKeepingSight(0, selecting_ ? presetRow() : Sql{});
 }
 
 Sql SqlList::currentKey() const {
@@ -46,11 +46,11 @@ Sql SqlList::presetRow() const {
 void SqlList::reload() {
     // Until it opens, the list has nothing to read again.
     if (opened_)
-        read(current_, currentKey());
+        readKeepingSight(current_, currentKey());
 }
 
 void SqlList::locate(const Sql& condition) {
-    read(current_, condition);
+    readKeepingSight(current_, condition);
 }
 
 SqlList::Sight SqlList::sight() const {
@@ -86,7 +86,7 @@ void SqlList::showAgain(const Sight& sight) {
         join.table->restore(*buffer++);
 }
 
-void SqlList::keepingShown(const Handler& step) {
+void SqlList::keepingSight(const Handler& step) {
     const Sight before = sight();
     try {
         step();
@@ -96,8 +96,8 @@ void SqlList::keepingShown(const Handler& step) {
     }
 }
 
-void SqlList::read(int position, const Sql& wanted, int countedBefore) {
-    keepingShown([&] { readRows(position, wanted, countedBefore); });
+void SqlList::readKeepingSight(int position, const Sql& wanted, int countedBefore) {
+    keepingSight([&] { readRows(position, wanted, countedBefore); });
 }
 
 void SqlList::readRows(int position, const Sql& wanted, int countedBefore) {
@@ -131,15 +131,15 @@ void SqlList::readRows(int position, const Sql& wanted, int countedBefore) {
     }
     current_ = -1;
     currentRow_.clear();
-    moveTo(position);
+    moveToRow(position);
 }
 
-Sql SqlList::shown(const Sql& columns) const {
+Sql SqlList::selectingRows(const Sql& columns) const {
     return rowCount_ > 0 ? query_.selecting(columns) : Sql{"select ? where false", columns};
 }
 
-void SqlList::readPageAround(int row) {
-    keepingShown([&] { readPage(row); });
+void SqlList::readPageKeepingSight(int row) {
+    keepingSight([&] { readPage(row); });
 }
 
 void SqlList::readPage(int row) {
@@ -149,8 +149,8 @@ void SqlList::readPage(int row) {
         after >= 0 && after < pageStart_ ? query_.pageBeforeLast(after, pageSize) : query_.page(pageStart_, pageSize);
 }
 
-void SqlList::moveTo(int row) {
-    keepingShown([&] { moveToRow(row); });
+void SqlList::moveKeepingSight(int row) {
+    keepingSight([&] { moveToRow(row); });
 }
 
 void SqlList::moveToRow(int row) {
@@ -158,15 +158,15 @@ void SqlList::moveToRow(int row) {
     if (row == current_ && hasRow())
         return;
     if (row >= 0 && (row < pageStart_ || row >= pageStart_ + std::ssize(page_)))
-        readPageAround(row);
+        readPage(row);
     if (row >= 0 && row >= pageStart_ + std::ssize(page_))
-        return read(row); // others have deleted rows since they were counted
+        return readRows(row, {}, 0); // others have deleted rows since they were counted
     current_ = row;
     if (hasRow())
         currentRow_ = page_[row - pageStart_];
     if (!hasRow() || !query_.load(currentRow_, window_.editedTable())) {
         if (hasRow())
-            return read(row);
+            return readRows(row, {}, 0);
         if (&list_.table != window_.editedTable())
             list_.table.clear();
     }
@@ -202,7 +202,7 @@ void SqlList::sortBy(const Sql& expression, const Field* field) {
         sortChoice_ = static_cast<int>(sort - list_.sorts.begin()) + 1;
     // They are the same rows in another order, unless a search now applies to another column.
     if (opened_)
-        read(0, {}, search_.empty() ? rowCount_ : 0);
+        readKeepingSight(0, {}, search_.empty() ? rowCount_ : 0);
     if (onSort_)
         onSort_();
 }
@@ -219,14 +219,14 @@ void SqlList::search() {
         plainMessage(invalid.what(), "Warning", Icon::Stop);
         search_.clear();
     }
-    read(0);
+    readKeepingSight(0);
 }
 
 void SqlList::stepTo(const std::string& initial) {
     if (!list_.stepLocator || !hasRow())
         return;
     if (const int found = query_.position(query_.beginningWith(initial), current_ + 1); found >= 0)
-        moveTo(found);
+        moveKeepingSight(found);
 }
 
 bool SqlList::isCollapsed(const Column& column) const {

@@ -196,7 +196,7 @@ void Table::takeStored(const ChangedMeanwhile& changed) {
 }
 
 void Table::takeStored(const Row& stored) {
-    shown_.clear();
+    listed_.clear();
     for (std::size_t i = 0; i < fields().size(); ++i) {
         Field& field = *fields()[i];
         const Value typed = field.value();
@@ -229,18 +229,18 @@ void Table::remove() {
     untilUnchanged([&] { return deleteRows(*this, unchangedMeanwhile) > 0; },
                    [this](const Row& stored) { return changesSinceRead(stored); }, ChangedMeanwhile::Act::Delete);
     loaded_.clear();
-    shown_.clear();
+    listed_.clear();
 }
 
-void Table::showedAs(std::vector<std::pair<const Field*, Value>> shown) {
-    shown_ = std::move(shown);
+void Table::listedAs(std::vector<std::pair<const Field*, Value>> cells) {
+    listed_ = std::move(cells);
 }
 
 void Table::clear() {
     for (Field* field : fields())
         field->clear();
     loaded_.clear();
-    shown_.clear();
+    listed_.clear();
 }
 
 Value Table::loadedValue(const Field& column) const {
@@ -248,8 +248,8 @@ Value Table::loadedValue(const Field& column) const {
 }
 
 Value Table::readValue(const Field& column) const {
-    const auto shown = std::ranges::find(shown_, &column, &std::pair<const Field*, Value>::first);
-    return shown == shown_.end() ? loadedValue(column) : column.converted(shown->second);
+    const auto listed = std::ranges::find(listed_, &column, &std::pair<const Field*, Value>::first);
+    return listed == listed_.end() ? loadedValue(column) : column.converted(listed->second);
 }
 
 Table::Snapshot Table::snapshot() const {
@@ -266,7 +266,7 @@ void Table::restore(const Snapshot& snapshot) {
 
 void Table::load(Row::const_iterator values) {
     loaded_.clear();
-    shown_.clear();
+    listed_.clear();
     for (Field* field : fields()) {
         field->set(*values++);
         loaded_.push_back(field->value());

@@ -43,7 +43,7 @@ public:
     void remove();
     /// What a list showed of the loaded row, which may be older than the row as loaded: until the row is loaded
     /// again, a delete goes by these columns as shown.
-    void showedAs(std::vector<std::pair<const Field*, Value>> shown);
+    void listedAs(std::vector<std::pair<const Field*, Value>> cells);
     /// After another user's change of this row: the row as now stored becomes the row as loaded, and what the buffer
     /// holds of it unchanged, so that the changes typed here stay on top of it and the next update stores them.
     void takeStored(const ChangedMeanwhile& changed);
@@ -89,7 +89,7 @@ private:
 
     const char* table_;
     Row loaded_;
-    std::vector<std::pair<const Field*, Value>> shown_;
+    std::vector<std::pair<const Field*, Value>> listed_;
 };
 
 Table& tableOf(const Field& column);

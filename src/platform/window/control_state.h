@@ -25,7 +25,7 @@ public:
     [[nodiscard]] virtual bool isEditing() const = 0;
     [[nodiscard]] virtual std::string editorText() const = 0;
     /// As the list shows a value of this column; nothing when it shows no such column.
-    [[nodiscard]] virtual std::optional<ShownValue> shown(const Field& column, const Value& value) const = 0;
+    [[nodiscard]] virtual std::optional<ShownValue> shownValue(const Field& column, const Value& value) const = 0;
 
 protected:
     ~ListBehaviour() = default;
