@@ -7,6 +7,7 @@
 #include "tables/payroll/PY_Payroll.h"
 #include "tables/payroll/PY_PmtPeriod.h"
 #include "tables/payroll/codes.h"
+#include "tables/routine_codes.h"
 #include "tables/suite/KVPeriod.h"
 #include "tables/suite/KVXRPERIOD.h"
 
@@ -146,6 +147,7 @@ bool hasUnapprovedPayroll() {
     return callFunction<bool>("PY_HasUnapprovedPayroll", PMP.PmtID);
 }
 
+/// Asked as the box is ticked; the database asks it again in the turn of payroll approval, as the period is saved.
 void checkClosing() {
     if (!closes() || !hasUnapprovedPayroll())
         return;
@@ -153,8 +155,8 @@ void checkClosing() {
     refuse(control(PMP.Closed_), unapprovedPayroll, "Warning!");
 }
 
-/// Found in the turn of payroll approval, after an unapproval that the check as it was typed could not see.
-struct UnapprovedMeanwhile {};
+/// The database's refusal to close, after an unapproval that the check as it was typed could not see.
+struct ClosingRefused {};
 
 class PaymentPeriodForm : public Form {
 public:
@@ -258,7 +260,7 @@ private:
     bool takeOk() override {
         try {
             return isComplete() && Form::takeOk();
-        } catch (const UnapprovedMeanwhile&) {
+        } catch (const ClosingRefused&) {
             // Nothing was stored, and the form holds what was typed.
             cancelButton().enable();
             return refuse(control(PMP.Closed_), unapprovedPayroll, "Warning!");
@@ -266,19 +268,19 @@ private:
     }
 
     void save() override {
-        if (closes()) {
-            // The database refuses it too; asked here first, so that the clerk reads the form's own refusal.
-            callRoutine("PY_TakeTurn");
-            if (hasUnapprovedPayroll())
-                throw UnapprovedMeanwhile{};
-        }
         for (const PayRange& range : ranges_) {
             if (range.paid != 1 && !datesFixed_) {
                 range.first.clear();
                 range.last.clear();
             }
         }
-        Form::save();
+        try {
+            Form::save();
+        } catch (const DatabaseError& refused) {
+            if (refused.code() == Refusal::UnapprovedPayroll)
+                throw ClosingRefused{};
+            throw;
+        }
     }
 
     bool mayDelete() override {

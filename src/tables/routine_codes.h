@@ -24,6 +24,14 @@ struct ApprovalStep {
     static constexpr const char* Recalculation = "QA005";
 };
 
+/// A refusal of the database that a window words as its own: the error code, of a class of our own, under which the
+/// rule's one home raises it.
+struct Refusal {
+    /// A payment period closes only when every payroll of it is approved
+    /// (database/routines/payroll/96_period_guards.sql).
+    static constexpr const char* UnapprovedPayroll = "QP001";
+};
+
 /// PY_CreatePayrollEmp, py_createpayrollAll and the annual forms: create afresh, or recalculate what there is and keep
 /// what the clerk has typed.
 enum class Mode { Create = 0, Recalculate = 1 };

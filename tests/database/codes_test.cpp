@@ -115,6 +115,7 @@ TEST_F(Codes, MeanInTheRoutinesWhatTheyMeanInTheProgram) {
         named("PY_ApprovalStepOrder", ApprovalStep::Order),
         named("PY_ApprovalStepFollowUp", ApprovalStep::FollowUp),
         named("PY_ApprovalStepRecalculation", ApprovalStep::Recalculation),
+        named("PY_RefusalUnapprovedPayroll", Refusal::UnapprovedPayroll),
         named("PY_ModeCreate", Mode::Create),
         named("PY_ModeRecalculate", Mode::Recalculate),
         named("PY_ADPayrollModeReset", ADPayrollMode::Reset),

@@ -27,7 +27,11 @@ CREATE OR REPLACE TRIGGER keep_days
     EXECUTE FUNCTION PY_KeepWhatPayrollWasWorkedOutWith('the days it pays');
 
 -- A period closes only when every payroll of it is approved, and a closed period's approvals are not taken back.
--- Both take the turn that payroll approval takes, so that whichever comes second sees what the first has done.
+-- Both take the turn that payroll approval takes, so that whichever comes second sees what the first has done. This is
+-- the one home of the rule: the payment period's form asks PY_HasUnapprovedPayroll as the box is ticked, and knows
+-- the refusal of its save by its code (Refusal::UnapprovedPayroll in src/tables/routine_codes.h), to word both alike.
+CREATE OR REPLACE FUNCTION PY_RefusalUnapprovedPayroll() RETURNS text LANGUAGE sql IMMUTABLE AS $$SELECT 'QP001'$$;
+
 CREATE OR REPLACE FUNCTION PY_HasUnapprovedPayroll(pmt integer) RETURNS boolean LANGUAGE sql STABLE AS $$
     SELECT EXISTS (SELECT FROM PY_Payroll WHERE PmtID = pmt AND Approved = 0)
 $$;
@@ -35,7 +39,8 @@ $$;
 CREATE OR REPLACE FUNCTION PY_CloseOnlyApproved() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
     IF PY_HasUnapprovedPayroll(NEW.PmtID) THEN
-        RAISE EXCEPTION 'Payment period % has payroll that is not approved, and cannot be closed', NEW.PmtID;
+        RAISE EXCEPTION USING ERRCODE = PY_RefusalUnapprovedPayroll(),
+            MESSAGE = format('Payment period %s has payroll that is not approved, and cannot be closed', NEW.PmtID);
     END IF;
     RETURN NEW;
 END $$;
