@@ -10,7 +10,7 @@ struct pg_conn;
 
 namespace qarmo {
 
-/// A statement failed or the server cannot be reached. The text is fit to show to the user.
+/// A statement failed, or the server refused it. The text is fit to show to the user.
 class DatabaseError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -24,11 +24,17 @@ private:
     std::string code_;
 };
 
-/// The server cannot be reached: the connection was lost, or a new one is refused. What the statement was to do is
-/// not done, and the same statement may succeed once the server is back.
-class ServerUnreachable : public DatabaseError {
+/// The server cannot be reached: the connection was lost, or a new one is refused. The same statement may succeed
+/// once the server is back. It is no DatabaseError, nor any std::exception, so that a handler that words an error
+/// catches it only where it names it: it passes them all to the window's loop, which keeps the window as it was.
+class ServerUnreachable {
 public:
-    using DatabaseError::DatabaseError;
+    explicit ServerUnreachable(std::string text) : text_{std::move(text)} {}
+
+    [[nodiscard]] const char* what() const noexcept { return text_.c_str(); }
+
+private:
+    std::string text_;
 };
 
 using Row = std::vector<Value>;

@@ -2,7 +2,8 @@
 
 #include "platform/database/connection.h"
 
-// Statements on the calling thread's own connection. Each throws DatabaseError when it fails.
+// Statements on the calling thread's own connection. Each throws DatabaseError when it fails, and ServerUnreachable
+// when the server cannot be reached.
 namespace qarmo {
 
 /// Names the database that every thread connects to from now on.

@@ -15,12 +15,18 @@ void watchSharedServer(const std::string& conninfo, const std::stop_token& stop,
     Connection own{conninfo};
     bool lost = false;
     while (!stop.stop_requested()) {
+        std::string failure;
         try {
             own.send({"select"}); // connects again, once it was lost
         } catch (const DatabaseError& error) {
+            failure = error.what();
+        } catch (const ServerUnreachable& unreachable) {
+            failure = unreachable.what();
+        }
+        if (!failure.empty()) {
             if (!std::exchange(lost, true))
                 tell(Reach::Lost, "");
-            tell(Reach::Unreachable, error.what());
+            tell(Reach::Unreachable, failure);
             pauseUnlessStopped(retryAfter, stop);
             continue;
         }
