@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 struct pg_conn;
@@ -39,6 +40,17 @@ private:
 
 using Row = std::vector<Value>;
 
+/// A transaction that wrote, and whose commit was sent.
+struct Commit {
+    /// What it stored, in the user's words, as "the leave of E1, E2"; empty where nobody said.
+    std::string stored;
+    /// The window that shows it, as "the Leave list"; empty for the window that stored it.
+    std::string shownIn;
+    /// The transaction's id, while it is not known whether the server committed it: the connection ended before the
+    /// commit was answered. Empty once it is known to be committed.
+    std::string doubtfulId;
+};
+
 struct Result {
     std::vector<std::string> columns; ///< in lower case, unless the statement quotes them
     std::vector<Row> rows;
@@ -70,10 +82,17 @@ public:
     /// Runs the statements of one of the project's own SQL files.
     void runScript(const std::string& script);
 
-    /// Transactions nest; Transaction is the way to use them.
+    /// Transactions nest; Transaction is the way to use them. The outermost commit says what it stores.
     void begin();
-    void commit();
+    void commit(Commit told = {});
     void rollBack() noexcept;
+
+    /// Each transaction of this connection that wrote, in the order of their commits, including a statement's own
+    /// outside a transaction. Whoever reads them takes away those it has told of.
+    [[nodiscard]] std::vector<Commit>& commits() { return commits_; }
+    /// Asks the server whether it committed the transaction; nothing while that cannot be known, as when the server
+    /// cannot be reached.
+    [[nodiscard]] std::optional<bool> committed(const std::string& transactionId);
 
     /// Waits that long, at most, for the server to end the idle connection. True also when there is none.
     bool endsWithin(std::chrono::milliseconds wait);
@@ -83,11 +102,13 @@ public:
 
 private:
     pg_conn* open();
+    Result sendCommitting(const Sql* statement, Commit told);
 
     std::string conninfo_;
     pg_conn* handle_ = nullptr;
     int depth_ = 0;
     int startsSeen_ = 0;
+    std::vector<Commit> commits_;
 };
 
 } // namespace qarmo

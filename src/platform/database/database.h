@@ -61,7 +61,8 @@ public:
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
 
-    void commit();
+    /// `told` says in the user's words what it stores and where it is seen, for when the server goes away.
+    void commit(Commit told = {});
 
 private:
     Connection& connection_;
