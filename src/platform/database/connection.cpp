@@ -282,13 +282,15 @@ Result Connection::sendCommitting(const Sql* statement, Commit told) {
                                ? PQgetvalue(idAnswer, 0, 0)
                                : "";
     const bool answered = !answers.empty() && PQresultStatus(answers.back().get()) == PGRES_PIPELINE_SYNC;
-    if (!id.empty()) {
-        told.doubtfulId = answered ? "" : id;
-        commits_.push_back(std::move(told));
-    }
-    for (Answer& answer : answers)
-        if (isFailure(answer.get()))
-            checked(connection, answer.release());
+    // A connection that could not leave the pipeline is made again.
+    if (PQpipelineStatus(connection) != PQ_PIPELINE_OFF)
+        startsSeen_ = -1;
+    const auto failure = std::ranges::find_if(answers, [](const Answer& answer) { return isFailure(answer.get()); });
+    // Unanswered, the commit may have been made or not; answered with a failure, it was not.
+    if (!id.empty() && (!answered || failure == answers.end()))
+        keep({.stored = std::move(told.stored), .shownIn = std::move(told.shownIn), .doubtfulId = answered ? "" : id});
+    if (failure != answers.end())
+        checked(connection, failure->release());
     if (!answered)
         throw ServerUnreachable{"The connection to the database was lost: " + firstLine(PQerrorMessage(connection))};
     return statement ? read(answers.front().get()) : Result{};
@@ -313,6 +315,14 @@ void Connection::commit(Commit told) {
     else
         runScript("release savepoint nested");
     --depth_;
+}
+
+/// Of commits alike that follow each other, as those of a process that commits in steps, one stands for all.
+void Connection::keep(Commit commit) {
+    const bool alike = !commits_.empty() && commits_.back().doubtfulId.empty() && commit.doubtfulId.empty() &&
+                       commits_.back().stored == commit.stored && commits_.back().shownIn == commit.shownIn;
+    if (!alike)
+        commits_.push_back(std::move(commit));
 }
 
 std::optional<bool> Connection::committed(const std::string& transactionId) {

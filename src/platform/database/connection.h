@@ -103,6 +103,7 @@ public:
 private:
     pg_conn* open();
     Result sendCommitting(const Sql* statement, Commit told);
+    void keep(Commit commit);
 
     std::string conninfo_;
     pg_conn* handle_ = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/window/outage.h"
 #include "platform/window/screen.h"
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -161,7 +162,8 @@ void Window::keepAfterOutage(const ServerUnreachable& unreachable, const Input& 
     posted_.clear();
     keepTabsAndFocusUsable();
     std::vector<Commit>& commits = connection().commits();
-    const std::vector<Commit> committed{commits.begin() + static_cast<std::ptrdiff_t>(commitsBefore), commits.end()};
+    const std::vector<Commit> committed{
+        commits.begin() + static_cast<std::ptrdiff_t>(std::min(commitsBefore, commits.size())), commits.end()};
     if (eventsUnderWay == 0)
         commits.clear();
     if (readsOfItsOwn(input) && committed.empty())
