@@ -21,8 +21,9 @@ struct Commit;
 /// - A hidden, disabled or read-only control takes no input.
 /// - Esc and the close box press the cancel button, and obey it when it is disabled.
 /// - An event whose statement finds the server unreachable is undone, and the window stays as it was and says so
-///   once; a reading of its own (a refresh, its coming to the front, rows coming into sight) says nothing. A window
-///   whose opening fails so closes, as after any other error.
+///   once; a reading of its own (a refresh, its coming to the front, rows coming into sight) says nothing. What the
+///   event committed before stays, and is told; a commit that the server did not answer is asked of it, then or at
+///   the window's next event. A window whose opening fails so closes, as after any other error.
 class Window {
 public:
     explicit Window(WindowView frame);
