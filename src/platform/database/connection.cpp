@@ -145,6 +145,14 @@ std::string passwordAdvice(PGconn* connection) {
                        PQuser(connection), file, passwordFileHost(connection), PQport(connection), chmod);
 }
 
+/// As libpq takes the statement's parameters: a null for NULL.
+std::vector<const char*> valuesOf(const Sql& statement) {
+    std::vector<const char*> values;
+    for (const Value& parameter : statement.parameters())
+        values.push_back(parameter.isNull() ? nullptr : parameter.text().c_str());
+    return values;
+}
+
 /// The answers of a pipeline, in order, up to its end; fewer where the connection ended.
 std::vector<Answer> answersOfPipeline(PGconn* connection) {
     std::vector<Answer> answers;
@@ -247,9 +255,7 @@ bool Connection::endsWithin(std::chrono::milliseconds wait) {
 Result Connection::send(const Sql& statement) {
     if (depth_ == 0)
         return sendCommitting(&statement, {});
-    std::vector<const char*> values;
-    for (const Value& parameter : statement.parameters())
-        values.push_back(parameter.isNull() ? nullptr : parameter.text().c_str());
+    const std::vector<const char*> values = valuesOf(statement);
     PGconn* connection = open();
     return read(checked(connection, PQexecParams(connection, statement.text().c_str(), static_cast<int>(values.size()),
                                                  nullptr, values.data(), nullptr, nullptr, 0))
@@ -263,9 +269,7 @@ Result Connection::sendCommitting(const Sql* statement, Commit told) {
     PGconn* connection = open();
     PQenterPipelineMode(connection);
     if (statement) {
-        std::vector<const char*> values;
-        for (const Value& parameter : statement->parameters())
-            values.push_back(parameter.isNull() ? nullptr : parameter.text().c_str());
+        const std::vector<const char*> values = valuesOf(*statement);
         PQsendQueryParams(connection, statement->text().c_str(), static_cast<int>(values.size()), nullptr,
                           values.data(), nullptr, nullptr, 0);
     }
