@@ -36,8 +36,6 @@ public:
             return true;
         } catch (const Refusal& refusal) {
             message(refusal.text, refusal.caption, Icon::Stop);
-        } catch (const ServerUnreachable&) {
-            throw; // the window says so, and stays as it was
         } catch (const DatabaseError& error) {
             handlerOf(error)(error);
         }

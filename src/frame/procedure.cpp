@@ -55,12 +55,13 @@ bool passesGate(Call& call) {
 }
 
 void showAbandoned(const std::exception& error) {
-    const std::string text = currentCall().called.errorPrefix + error.what();
-    // The window that called this one may fail on the same server in the same event, and need not say it again.
-    if (dynamic_cast<const ServerUnreachable*>(&error))
-        return tellOfOutage(text);
     beep();
-    plainMessage(text);
+    plainMessage(currentCall().called.errorPrefix + error.what());
+}
+
+/// The window that called this one may fail on the same server in the same event, and need not say it again.
+void showAbandoned(const ServerUnreachable& unreachable) {
+    tellOfOutage(currentCall().called.errorPrefix + unreachable.what());
 }
 
 } // namespace
@@ -76,6 +77,8 @@ void runProcedure(const ProcedureName& name, const std::function<Response()>& bo
         }
     } catch (const std::exception& error) {
         showAbandoned(error);
+    } catch (const ServerUnreachable& unreachable) {
+        showAbandoned(unreachable);
     }
     GlobalResponse = response;
 }
@@ -93,6 +96,7 @@ Response Procedure::run() {
         try {
             cancelled();
         } catch (const std::exception&) {
+        } catch (const ServerUnreachable&) {
         }
         throw;
     }
@@ -107,8 +111,11 @@ Response Procedure::workUnlessAbandoned() {
     } catch (const std::exception& error) {
         withdraw();
         showAbandoned(error);
-        return Response::Cancelled;
+    } catch (const ServerUnreachable& unreachable) {
+        withdraw();
+        showAbandoned(unreachable);
     }
+    return Response::Cancelled;
 }
 
 Response Procedure::work() {
@@ -183,8 +190,6 @@ bool attempt(std::string_view errorPrefix, const Handler& step) {
     try {
         step();
         return true;
-    } catch (const ServerUnreachable&) {
-        throw; // the window says so, and stays as it was
     } catch (const DatabaseError& error) {
         plainMessage(std::string{errorPrefix} + error.what());
         return false;
@@ -195,8 +200,6 @@ bool attemptOrFileError(const Handler& step) {
     try {
         step();
         return true;
-    } catch (const ServerUnreachable&) {
-        throw;
     } catch (const DatabaseError& error) {
         plainMessage(error.what(), "File Error", Icon::Stop);
         return false;

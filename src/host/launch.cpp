@@ -2,6 +2,7 @@
 
 #include "frame/gates.h"
 #include "library/library.h"
+#include "platform/database/connection.h"
 #include "platform/window/messages.h"
 
 namespace qarmo::host {
@@ -29,6 +30,9 @@ void showingErrors(const std::function<void()>& step) {
     } catch (const std::exception& error) {
         beep();
         plainMessage(error.what(), "Error", Icon::Stop);
+    } catch (const ServerUnreachable& unreachable) {
+        beep();
+        plainMessage(unreachable.what(), "Error", Icon::Stop);
     }
 }
 

@@ -29,6 +29,17 @@ void startQt(std::optional<QApplication>& application, char** arguments) {
     qt::applyLook();
 }
 
+void tellWhyItCannotStart(const char* reason, std::optional<QApplication>& application, char** arguments) {
+    std::cerr << "qarmo: " << reason << '\n';
+    // Whoever started it from the desktop sees no terminal.
+    if (hasDisplay()) {
+        startQt(application, arguments);
+        QMessageBox box{QMessageBox::Critical, "QARMO cannot start", reason};
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+}
+
 int runFrame(const Options& options, std::optional<QApplication>& application, char** arguments) {
     std::error_code notWritable; // then positions are not remembered
     createPrivateFolder(options.dataFolder, notWritable);
@@ -78,14 +89,9 @@ int main(int count, char** arguments) {
     } catch (const std::invalid_argument& error) {
         std::cerr << "qarmo: " << error.what() << "\n\n" << usage;
     } catch (const std::exception& error) {
-        std::cerr << "qarmo: " << error.what() << '\n';
-        // Whoever started it from the desktop sees no terminal.
-        if (hasDisplay()) {
-            startQt(application, arguments);
-            QMessageBox box{QMessageBox::Critical, "QARMO cannot start", error.what()};
-            box.setTextFormat(Qt::PlainText);
-            box.exec();
-        }
+        tellWhyItCannotStart(error.what(), application, arguments);
+    } catch (const ServerUnreachable& unreachable) {
+        tellWhyItCannotStart(unreachable.what(), application, arguments);
     }
     return EXIT_FAILURE;
 }

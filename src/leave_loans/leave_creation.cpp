@@ -24,6 +24,22 @@ struct Moment {
     }
 };
 
+/// "the leave of E1, E2": the documents that the open transaction has written.
+std::string leaveWrittenNow() {
+    constexpr int named = 10;
+    const DUMMYTOTALS written{{"with mine as (select rtrim(EmpID) as EmpID from PY_Leave "
+                               "              where xmin = pg_current_xact_id_if_assigned()::xid) "
+                               "select (select count(*) from mine), "
+                               "       (select string_agg(EmpID, ', ' order by EmpID) "
+                               "        from (select EmpID from mine order by EmpID limit ?) first)",
+                               named}};
+    const int count = written.get<int>(0);
+    if (count == 0)
+        return "no leave, as no employee was due any";
+    return "the leave of " + written.get<std::string>(1) +
+           (count > named ? " and " + std::to_string(count - named) + " more employees" : "");
+}
+
 class LeaveCreation : public Dialog {
 protected:
     /// Errors of the two counts are shown behind `countErrorPrefix`, those of the routine behind the procedure's.
@@ -52,11 +68,18 @@ private:
         }
         int before = 0;
         int after = 0;
-        if (!countUnapproved(before) || !attempt([this] { create(); }) || !countUnapproved(after))
+        if (!countUnapproved(before) || !attempt([this] { createInOne(); }) || !countUnapproved(after))
             return false;
         message("Process " + std::to_string(after - before) + " Transaction Leave(s)", "Information",
                 Icon::Information);
         return true;
+    }
+
+    /// One transaction, which says whose leave it stores, should the server go away.
+    void createInOne() const {
+        Transaction transaction;
+        create();
+        transaction.commit({.stored = leaveWrittenNow(), .shownIn = "the Leave list"});
     }
 
     bool countUnapproved(int& count) const {

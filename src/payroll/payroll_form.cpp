@@ -109,8 +109,6 @@ private:
             // Nothing was stored, and the form holds what was typed over what is: OK stores it, Cancel leaves it.
             showError(changed);
             return refresh();
-        } catch (const ServerUnreachable&) {
-            throw; // the form says so, and stays as it was
         } catch (const DatabaseError& error) {
             showError(error);
             // Approved or closed meanwhile: the form stays, locked, with what was typed.

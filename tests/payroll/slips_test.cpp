@@ -9,6 +9,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::Not;
 
 using Slips = PayrollWindowTest;
 
@@ -94,6 +95,24 @@ TEST_F(Slips, ArePrintedFromTheListOnlyByWhomItShowsThePay) {
             EXPECT_EQ(clerk.sees(button), prints) << button << " with " << rights.size() << " rights";
         }
     }
+}
+
+TEST_F(Slips, PrintedWhileTheServerGoesAwaySayNothingOfTheReportAndKeepTheWindow) {
+    createPayroll(1);
+    Clerk clerk{TPYPayroll};
+    const Lines rows = clerk.rows();
+    // The server ends the connection while the slip's employees are read.
+    given(R"(
+        create or replace function PY_EmployeesSeenBy(who text, site1 text default null, site2 text default null,
+                                                      entity1 text default null, entity2 text default null,
+                                                      bySecurityLevelAlone boolean default false)
+        returns setof PY_Employee language plpgsql as
+            'begin perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(30); end')");
+    clerk.press("Print");
+    EXPECT_THAT(clerk.answer(), AllOf(StartsWith("The database server cannot be reached, so this was not done."),
+                                      Not(HasSubstr("cannot be printed"))));
+    EXPECT_EQ(clerk.title(), "Payroll");
+    EXPECT_EQ(clerk.rows(), rows);
 }
 
 TEST_F(Slips, FromTheReportListAreThoseOfTheCurrentPeriod) {

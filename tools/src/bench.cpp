@@ -293,4 +293,7 @@ int main(int count, char** arguments) try {
 } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';
     return EXIT_FAILURE;
+} catch (const qarmo::ServerUnreachable& unreachable) {
+    std::cerr << "bench: " << unreachable.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -139,4 +139,7 @@ int main(int count, char** arguments) try {
 } catch (const std::exception& error) {
     std::cerr << "headless: " << error.what() << '\n';
     return EXIT_FAILURE;
+} catch (const qarmo::ServerUnreachable& unreachable) {
+    std::cerr << "headless: " << unreachable.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -100,4 +100,7 @@ int main(int count, char** arguments) try {
 } catch (const std::exception& error) {
     std::cerr << "screenshot: " << error.what() << '\n';
     return EXIT_FAILURE;
+} catch (const qarmo::ServerUnreachable& unreachable) {
+    std::cerr << "screenshot: " << unreachable.what() << '\n';
+    return EXIT_FAILURE;
 }

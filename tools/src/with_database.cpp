@@ -77,4 +77,7 @@ int main(int count, char** arguments) try {
 } catch (const std::exception& error) {
     std::cerr << "with-database: " << error.what() << '\n';
     return EXIT_FAILURE;
+} catch (const qarmo::ServerUnreachable& unreachable) {
+    std::cerr << "with-database: " << unreachable.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <poll.h>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -241,6 +242,36 @@ std::unique_ptr<PGconn, decltype(&PQfinish)> connected(const std::string& connin
     return connection;
 }
 
+/// As libpq takes the statement's parameters: a null for NULL.
+std::vector<const char*> valuesOf(const Sql& statement) {
+    std::vector<const char*> values;
+    for (const Value& parameter : statement.parameters())
+        values.push_back(parameter.isNull() ? nullptr : parameter.text().c_str());
+    return values;
+}
+
+/// The answers of a pipeline, in order, up to its end; fewer where the connection ended.
+std::vector<Answer> answersOfPipeline(PGconn* connection) {
+    std::vector<Answer> answers;
+    // Each query's answer is followed by a null, the end by none.
+    for (int nulls = 0; nulls < 2 && PQstatus(connection) == CONNECTION_OK;) {
+        PGresult* answer = PQgetResult(connection);
+        nulls = answer ? 0 : nulls + 1;
+        if (answer)
+            answers.emplace_back(answer, PQclear);
+        if (answer && PQresultStatus(answer) == PGRES_PIPELINE_SYNC)
+            break;
+    }
+    PQexitPipelineMode(connection);
+    return answers;
+}
+
+bool isFailure(const PGresult* answer) {
+    const auto status = PQresultStatus(answer);
+    return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY &&
+           status != PGRES_PIPELINE_SYNC && status != PGRES_PIPELINE_ABORTED;
+}
+
 Result read(PGresult* answer) {
     Result result;
     const int width = PQnfields(answer);
@@ -316,13 +347,51 @@ bool Connection::endsWithin(std::chrono::milliseconds wait) {
 }
 
 Result Connection::send(const Sql& statement) {
-    std::vector<const char*> values;
-    for (const Value& parameter : statement.parameters())
-        values.push_back(parameter.isNull() ? nullptr : parameter.text().c_str());
+    if (depth_ == 0)
+        return sendCommitting(&statement, {});
+    const std::vector<const char*> values = valuesOf(statement);
     PGconn* connection = open();
     return read(checked(connection, PQexecParams(connection, statement.text().c_str(), static_cast<int>(values.size()),
                                                  nullptr, values.data(), nullptr, nullptr, 0))
                     .get());
+}
+
+/// The statement, if any, then the transaction's id, then the commit of the open transaction, or else of the
+/// statement's own, in one exchange. The server sends the id before it commits, so that when the commit's answer is
+/// lost, it can be asked later what became of the transaction. A transaction that did not write has no id.
+Result Connection::sendCommitting(const Sql* statement, Commit told) {
+    PGconn* connection = open();
+    PQenterPipelineMode(connection);
+    if (statement) {
+        const std::vector<const char*> values = valuesOf(*statement);
+        PQsendQueryParams(connection, statement->text().c_str(), static_cast<int>(values.size()), nullptr,
+                          values.data(), nullptr, nullptr, 0);
+    }
+    PQsendQueryParams(connection, "select pg_current_xact_id_if_assigned()", 0, nullptr, nullptr, nullptr, nullptr, 0);
+    PQsendFlushRequest(connection);
+    if (!statement)
+        PQsendQueryParams(connection, "commit", 0, nullptr, nullptr, nullptr, nullptr, 0);
+    PQpipelineSync(connection);
+    std::vector<Answer> answers = answersOfPipeline(connection);
+
+    const std::size_t idAt = statement ? 1 : 0;
+    const PGresult* idAnswer = answers.size() > idAt ? answers[idAt].get() : nullptr;
+    const std::string id = idAnswer && PQresultStatus(idAnswer) == PGRES_TUPLES_OK && !PQgetisnull(idAnswer, 0, 0)
+                               ? PQgetvalue(idAnswer, 0, 0)
+                               : "";
+    const bool answered = !answers.empty() && PQresultStatus(answers.back().get()) == PGRES_PIPELINE_SYNC;
+    // A connection that could not leave the pipeline is made again.
+    if (PQpipelineStatus(connection) != PQ_PIPELINE_OFF)
+        startsSeen_ = -1;
+    const auto failure = std::ranges::find_if(answers, [](const Answer& answer) { return isFailure(answer.get()); });
+    // Unanswered, the commit may have been made or not; answered with a failure, it was not.
+    if (!id.empty() && (!answered || failure == answers.end()))
+        keep({.stored = std::move(told.stored), .shownIn = std::move(told.shownIn), .doubtfulId = answered ? "" : id});
+    if (failure != answers.end())
+        checked(connection, failure->release());
+    if (!answered)
+        throw ServerUnreachable{"The connection to the database was lost: " + firstLine(PQerrorMessage(connection))};
+    return statement ? read(answers.front().get()) : Result{};
 }
 
 void Connection::runScript(const std::string& script) {
@@ -335,12 +404,45 @@ void Connection::begin() {
     ++depth_;
 }
 
-void Connection::commit() {
+void Connection::commit(Commit told) {
     // The server would answer the commit of a failed transaction with a quiet rollback.
     if (PQtransactionStatus(handle_) == PQTRANS_INERROR)
         throw DatabaseError{"An earlier statement failed, so nothing was saved."};
-    runScript(depth_ == 1 ? "commit" : "release savepoint nested");
+    if (depth_ == 1)
+        sendCommitting(nullptr, std::move(told));
+    else
+        runScript("release savepoint nested");
     --depth_;
+}
+
+/// Of commits alike that follow each other, as those of a process that commits in steps, one stands for all.
+void Connection::keep(Commit commit) {
+    const bool alike = !commits_.empty() && commits_.back().doubtfulId.empty() && commit.doubtfulId.empty() &&
+                       commits_.back().stored == commit.stored && commits_.back().shownIn == commit.shownIn;
+    if (!alike)
+        commits_.push_back(std::move(commit));
+}
+
+std::optional<bool> Connection::committed(const std::string& transactionId) {
+    using namespace std::chrono_literals;
+    // A failed question would end the caller's transaction.
+    if (depth_ > 0)
+        return std::nullopt;
+    // The process of the connection that ended may still be finishing its commit.
+    const auto giveUp = std::chrono::steady_clock::now() + 5s;
+    try {
+        for (;;) {
+            const std::string status = send({"select pg_xact_status(?::xid8)", transactionId}).rows.at(0).at(0).text();
+            if (status != "in progress")
+                return status.empty() ? std::nullopt : std::optional{status == "committed"};
+            if (std::chrono::steady_clock::now() > giveUp)
+                return std::nullopt;
+            std::this_thread::sleep_for(50ms);
+        }
+    } catch (const DatabaseError&) {
+    } catch (const ServerUnreachable&) {
+    }
+    return std::nullopt;
 }
 
 void Connection::rollBack() noexcept {

@@ -4,13 +4,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 struct pg_conn;
 
 namespace qarmo {
 
-/// A statement failed or the server cannot be reached. The text is fit to show to the user.
+/// A statement failed, or the server refused it. The text is fit to show to the user.
 class DatabaseError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -25,16 +26,33 @@ private:
 };
 
 /// The server cannot be reached: the connection was lost, or a new one cannot be made because the server does not
-/// answer, or answers that it is starting or shutting down. What the statement was to do is not done, and the same
-/// statement may succeed once the server is back. A server that answers and refuses a new connection (no such database
-/// or role, no line of its pg_hba.conf, a password, too many connections) raises a plain DatabaseError with its reason,
-/// as waiting would not mend it.
-class ServerUnreachable : public DatabaseError {
+/// answer, or answers that it is starting or shutting down. The same statement may succeed once the server is back. A
+/// server that answers and refuses a new connection (no such database or role, no line of its pg_hba.conf, a password,
+/// too many connections) raises a plain DatabaseError with its reason, as waiting would not mend it.
+/// It is no DatabaseError, nor any std::exception, so that a handler that words an error catches it only where it
+/// names it: it passes them all to the window's loop, which keeps the window as it was.
+class ServerUnreachable {
 public:
-    using DatabaseError::DatabaseError;
+    explicit ServerUnreachable(std::string text) : text_{std::move(text)} {}
+
+    [[nodiscard]] const char* what() const noexcept { return text_.c_str(); }
+
+private:
+    std::string text_;
 };
 
 using Row = std::vector<Value>;
+
+/// A transaction that wrote, and whose commit was sent.
+struct Commit {
+    /// What it stored, in the user's words, as "the leave of E1, E2"; empty where nobody said.
+    std::string stored;
+    /// The window that shows it, as "the Leave list"; empty for the window that stored it.
+    std::string shownIn;
+    /// The transaction's id, while it is not known whether the server committed it: the connection ended before the
+    /// commit was answered. Empty once it is known to be committed.
+    std::string doubtfulId;
+};
 
 struct Result {
     std::vector<std::string> columns; ///< in lower case, unless the statement quotes them
@@ -71,10 +89,17 @@ public:
     /// Runs the statements of one of the project's own SQL files.
     void runScript(const std::string& script);
 
-    /// Transactions nest; Transaction is the way to use them.
+    /// Transactions nest; Transaction is the way to use them. The outermost commit says what it stores.
     void begin();
-    void commit();
+    void commit(Commit told = {});
     void rollBack() noexcept;
+
+    /// Each transaction of this connection that wrote, in the order of their commits, including a statement's own
+    /// outside a transaction. Whoever reads them takes away those it has told of.
+    [[nodiscard]] std::vector<Commit>& commits() { return commits_; }
+    /// Asks the server whether it committed the transaction; nothing while that cannot be known, as when the server
+    /// cannot be reached.
+    [[nodiscard]] std::optional<bool> committed(const std::string& transactionId);
 
     /// Waits that long, at most, for the server to end the idle connection. True also when there is none.
     bool endsWithin(std::chrono::milliseconds wait);
@@ -84,11 +109,14 @@ public:
 
 private:
     pg_conn* open();
+    Result sendCommitting(const Sql* statement, Commit told);
+    void keep(Commit commit);
 
     std::string conninfo_;
     pg_conn* handle_ = nullptr;
     int depth_ = 0;
     int startsSeen_ = 0;
+    std::vector<Commit> commits_;
 };
 
 } // namespace qarmo

@@ -54,8 +54,8 @@ Transaction::~Transaction() {
         connection_.rollBack();
 }
 
-void Transaction::commit() {
-    connection_.commit();
+void Transaction::commit(Commit told) {
+    connection_.commit(std::move(told));
     committed_ = true;
 }
 

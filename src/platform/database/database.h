@@ -2,7 +2,8 @@
 
 #include "platform/database/connection.h"
 
-// Statements on the calling thread's own connection. Each throws DatabaseError when it fails.
+// Statements on the calling thread's own connection. Each throws DatabaseError when it fails, and ServerUnreachable
+// when the server cannot be reached.
 namespace qarmo {
 
 /// Names the database that every thread connects to from now on.
@@ -60,7 +61,8 @@ public:
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
 
-    void commit();
+    /// `told` says in the user's words what it stores and where it is seen, for when the server goes away.
+    void commit(Commit told = {});
 
 private:
     Connection& connection_;

@@ -29,14 +29,21 @@ void watchSharedServer(const std::string& conninfo, const std::stop_token& stop,
     Connection own{conninfo};
     bool lost = false;
     while (!stop.stop_requested()) {
+        std::string failure;
+        bool refused = false;
         try {
             own.send({"select"}); // connects again, once it was lost
         } catch (const DatabaseError& error) {
+            failure = error.what();
+            refused = true;
+        } catch (const ServerUnreachable& unreachable) {
+            failure = unreachable.what();
+        }
+        if (!failure.empty()) {
             if (!std::exchange(lost, true))
                 tell(Reach::Lost, "");
-            const bool refused = dynamic_cast<const ServerUnreachable*>(&error) == nullptr;
             tryAgain = false;
-            tell(refused ? Reach::Refused : Reach::Unreachable, error.what());
+            tell(refused ? Reach::Refused : Reach::Unreachable, failure);
             if (!refused)
                 pauseUnlessStopped(retryAfter, stop);
             else if (!awaitRequest(tryAgain, stop))

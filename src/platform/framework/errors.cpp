@@ -45,8 +45,6 @@ bool reportingErrors(const std::function<void()>& write) {
     try {
         write();
         return true;
-    } catch (const ServerUnreachable&) {
-        throw; // the window says so, and stays as it was
     } catch (const DatabaseError& error) {
         currentErrors().throwMessage(error.what());
         return false;

@@ -120,8 +120,6 @@ void SqlList::readRows(int position, const Sql& wanted, int countedBefore) {
                 rowCount_ = countedBefore >= pageSize ? countedBefore : query_.count();
             if (const int found = wanted.empty() ? -1 : query_.position(wanted); found >= 0)
                 position = found;
-        } catch (const ServerUnreachable&) {
-            throw;
         } catch (const DatabaseError& error) {
             page_.clear();
             rowCount_ = 0;

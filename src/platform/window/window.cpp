@@ -4,8 +4,10 @@
 #include "platform/database/database.h"
 #include "platform/window/control_state.h"
 #include "platform/window/messages.h"
+#include "platform/window/outage.h"
 #include "platform/window/screen.h"
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -16,6 +18,8 @@ thread_local Window* innermost = nullptr;
 std::atomic<int> lastWindowId;
 /// Since the user's last input, the user has been told that the server cannot be reached.
 thread_local bool outageTold = false;
+/// The events under way on this thread, of a window and those that it called.
+thread_local int eventsUnderWay = 0;
 
 /// What the window reads of its own accord, rather than because the user asked for something.
 bool readsOfItsOwn(const Input& input) {
@@ -126,28 +130,61 @@ Placement Window::runLoop(Placement placement) {
         const Input input = screen.take(frame_.id);
         if (frame_.style != WindowStyle::Message)
             outageTold = false;
+        if (unknown_)
+            tellWhatBecameOfTheUnknown();
+        // What the event commits, in this window and those that it calls, is told of if the server goes away.
+        const std::size_t commitsBefore = connection().commits().size();
+        ++eventsUnderWay;
         try {
             take(input);
             settle();
         } catch (const ServerUnreachable& unreachable) {
+            --eventsUnderWay;
             // A caller's transaction is undone whole, by the caller.
             if (connection().inTransaction())
                 throw;
-            keepAfterOutage(unreachable, input);
+            keepAfterOutage(unreachable, input, commitsBefore);
+        } catch (...) {
+            --eventsUnderWay;
+            throw;
         }
+        if (--eventsUnderWay == 0)
+            connection().commits().clear();
     }
     return std::exchange(open_, false) ? screen.close(frame_.id) : frame_.placement;
 }
 
-void Window::keepAfterOutage(const ServerUnreachable& unreachable, const Input& input) {
-    // The event's transactions are rolled back by now. The rest of the event is dropped, as after a refusal, and the
-    // window stays as it was: another window's reading of its own is left to the status bar, which tells of the
+void Window::keepAfterOutage(const ServerUnreachable& unreachable, const Input& input, std::size_t commitsBefore) {
+    // The event's open transactions are rolled back by now. The rest of the event is dropped, as after a refusal, and
+    // the window stays as it was: another window's reading of its own is left to the status bar, which tells of the
     // server, so that a desk of windows does not raise a box each.
     closing_ = false;
     posted_.clear();
     keepTabsAndFocusUsable();
-    if (!readsOfItsOwn(input))
-        tellOfOutage(std::string{outageText} + "\n\n" + unreachable.what());
+    std::vector<Commit>& commits = connection().commits();
+    const std::vector<Commit> committed{
+        commits.begin() + static_cast<std::ptrdiff_t>(std::min(commitsBefore, commits.size())), commits.end()};
+    if (eventsUnderWay == 0)
+        commits.clear();
+    if (readsOfItsOwn(input) && committed.empty())
+        return;
+    std::optional<Commit> unknown;
+    const std::string report = outageReport(committed, frame_.title, unreachable.what(), unknown);
+    if (unknown)
+        unknown_ = std::make_unique<Commit>(std::move(*unknown));
+    // What was done in part, or is not known, is told even where the server's going away was told already.
+    if (committed.empty())
+        tellOfOutage(report);
+    else
+        plainMessage(report, "Error", Icon::Stop);
+    outageTold = true;
+}
+
+void Window::tellWhatBecameOfTheUnknown() {
+    if (std::string report = laterReport(*unknown_); !report.empty()) {
+        unknown_.reset();
+        plainMessage(std::move(report), "Information", Icon::Information);
+    }
 }
 
 void tellOfOutage(std::string text) {

@@ -4,10 +4,12 @@
 #include "platform/window/input.h"
 
 #include <deque>
+#include <memory>
 
 namespace qarmo {
 
 class ServerUnreachable;
+struct Commit;
 
 /// A window's controls, its focus and its event loop. It never touches a widget: it shows itself on the thread's
 /// Screen and takes input from there. The rules of its events:
@@ -19,8 +21,9 @@ class ServerUnreachable;
 /// - A hidden, disabled or read-only control takes no input.
 /// - Esc and the close box press the cancel button, and obey it when it is disabled.
 /// - An event whose statement finds the server unreachable is undone, and the window stays as it was and says so
-///   once; a reading of its own (a refresh, its coming to the front, rows coming into sight) says nothing. A window
-///   whose opening fails so closes, as after any other error.
+///   once; a reading of its own (a refresh, its coming to the front, rows coming into sight) says nothing. What the
+///   event committed before stays, and is told; a commit that the server did not answer is asked of it, then or at
+///   the window's next event. A window whose opening fails so closes, as after any other error.
 class Window {
 public:
     explicit Window(WindowView frame);
@@ -92,7 +95,8 @@ protected:
 private:
     enum class Left { Quietly, AfterAnotherWindow, Refused };
 
-    void keepAfterOutage(const ServerUnreachable& unreachable, const Input& input);
+    void keepAfterOutage(const ServerUnreachable& unreachable, const Input& input, std::size_t commitsBefore);
+    void tellWhatBecameOfTheUnknown();
 
     void attach(const Control& control);
     void draw();
@@ -126,6 +130,8 @@ private:
     ControlState* lastList_ = nullptr;
     ControlState* defaultButton_ = nullptr;
     ControlState* cancelButton_ = nullptr;
+    /// A commit of an event that the server went away from, which is not yet known to be done or not.
+    std::unique_ptr<Commit> unknown_;
     int focusRequests_ = 0;
     int windowsCalled_ = 0;
     int windowsSeen_ = 0;
@@ -136,9 +142,6 @@ private:
     bool acceptEnded_ = false;
 };
 
-/// What the user reads when the server cannot be reached during an event: nothing of it was done.
-inline constexpr const char* outageText = "The database server cannot be reached, so this was not done.\nThe window "
-                                          "stays open as it was: try again once the server is back.";
 /// Shows the text, unless the user has been told of the server since the last input.
 void tellOfOutage(std::string text);
 

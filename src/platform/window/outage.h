@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/database/connection.h"
+
+// What the user is told when the server goes away during an event: what of it was stored, what was not, and what is
+// not yet known.
+namespace qarmo {
+
+/// What the user reads when the server cannot be reached during an event: nothing of it was done.
+inline constexpr const char* outageText = "The database server cannot be reached, so this was not done.\nThe window "
+                                          "stays open as it was: try again once the server is back.";
+
+/// Of the event's commits, the server is asked about any that it did not answer. What it cannot tell yet is left in
+/// `unknown`, for the window to ask again later.
+std::string outageReport(const std::vector<Commit>& commits, const std::string& window, const std::string& reason,
+                         std::optional<Commit>& unknown);
+
+/// Once the server can tell what became of the commit that was not known: what the user is told. Empty while it still
+/// cannot.
+std::string laterReport(Commit& unknown);
+
+} // namespace qarmo
