@@ -178,6 +178,32 @@ TEST_F(StoppedServer, IsToldInTheFrameAndStartedAgainForTheNextWindow) {
 class RestartedSharedServer : public StoppedServer {
 protected:
     RestartedSharedServer() : StoppedServer{Kind::Shared} {}
+
+    /// Gives the server these lines of pg_hba.conf, and waits until it goes by them.
+    void keepRules(const std::string& lines, bool refuses) {
+        std::ofstream{rules(), std::ios::trunc} << lines;
+        Connection{server->conninfo("postgres")}.send({"select pg_reload_conf()"});
+        // The server reads them a moment later.
+        qt::waitUntil([&] {
+            try {
+                Connection{server->conninfo()}.send({"select"});
+                return !refuses;
+            } catch (const DatabaseError&) {
+                return refuses;
+            }
+        });
+    }
+    /// The database loses its line in pg_hba.conf, and its connections end.
+    void refuseTheDatabase() {
+        keepRules("local postgres all trust\n", true);
+        Connection{server->conninfo("postgres")}.send(
+            {"select pg_terminate_backend(pid) from pg_stat_activity where datname = 'qarmo'"});
+        awaitNotice("and the server refuses a new one.");
+    }
+    [[nodiscard]] std::filesystem::path rules() const { return home.path() / "qarmo/cluster/pg_hba.conf"; }
+
+    static constexpr const char* reason =
+        R"(FATAL:  no pg_hba.conf entry for host "[local]", user "qarmo", database "qarmo")";
 };
 
 TEST_F(RestartedSharedServer, IsToldInTheFrameAndIdleWindowsGoOnWithANewConnection) {
@@ -242,27 +268,8 @@ TEST_F(RestartedSharedServer, KeepsTheNamesOfThePeriodsWhileTheServerIsAwayAndRe
 }
 
 TEST_F(RestartedSharedServer, ThatRefusesTheConnectionIsToldWithItsReasonAndAskedAgainOnlyWhenAWindowStarts) {
-    const std::filesystem::path rules = home.path() / "qarmo/cluster/pg_hba.conf";
-    const std::string usual = readFile(rules);
-    Connection administrator{server->conninfo("postgres")};
-    const auto keepRules = [&](const std::string& lines, bool refuses) {
-        std::ofstream{rules, std::ios::trunc} << lines;
-        administrator.send({"select pg_reload_conf()"});
-        // The server reads them a moment later.
-        qt::waitUntil([&] {
-            try {
-                Connection{server->conninfo()}.send({"select"});
-                return !refuses;
-            } catch (const DatabaseError&) {
-                return refuses;
-            }
-        });
-    };
-    // The database loses its line in pg_hba.conf, and its connections end.
-    keepRules("local postgres all trust\n", true);
-    administrator.send({"select pg_terminate_backend(pid) from pg_stat_activity where datname = 'qarmo'"});
-    awaitNotice("and the server refuses a new one.");
-    const std::string reason = R"(FATAL:  no pg_hba.conf entry for host "[local]", user "qarmo", database "qarmo")";
+    const std::string usual = readFile(rules());
+    refuseTheDatabase();
     EXPECT_THAT(tip(), AllOf(HasSubstr(reason), HasSubstr("Waiting will not mend this")));
 
     // Once it is mended, the status bar learns of it when the user starts a window, which opens as usual.
@@ -278,6 +285,22 @@ TEST_F(RestartedSharedServer, ThatRefusesTheConnectionIsToldWithItsReasonAndAske
     keepRules("local postgres all trust\n", true);
     type("Alt+O G");
     EXPECT_THAT(answer(), AllOf(HasSubstr("The database server refused the connection: "), HasSubstr(reason)));
+}
+
+TEST_F(RestartedSharedServer, ThatRefusesToConnectAWindowAgainKeepsWhatWasTypedUntilItIsMended) {
+    const std::string usual = readFile(rules());
+    type("Alt+O P");
+    type("Insert text:P1 Tab text:Main_office");
+    refuseTheDatabase();
+    type("Return");
+    EXPECT_THAT(answer(), AllOf(HasSubstr("The database server refuses to connect again, so this was not done."),
+                                HasSubstr(reason)));
+    type("Return");
+    EXPECT_THAT(shown(), AllOf(HasSubstr("|P1|Main office"), HasSubstr("Record Will Be Added")));
+
+    keepRules(usual, false);
+    type("Return");
+    EXPECT_EQ(valuesOf("select Pmt_PointID || ' ' || Description from PY_PaymentPoint"), "P1 Main office");
 }
 
 /// The server goes away under open windows and comes back: the private one, which its frame cannot start again for a

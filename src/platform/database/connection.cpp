@@ -333,7 +333,14 @@ pg_conn* Connection::open() {
 
     PQfinish(std::exchange(handle_, nullptr));
     startsSeen_ = startsAgain;
-    handle_ = connected(conninfo_).release();
+    try {
+        handle_ = connected(conninfo_).release();
+    } catch (const DatabaseError& refusal) {
+        if (connectedOnce_)
+            throw ServerUnreachable{refusal.what(), ServerUnreachable::Why::Refused};
+        throw;
+    }
+    connectedOnce_ = true;
     PQsetNoticeReceiver(handle_, receiveNotice, nullptr);
     // A list's statement is done sooner than it could be compiled, or than parallel workers could be started.
     checked(handle_, PQexec(handle_, "set search_path = dba, public; set datestyle = iso; set jit = off;"

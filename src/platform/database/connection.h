@@ -27,18 +27,23 @@ private:
 
 /// The server cannot be reached: the connection was lost, or a new one cannot be made because the server does not
 /// answer, or answers that it is starting or shutting down. The same statement may succeed once the server is back. A
-/// server that answers and refuses a new connection (no such database or role, no line of its pg_hba.conf, a password,
-/// too many connections) raises a plain DatabaseError with its reason, as waiting would not mend it.
+/// server that answers and refuses a first connection (no such database or role, no line of its pg_hba.conf, a
+/// password, too many connections) raises a plain DatabaseError with its reason, as waiting would not mend it; one
+/// that refuses to connect again a connection that it had taken is `refused()` here, so that the windows that stood on
+/// it keep what they hold until the server's administrator has mended it.
 /// It is no DatabaseError, nor any std::exception, so that a handler that words an error catches it only where it
 /// names it: it passes them all to the window's loop, which keeps the window as it was.
 class ServerUnreachable {
 public:
-    explicit ServerUnreachable(std::string text) : text_{std::move(text)} {}
+    enum class Why { Unreachable, Refused };
+    explicit ServerUnreachable(std::string text, Why why = Why::Unreachable) : text_{std::move(text)}, why_{why} {}
 
     [[nodiscard]] const char* what() const noexcept { return text_.c_str(); }
+    [[nodiscard]] bool refused() const { return why_ == Why::Refused; }
 
 private:
     std::string text_;
+    Why why_;
 };
 
 using Row = std::vector<Value>;
@@ -115,6 +120,7 @@ private:
     std::string conninfo_;
     pg_conn* handle_ = nullptr;
     int depth_ = 0;
+    bool connectedOnce_ = false;
     int startsSeen_ = 0;
     std::vector<Commit> commits_;
 };

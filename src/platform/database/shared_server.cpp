@@ -38,6 +38,7 @@ void watchSharedServer(const std::string& conninfo, const std::stop_token& stop,
             refused = true;
         } catch (const ServerUnreachable& unreachable) {
             failure = unreachable.what();
+            refused = unreachable.refused();
         }
         if (!failure.empty()) {
             if (!std::exchange(lost, true))

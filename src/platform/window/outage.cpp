@@ -14,7 +14,7 @@ std::string describe(const Commit& commit) {
 
 } // namespace
 
-std::string outageReport(const std::vector<Commit>& commits, const std::string& window, const std::string& reason,
+std::string outageReport(const std::vector<Commit>& commits, const std::string& window, const ServerUnreachable& outage,
                          std::optional<Commit>& unknown) {
     std::vector<std::string> stored;
     for (const Commit& commit : commits) {
@@ -42,7 +42,7 @@ std::string outageReport(const std::vector<Commit>& commits, const std::string& 
                             "at your next step, or look then in {} whether it is there.",
                             text.empty() ? "" : "\n\n", describe(*unknown),
                             unknown->shownIn.empty() ? window : unknown->shownIn);
-    return (text.empty() ? outageText : text) + "\n\n" + reason;
+    return (text.empty() ? (outage.refused() ? refusedAgainText : outageText) : text) + "\n\n" + outage.what();
 }
 
 std::string laterReport(Commit& unknown) {

@@ -169,7 +169,7 @@ void Window::keepAfterOutage(const ServerUnreachable& unreachable, const Input& 
     if (readsOfItsOwn(input) && committed.empty())
         return;
     std::optional<Commit> unknown;
-    const std::string report = outageReport(committed, frame_.title, unreachable.what(), unknown);
+    const std::string report = outageReport(committed, frame_.title, unreachable, unknown);
     if (unknown)
         unknown_ = std::make_unique<Commit>(std::move(*unknown));
     // What was done in part, or is not known, is told even where the server's going away was told already.
