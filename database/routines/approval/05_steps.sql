@@ -12,12 +12,14 @@ CREATE OR REPLACE FUNCTION PY_ApprovalStepRecalculation() RETURNS text LANGUAGE 
 
 -- Raises again, from the handler of a step, the error that the step met: under the step's code, with its words, its
 -- detail and its table, so that the user reads what the database said; the step is named in the hint for whoever
--- reads the server's log, and the server's own code goes on in the column's name, by which the program words a
--- broken key or a full disk as it would have without the step.
-CREATE OR REPLACE FUNCTION PY_FailInStep(step text, state text, message text, detail text, failedTable text)
+-- reads the server's log. An error has no field for a second code, so the server's own code goes on in the one that
+-- no error of class QA fills otherwise, the column's name, where the connection alone reads it (serversOwnCode in
+-- src/platform/database/connection.cpp) to word a broken key or a full disk as it would have without the step.
+CREATE OR REPLACE FUNCTION PY_FailInStep(step text, serversOwnCode text, message text, detail text, failedTable text)
 RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
-    RAISE EXCEPTION USING ERRCODE = step, MESSAGE = message, DETAIL = detail, TABLE = failedTable, COLUMN = state,
+    RAISE EXCEPTION USING ERRCODE = step, MESSAGE = message, DETAIL = detail, TABLE = failedTable,
+        COLUMN = serversOwnCode,
         HINT = CASE step WHEN PY_ApprovalStepRefusal() THEN 'approval checks'
                          WHEN PY_ApprovalStepSet() THEN 'approval set'
                          WHEN PY_ApprovalStepOrder() THEN 'approval order'

@@ -65,10 +65,16 @@ std::string keyValues(const std::string& detail) {
     return first == std::string::npos ? "" : detail.substr(first + 3, detail.rfind(')') - first - 3);
 }
 
-/// A routine that raises an error again under a code of our own class QA passes the server's code on in the name of
-/// the column, so that the error is worded as the server's would be.
-std::string serversCode(const PGresult* failure, const std::string& code) {
-    const std::string passedOn = code.starts_with("QA") ? errorField(failure, PG_DIAG_COLUMN_NAME) : "";
+/// An approval routine raises the error of a step again under the step's code, of our own class QA, and passes the
+/// server's own code on with it (PY_FailInStep, database/routines/approval/05_steps.sql). An error has no field for a
+/// second code, so it travels in the one that no error of ours fills otherwise: the column's name. This is the only
+/// place that reads it there.
+constexpr std::string_view stepClass = "QA";
+constexpr int passedOnCodeField = PG_DIAG_COLUMN_NAME;
+
+/// The code that the server gave the error, also under a step's: by it the error is worded as the server's would be.
+std::string serversOwnCode(const PGresult* failure, const std::string& code) {
+    const std::string passedOn = code.starts_with(stepClass) ? errorField(failure, passedOnCodeField) : "";
     return passedOn.empty() ? code : passedOn;
 }
 
@@ -93,7 +99,7 @@ Answer checked(PGconn* connection, PGresult* result) {
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
         return answer;
     const std::string code = errorField(result, PG_DIAG_SQLSTATE);
-    const std::string state = serversCode(result, code);
+    const std::string state = serversOwnCode(result, code);
     const std::string text = errorField(result, PG_DIAG_MESSAGE_PRIMARY);
     if (isDiskFull(state, text + PQerrorMessage(connection)))
         throw DatabaseError{diskFullText(connection)};
