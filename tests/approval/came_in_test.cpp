@@ -74,18 +74,7 @@ protected:
         givenTwoApprovers("GroupApproval = 1");
         givenEmployee("E1", 4'000'000);
         givenEmployee("E2", 5'000'000);
-        given(R"(
-            call PY_CreatePayrollEmp(1, 313, 'E1');
-            insert into PY_ADPayroll (EmpID, PmtID, Ccy) values ('E1', 1, 'IDR');
-            insert into PY_ADPayrollDtl (EmpID, PmtID, AD_, ADNo, Amount_) values ('E1', 1, 'A', 1, 100000);
-            call PY_CreateADPayrollApproval('E1', 1);
-            insert into PY_Leave (DocNo, EmpID, PeriodID, Transcode, LeaveDate)
-            values ('LV1', 'E1', 313, 2, '2026-01-05');
-            call PY_CreateLeaveApproval('E1', 'LV1');
-            insert into PY_Loan (EmpID, PmtID, TrDate, PeriodID, XRPeriod, LoanAmt, InterestAmt, Inst_Times,
-                                 First_Inst_Date)
-            values ('E1', 1, '2026-01-10', 313, 313, 1000000, 0, 2, '2026-02-25');
-            call PY_CreateLoanApproval('E1', 1))");
+        givenDocumentsOf("E1", "LV1", 5, 10);
         Glo.CurrentPeriod = january2026;
         Glo.CurrentPmt = 1;
     }

@@ -156,20 +156,7 @@ protected:
         given("update PY_SecurityLvl set AppSetID = 'TWO' where ID = 2;"
               "insert into PY_SecurityLvlDtl values (2, 'CLERK')");
         for (const auto& [employee, leave, day] : {std::tuple{"E1", "LV1", 5}, {"E2", "LV2", 6}})
-            given(fmt::format(R"(
-                call PY_CreatePayrollEmp(1, 313, '{0}');
-                insert into PY_ADPayroll (EmpID, PmtID, Ccy) values ('{0}', 1, 'IDR');
-                insert into PY_ADPayrollDtl (EmpID, PmtID, AD_, ADNo, Amount_) values ('{0}', 1, 'A', 1, 100000);
-                call PY_CreateADPayrollApproval('{0}', 1);
-                insert into PY_Leave (DocNo, EmpID, PeriodID, Transcode, LeaveDate)
-                values ('{1}', '{0}', 313, 2, '2026-01-0{2}');
-                call PY_CreateLeaveApproval('{0}', '{1}');
-                insert into PY_Loan (EmpID, PmtID, TrDate, PeriodID, XRPeriod, LoanAmt, InterestAmt, Inst_Times,
-                                     First_Inst_Date)
-                values ('{0}', 1, '2026-01-1{2}', 313, 313, 1000000, 0, 2, '2026-02-25');
-                call PY_CreateLoanApproval('{0}', 1))",
-                              employee, leave, day)
-                      .c_str());
+            givenDocumentsOf(employee, leave, day, 10 + day);
         Glo.CurrentPeriod = january2026;
         Glo.CurrentPmt = 1;
     }

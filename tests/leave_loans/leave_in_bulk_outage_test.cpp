@@ -130,18 +130,6 @@ private:
 
 class GroupLeaveOutage : public LeaveLoansTest {
 protected:
-    static void fill(Clerk& clerk) {
-        clerk.type("From Leave Date:", "05-01-2026");
-        clerk.type(clerk.focus(), "08:00");
-        clerk.type("To Leave Date:", "06-01-2026");
-        clerk.type(clerk.focus(), "17:00");
-        clerk.choose("Leave Type:", "Annual");
-        clerk.choose("From Grade:", "Staff");
-        clerk.choose("To", "Staff");
-        clerk.type("From Work Type:", "STAFF");
-        clerk.type("To#2", "STAFF");
-    }
-
     static std::string documents() { return textOf("select EmpID from PY_Leave order by EmpID"); }
 
     /// The process of this database that waits for a lock so.
@@ -179,7 +167,7 @@ TEST_F(GroupLeaveOutage, EndedBeforeTheCommitIsToldAsNotDone) {
         SCOPED_TRACE(atCommit ? "in the commit" : "before it");
         cutOffAtInsert(atCommit);
         Clerk clerk{PPYGroupLeave};
-        fill(clerk);
+        fillGroupLeave(clerk);
         clerk.press("OK");
         EXPECT_THAT(clerk.answer(), StartsWith("The database server cannot be reached, so this was not done."));
         EXPECT_EQ(documents(), "");
@@ -196,7 +184,7 @@ TEST_F(GroupLeaveOutage, EndedBeforeTheCommitIsToldAsNotDone) {
 TEST_F(GroupLeaveOutage, EndedInTheCommitWhileTheServerCannotBeAskedIsToldOnceItCan) {
     cutOffAtInsert(true);
     Clerk clerk{PPYGroupLeave};
-    fill(clerk);
+    fillGroupLeave(clerk);
     allowConnections(false);
     clerk.press("OK");
     EXPECT_THAT(clerk.answer(),
@@ -217,7 +205,7 @@ TEST_F(GroupLeaveOutage, EndedBeforeTheCommitWasAnsweredIsAskedOfTheServer) {
     CommitAnswerLoss loss;
     useDatabase(loss.conninfo());
     Clerk clerk{PPYGroupLeave};
-    fill(clerk);
+    fillGroupLeave(clerk);
     loss.arm();
     clerk.press("OK");
     EXPECT_THAT(clerk.answer(),
@@ -229,7 +217,7 @@ TEST_F(GroupLeaveOutage, EndedBeforeTheCommitWasAnsweredIsAskedOfTheServer) {
 // Ended just after the commit, while the documents are counted: what was stored is told.
 TEST_F(GroupLeaveOutage, EndedAfterTheCommitSaysWhoseLeaveWasStored) {
     Clerk clerk{PPYGroupLeave};
-    fill(clerk);
+    fillGroupLeave(clerk);
     // The commit lets a lock on the documents through, for which the count that follows it waits.
     Connection holder{databaseInUse()};
     holder.runScript(R"(

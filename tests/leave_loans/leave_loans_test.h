@@ -54,6 +54,19 @@ protected:
         callRoutine("PY_CreateLoanApproval", employee, 1);
     }
 
+    /// Group Leave's form filled for a day and a half of annual leave from 5 January, for staff of grade Staff.
+    static void fillGroupLeave(Clerk& clerk) {
+        clerk.type("From Leave Date:", "05-01-2026");
+        clerk.type(clerk.focus(), "08:00");
+        clerk.type("To Leave Date:", "06-01-2026");
+        clerk.type(clerk.focus(), "17:00");
+        clerk.choose("Leave Type:", "Annual");
+        clerk.choose("From Grade:", "Staff");
+        clerk.choose("To", "Staff");
+        clerk.type("From Work Type:", "STAFF");
+        clerk.type("To#2", "STAFF");
+    }
+
     static void approveAllLeave() {
         for (const char* login : {"ANI", "BUDI"})
             execute({"select PY_Leave_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', ?, ?)", Glo.CurrentPeriod, login});

@@ -308,15 +308,7 @@ TEST_F(Leave, GroupLeavePassesOverThoseItDoesNotFit) {
         Clerk clerk{PPYGroupLeave};
         clerk.type("From Leave Date:", "01-02-2026");
         EXPECT_EQ(clerk.answer(), "Leave Date must be between 01-01-2026 and 31-01-2026 for this period");
-        clerk.type("From Leave Date:", "05-01-2026");
-        clerk.type(clerk.focus(), "08:00");
-        clerk.type("To Leave Date:", "06-01-2026");
-        clerk.type(clerk.focus(), "17:00");
-        clerk.choose("Leave Type:", "Annual");
-        clerk.choose("From Grade:", "Staff");
-        clerk.choose("To", "Staff");
-        clerk.type("From Work Type:", "STAFF");
-        clerk.type("To#2", "STAFF");
+        fillGroupLeave(clerk);
         clerk.press("OK");
         EXPECT_EQ(clerk.answer(), report);
     }

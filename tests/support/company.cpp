@@ -1,5 +1,7 @@
 #include "support/company.h"
 
+#include <fmt/format.h>
+
 namespace qarmo {
 namespace {
 
@@ -144,6 +146,23 @@ void givenDocumentsOfEveryKind() {
              values ('E2', 1, '2026-01-10', 313, 1000000, 0, 2, '2026-02-25');
              call PY_CreateLoanApproval('E2', 1))");
     createPayroll(1);
+}
+
+void givenDocumentsOf(const std::string& employee, const std::string& leave, int leaveDay, int loanDay) {
+    given(fmt::format(R"(
+        call PY_CreatePayrollEmp(1, 313, '{0}');
+        insert into PY_ADPayroll (EmpID, PmtID, Ccy) values ('{0}', 1, 'IDR');
+        insert into PY_ADPayrollDtl (EmpID, PmtID, AD_, ADNo, Amount_) values ('{0}', 1, 'A', 1, 100000);
+        call PY_CreateADPayrollApproval('{0}', 1);
+        insert into PY_Leave (DocNo, EmpID, PeriodID, Transcode, LeaveDate)
+        values ('{1}', '{0}', 313, 2, make_date(2026, 1, {2}));
+        call PY_CreateLeaveApproval('{0}', '{1}');
+        insert into PY_Loan (EmpID, PmtID, TrDate, PeriodID, XRPeriod, LoanAmt, InterestAmt, Inst_Times,
+                             First_Inst_Date)
+        values ('{0}', 1, make_date(2026, 1, {3}), 313, 313, 1000000, 0, 2, '2026-02-25');
+        call PY_CreateLoanApproval('{0}', 1))",
+                      employee, leave, leaveDay, loanDay)
+              .c_str());
 }
 
 std::string rowsAwaitingEarlierGroups() {

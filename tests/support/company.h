@@ -60,6 +60,11 @@ void givenClosedAsOfOld(int period);
 /// payroll and leave LV1, E2 a payroll and a loan.
 void givenDocumentsOfEveryKind();
 
+/// A document of every kind in period 1 that waits for its approvers: the employee's payroll, an A/D payroll with
+/// 100,000 of component A 1, the leave with that number on that day of January, and a loan of 1,000,000 made on that
+/// day of January.
+void givenDocumentsOf(const std::string& employee, const std::string& leave, int leaveDay, int loanDay);
+
 /// The approver rows of all four kinds that the database keeps as awaiting an earlier group, as "PY E1 BUDI, PL LV1
 /// BUDI" by kind and document. A row where the turn routines answer otherwise is marked " (kept awaiting)" if it is
 /// kept so, and " (not kept)" if it is not.
