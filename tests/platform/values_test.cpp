@@ -1,6 +1,8 @@
 #include "platform/values/picture.h"
 #include "support/database_test.h"
 
+#include <gmock/gmock.h>
+
 namespace qarmo {
 namespace {
 
@@ -62,6 +64,25 @@ TEST(Values, PicturesShowWhatWasTypedOrRefuseIt) {
             EXPECT_EQ(picture.format(picture.parse(typed)), shown);
         else
             EXPECT_THROW((void)picture.parse(typed), InvalidEntry);
+    }
+}
+
+TEST(Values, ARefusedNumberIsShownTheFormOfTheField) {
+    const struct {
+        const char* picture;
+        const char* example;
+    } cases[]{
+        {"@n_4", "Type it as 1500 or 1,500."},
+        {"@n-25.2", "Type it as 1500000.50 or 1,500,000.50."},
+    };
+    for (const auto& [text, example] : cases) {
+        SCOPED_TRACE(text);
+        try {
+            (void)Picture{text}.parse("E00003");
+            ADD_FAILURE() << "a code was taken for a number";
+        } catch (const InvalidEntry& refused) {
+            EXPECT_THAT(refused.what(), testing::EndsWith(example));
+        }
     }
 }
 

@@ -144,7 +144,8 @@ Value Picture::parseNumber(const std::string& typed) const {
         return 0;
     const auto number = isWellGrouped(typed) ? Decimal::parse(replaced(typed, ",", "")) : std::nullopt;
     if (!number)
-        throw InvalidEntry{fmt::format("\"{}\" is not a number. Type it as 1500000.50 or 1,500,000.50.", typed)};
+        throw InvalidEntry{fmt::format("\"{}\" is not a number. Type it as {}.", typed,
+                                       places_ == 0 ? "1500 or 1,500" : "1500000.50 or 1,500,000.50")};
     if (*number < 0 && !signed_)
         throw InvalidEntry{"This number cannot be negative."};
     // Rounding would hide a point that was meant as a thousands separator, as in 1.250.
