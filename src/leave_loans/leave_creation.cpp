@@ -24,15 +24,17 @@ struct Moment {
     }
 };
 
-/// "the leave of E1, E2": the documents that the open transaction has written.
-std::string leaveWrittenNow() {
+/// "the leave of E1, E2": the documents that the open transaction has written, all in the accounting period of their
+/// first day, through whose index they are looked for.
+std::string leaveWrittenNow(Date firstDay) {
     constexpr int named = 10;
     const DUMMYTOTALS written{{"with mine as (select rtrim(EmpID) as EmpID from PY_Leave "
-                               "              where xmin = pg_current_xact_id_if_assigned()::xid) "
+                               "              where PeriodID = PY_AccountingPeriodOf(?) "
+                               "                and xmin = pg_current_xact_id_if_assigned()::xid) "
                                "select (select count(*) from mine), "
                                "       (select string_agg(EmpID, ', ' order by EmpID) "
                                "        from (select EmpID from mine order by EmpID limit ?) first)",
-                               named}};
+                               firstDay, named}};
     const int count = written.get<int>(0);
     if (count == 0)
         return "no leave, as no employee was due any";
@@ -79,7 +81,7 @@ private:
     void createInOne() const {
         Transaction transaction;
         create();
-        transaction.commit({.stored = leaveWrittenNow(), .shownIn = "the Leave list"});
+        transaction.commit({.stored = leaveWrittenNow(from.day.get()), .shownIn = "the Leave list"});
     }
 
     bool countUnapproved(int& count) const {

@@ -10,10 +10,9 @@ namespace qarmo {
 inline constexpr const char* outageText = "The database server cannot be reached, so this was not done.\nThe window "
                                           "stays open as it was: try again once the server is back.";
 /// The same where the server answers again, but refuses to connect: waiting alone will not mend that.
-inline constexpr const char* refusedAgainText =
-    "The database server refuses to connect again, so this was not done.\nThe "
-    "window stays open as it was: try again once whoever looks after the "
-    "server has mended what it says below.";
+inline constexpr const char* refusedAgainText = "The database server refuses to connect again, so this was not done.\n"
+                                                "The window stays open as it was: try again once whoever looks after "
+                                                "the server has mended what it says below.";
 
 /// Of the event's commits, the server is asked about any that it did not answer. What it cannot tell yet is left in
 /// `unknown`, for the window to ask again later.
