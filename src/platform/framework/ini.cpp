@@ -2,6 +2,7 @@
 
 #include "platform/values/private_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -83,35 +84,50 @@ IniClass::Sections IniClass::read() const {
     return sections;
 }
 
-std::string IniClass::fetch(const std::string& section, const std::string& key) const {
-    const std::lock_guard lock{mutex_};
-    const Sections sections = fileName_.empty() ? unsaved_ : read();
+IniClass::Sections IniClass::current() const {
+    return fileName_.empty() ? unsaved_ : read();
+}
+
+std::string IniClass::valueIn(const Sections& sections, const std::string& section, const std::string& key) {
     const auto found = sections.find(section);
     return found != sections.end() && found->second.contains(key) ? found->second.at(key) : "";
 }
 
-void IniClass::update(const std::string& section, const std::string& key, const std::string& value) {
+std::string IniClass::fetch(const std::string& section, const std::string& key) const {
     const std::lock_guard lock{mutex_};
-    if (fileName_.empty() || !save(section, key, value))
-        unsaved_[section][key] = value;
+    return valueIn(current(), section, key);
+}
+
+void IniClass::update(const std::string& section, const std::string& key, const std::string& value) {
+    change({{section, {{key, value}}}});
+}
+
+void IniClass::change(const Sections& changes) {
+    const std::lock_guard lock{mutex_};
+    if (fileName_.empty() || !save(changes))
+        overlay(unsaved_, changes);
     else
         unsaved_.clear();
 }
 
-/// The file as it is now, with this one value and any that could not be written before. A failure loses nothing but
+/// The file as it is now, with these values and any that could not be written before. A failure loses nothing but
 /// what this copy remembers, and is not worth a message.
-bool IniClass::save(const std::string& section, const std::string& key, const std::string& value) const {
+bool IniClass::save(const Sections& changes) const {
     const FileLock lock{fileName_};
     Sections sections = read();
-    std::string& stored = sections[section][key];
-    if (stored == value && unsaved_.empty())
+    const auto isStored = [&](const auto& change) {
+        return std::ranges::all_of(change.second, [&](const auto& value) {
+            return valueIn(sections, change.first, value.first) == value.second;
+        });
+    };
+    if (unsaved_.empty() && std::ranges::all_of(changes, isStored))
         return true;
-    stored = value;
+    overlay(sections, changes);
     std::string text;
     for (const auto& [name, values] : sections) {
-        text += '[' + name + "]\n";
+        text.append("[").append(name).append("]\n");
         for (const auto& [each, kept] : values)
-            text += each + '=' + kept + '\n';
+            text.append(each).append("=").append(kept).append("\n");
     }
     try {
         writePrivateFile(fileName_, [&](int descriptor) { writeAll(descriptor, text); });
@@ -121,16 +137,19 @@ bool IniClass::save(const std::string& section, const std::string& key, const st
     }
 }
 
+/// Both of its values from one reading of the file, and into one writing of it.
 Placement IniClass::fetch(const std::string& procedure) const {
-    Placement placement{.columns = fetch(procedure, "Columns")};
-    std::istringstream numbers{fetch(procedure, "Position")};
+    const std::lock_guard lock{mutex_};
+    const Sections sections = current();
+    Placement placement{.columns = valueIn(sections, procedure, "Columns")};
+    std::istringstream numbers{valueIn(sections, procedure, "Position")};
     return numbers >> placement.x >> placement.y >> placement.width >> placement.height ? placement : Placement{};
 }
 
 void IniClass::update(const std::string& procedure, const Placement& placement) {
-    update(procedure, "Columns", placement.columns);
-    update(procedure, "Position",
-           fmt::format("{} {} {} {}", placement.x, placement.y, placement.width, placement.height));
+    change({{procedure,
+             {{"Columns", placement.columns},
+              {"Position", fmt::format("{} {} {} {}", placement.x, placement.y, placement.width, placement.height)}}}});
 }
 
 IniClass& currentIni() {

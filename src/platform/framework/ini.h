@@ -24,7 +24,12 @@ private:
     using Sections = std::map<std::string, std::map<std::string, std::string>>;
 
     [[nodiscard]] Sections read() const;
-    [[nodiscard]] bool save(const std::string& section, const std::string& key, const std::string& value) const;
+    /// Without a file what it remembers, else the file as it is now with what could not be written to it yet.
+    [[nodiscard]] Sections current() const;
+    [[nodiscard]] static std::string valueIn(const Sections& sections, const std::string& section,
+                                             const std::string& key);
+    void change(const Sections& changes);
+    [[nodiscard]] bool save(const Sections& changes) const;
 
     mutable std::mutex mutex_;
     std::string fileName_;
