@@ -25,11 +25,13 @@ Exports additionsDeductionsExports() {
         QARMO_EXPORT(FPYADPayroll2).gated({.title = "A/D Payroll for Each Component"}),
         QARMO_EXPORT(FPYADPayrollDtl),
         QARMO_EXPORT(FPYChangeUserEntry),
-        QARMO_EXPORT(TPYAnnualBonus).gated({.rights = {"Change"}}),
-        QARMO_EXPORT(FPYAnnualBonus).gated({.sharedKey = "FPYPayroll", .title = "Annual Bonus"}),
+        // The annual bonus and a back pay's base pay are the payroll's pay, which the payroll form shows by its right.
+        QARMO_EXPORT(TPYAnnualBonus).gated({.rights = {"Change"}, .pay = rightOf("FPYPayroll", "Base Pay")}),
+        QARMO_EXPORT(FPYAnnualBonus)
+            .gated({.sharedKey = "FPYPayroll", .title = "Annual Bonus", .pay = rightOf("FPYPayroll", "Base Pay")}),
         QARMO_EXPORT(PPYBackPay).gated(),
         QARMO_EXPORT(PPYUnBackPay).gated(),
-        QARMO_EXPORT(FPYBackPay).gated(),
+        QARMO_EXPORT(FPYBackPay).gated({.pay = rightOf("FPYPayroll", "Base Pay")}),
         QARMO_EXPORT(FPYBackPayDtl),
     };
 }

@@ -65,7 +65,8 @@ Control SummaryPanel::Totals::controls() {
 Control SummaryPanel::controls() {
     const Control tax = column({
         plus("Actual Base Salary:", payroll_.ActualBasePay),
-        plus("Taxable Addition (Last Payment Period):", additions.carriedOver),
+        // The month's earlier income and this payroll's arrears and bonus paid by itself.
+        plus("Taxable Addition (Last Payment Period):", additions.carriedOver).reveals(payroll_.Arrears),
         plus("Taxable Addition:", additions.taxable),
         plus("Tax Benefit:", payroll_.TaxBenefit),
         figure("Gross Salary:", grossSalary).bold().reveals(payroll_.ActualBasePay),

@@ -34,9 +34,10 @@ protected:
         signInAs(login);
         for (const char* list : {"TPYADPayroll", "TPYADPayroll2", "TPYAnnualBonus"})
             grant(list, {"Change"});
-        for (const char* other : {"FPYADPayroll", "FPYADPayroll2", "FPYChangeADPayroll", "FPYPayroll",
-                                  "TPYProcessADPayroll", "TPYProcessUEntAnnBonus"})
+        for (const char* other :
+             {"FPYADPayroll", "FPYADPayroll2", "FPYChangeADPayroll", "TPYProcessADPayroll", "TPYProcessUEntAnnBonus"})
             grant(other);
+        grant("FPYPayroll", {"Base Pay"}); // which shows the annual bonus
     }
 
     static void givenJanuary() {

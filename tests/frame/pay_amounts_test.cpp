@@ -4,24 +4,32 @@
 #include "support/all_procedures.h"
 #include "tables/pay_amounts.h"
 
+#include <sstream>
+
 namespace qarmo {
 namespace {
 
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 
 /// The sample company in the middle of its work, each of its amounts of pay ending in cents that no other amount of
 /// the company has, so that where an amount is drawn tells what it is. None of them is 0.
 class PayAmounts : public BusyCompanyTest {
 protected:
     PayAmounts() {
-        given("set session_replication_role = replica"); // posted payrolls take no change otherwise
         given("update PY_EmpBank set Fixed_ = 1, Amount = 1000000");
+        raiseEachAmount(1000);
+    }
+
+    /// By the rupiah given, and by cents of its own.
+    static void raiseEachAmount(int rupiah) {
+        given("set session_replication_role = replica"); // posted payrolls take no change otherwise
         int cents = 11;
         for (const Field* amount : payAmounts()) {
             const Sql column = Sql::name(amount->name());
-            execute({"update ? set ? = ? + 1000 + ? / 100.0", Sql::name(tableOf(*amount).tableName()), column, column,
-                     cents += 2});
+            execute({"update ? set ? = ? + ? + ? / 100.0", Sql::name(tableOf(*amount).tableName()), column, column,
+                     rupiah, cents += 2});
         }
         given("set session_replication_role = origin");
     }
@@ -45,6 +53,32 @@ protected:
             if (lower(replaced(std::string{right}, " ", "")) != "basepay")
                 rights.push_back(right);
         return rights;
+    }
+
+    /// Each line of the text before that the text after does not hold at its place, with what stands there instead,
+    /// behind the last line before it that holds: its prompt, mostly.
+    static std::vector<std::string> changedLines(const std::string& before, const std::string& after) {
+        std::istringstream was{before};
+        std::istringstream is{after};
+        std::vector<std::string> changed;
+        std::string kept;
+        while (was || is) {
+            std::string old;
+            std::string now;
+            std::getline(was, old);
+            std::getline(is, now);
+            if (old != now)
+                changed.push_back(kept + " " + old + " -> " + now);
+            else if (!old.empty())
+                kept = old;
+        }
+        return changed;
+    }
+
+    void signInWithAllButPay() {
+        given("update SEC_User set Level = 1 where LoginID = 'ANI'; delete from SEC_Grant where LoginID = 'ANI'");
+        for (const Gate& gate : Gate::all())
+            grant(gate.procedure, allButPay(gate));
     }
 };
 
@@ -70,13 +104,42 @@ TEST_F(PayAmounts, NoWindowDrawsOneForAUserWithoutItsRightOfPay) {
             names.insert(procedure.name);
         }
     EXPECT_THAT(names, IsSupersetOf({"TPYEmployee", "FTPYEmployee", "TPYEmpBank", "FPYEmpBank", "TPYEmployeeHistory",
-                                     "TPYPayroll", "FPYPayroll", "FPYPayrollBank", "TPYApproval", "FPYCalculator"}));
+                                     "TPYPayroll", "FPYPayroll", "FPYPayrollBank", "TPYApproval", "FPYCalculator",
+                                     "FPYBackPay", "TPYAnnualBonus", "FPYAnnualBonus"}));
 
-    given("update SEC_User set Level = 1 where LoginID = 'ANI'; delete from SEC_Grant where LoginID = 'ANI'");
-    for (const Gate& gate : Gate::all())
-        grant(gate.procedure, allButPay(gate));
+    signInWithAllButPay();
     for (const ListedProcedure* procedure : showingPay)
         EXPECT_THAT(payDrawnBy(*procedure), IsEmpty()) << procedure->name;
+
+    // A gated window names its right of pay, which shows them to a user who is no supervisor. One without a gate
+    // shows them as the window that opens it does.
+    for (const Gate& gate : Gate::all())
+        grant(gate.procedure, gate.rights);
+    for (const ListedProcedure* procedure : showingPay)
+        if (Gate::of(procedure->name)) {
+            EXPECT_THAT(payDrawnBy(*procedure), Not(IsEmpty())) << procedure->name;
+        }
+}
+
+// A figure worked out from an amount of pay, a sum or a difference, tells it as well as the amount itself.
+TEST_F(PayAmounts, WhatAUserWithoutItsRightOfPaySeesDoesNotChangeWithThePay) {
+    signInWithAllButPay();
+    const auto rows = typicalRows();
+    const auto drawnByEach = [&] {
+        std::map<std::string, std::string> drawn;
+        for (const ListedProcedure& procedure : listedProcedures())
+            if (procedure.hasWindow) {
+                const Clerk clerk{[&] { procedure.call(rows); }};
+                drawn[procedure.name] = drawnTexts(clerk.window());
+            }
+        return drawn;
+    };
+
+    const auto before = drawnByEach();
+    raiseEachAmount(2000);
+    const auto after = drawnByEach();
+    for (const auto& [procedure, drawn] : before)
+        EXPECT_THAT(changedLines(drawn, after.at(procedure)), IsEmpty()) << procedure;
 }
 
 } // namespace

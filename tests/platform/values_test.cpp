@@ -33,6 +33,13 @@ TEST(Values, PicturesShowWhatWasTypedOrRefuseIt) {
         {"@n-25.2", "1,5", nullptr},
         {"@n-25.2", "1.500.000", nullptr},
         {"@n-25.2", "1.255", nullptr},
+        {"@n-25.2", "0.000000001", nullptr}, // a place beyond those that a number holds is a place too
+        {"@n-25.2", "5.000000001", nullptr},
+        {"@n-25.2", "5.000000000", "5.00"},
+        {"@n-19.8", "1.000000001", nullptr},
+        {"@n-19.8", "1.00000001", "1.00000001"},
+        {"@n3", "7.0000000001", nullptr},
+        {"@n3", "7.000", "7"},
         {"@n7.2", "-1", nullptr},
         {"@n3", "1000", nullptr},
         {"@n_4", "2026", "2026"},

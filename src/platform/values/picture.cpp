@@ -28,6 +28,16 @@ bool isWellGrouped(std::string_view typed) {
     return true;
 }
 
+/// The decimal places of a number as it is typed, less the zeros at its end: "1.50" has one. They are counted in the
+/// text, as a Decimal keeps no more than its own places and rounds away those beyond.
+int placesTyped(std::string_view number) {
+    const auto point = number.find('.');
+    if (point == std::string_view::npos)
+        return 0;
+    const auto lastDigit = number.find_last_not_of('0');
+    return lastDigit <= point ? 0 : static_cast<int>(lastDigit - point);
+}
+
 /// A year typed with one or two digits lies at most twenty years ahead; one typed with more digits is as typed.
 int fullYear(int year, std::size_t digits) {
     if (digits > 2)
@@ -142,14 +152,16 @@ Value Picture::parseText(std::string_view typed) const {
 Value Picture::parseNumber(const std::string& typed) const {
     if (typed.empty())
         return 0;
-    const auto number = isWellGrouped(typed) ? Decimal::parse(replaced(typed, ",", "")) : std::nullopt;
+    const std::string plain = replaced(typed, ",", "");
+    const auto number = isWellGrouped(typed) ? Decimal::parse(plain) : std::nullopt;
     if (!number)
         throw InvalidEntry{fmt::format("\"{}\" is not a number. Type it as {}.", typed,
                                        places_ == 0 ? "1500 or 1,500" : "1500000.50 or 1,500,000.50")};
     if (*number < 0 && !signed_)
         throw InvalidEntry{"This number cannot be negative."};
-    // Rounding would hide a point that was meant as a thousands separator, as in 1.250.
-    if (number->rounded(places_) != *number)
+    // Never rounded: that would hide a point that was meant as a thousands separator, as in 1.250, or a digit typed
+    // by mistake, as in 5.000000001.
+    if (placesTyped(plain) > places_)
         throw InvalidEntry{places_ == 0 ? "Type a whole number."
                                         : fmt::format("This number has at most {} decimal places.", places_)};
     if (width_ > 0 && std::ssize(number->abs().text(places_)) > width_)
