@@ -7,6 +7,7 @@
 #include "platform/tenvi/session.h"
 
 #include <mutex>
+#include <utility>
 
 namespace qarmo::host {
 namespace {
@@ -62,6 +63,10 @@ std::string databaseIdentity() {
 
 std::mutex sectionMutex;
 std::string sessionSection; ///< for the database and login of the session, set when it begins
+/// The periods as this copy last read them from the section or wrote them there. Another copy of the program may have
+/// written its own since, which stand until this copy's user changes his.
+int periodKept = 0;
+int paymentPeriodKept = 0;
 
 /// Each database keeps its choices apart, as its periods are its own.
 std::string iniSection() {
@@ -94,6 +99,11 @@ void restorePeriods() {
     Glo.CurrentPeriod = period;
     Glo.CurrentPmt =
         selectValue<std::int16_t>({"select PmtID from PY_PmtPeriod where PmtID = ?", remembered("PaymentPeriod")});
+    {
+        const std::lock_guard lock{sectionMutex};
+        periodKept = Glo.CurrentPeriod;
+        paymentPeriodKept = Glo.CurrentPmt;
+    }
     // A period opens with the rates that closed the one before.
     Glo.ClosingRateID = selectValue<int>({"select ClosingRateID from KVPeriod where PeriodID = ?", period - 1});
 }
@@ -130,8 +140,18 @@ bool beginSession() {
 }
 
 void rememberPeriods() {
-    currentIni().update(iniSection(), "Period", std::to_string(Glo.CurrentPeriod.get()));
-    currentIni().update(iniSection(), "PaymentPeriod", std::to_string(Glo.CurrentPmt.get()));
+    const auto rememberIfChanged = [](const char* key, int& kept, int period) {
+        std::string section;
+        {
+            const std::lock_guard lock{sectionMutex};
+            if (std::exchange(kept, period) == period)
+                return;
+            section = sessionSection;
+        }
+        currentIni().update(section, key, std::to_string(period));
+    };
+    rememberIfChanged("Period", periodKept, Glo.CurrentPeriod);
+    rememberIfChanged("PaymentPeriod", paymentPeriodKept, Glo.CurrentPmt);
 }
 
 std::string accountingPeriodText() {

@@ -9,7 +9,8 @@ namespace qarmo::host {
 /// needs a screen. False when the user cancels.
 bool beginSession();
 
-/// For the login's next session.
+/// For the login's next session: each period that this copy's user has changed since the session began. One that he
+/// did not change stays as another copy of the program may have written it meanwhile.
 void rememberPeriods();
 
 /// For the status bar. While the server cannot be reached, the name last read.

@@ -5,6 +5,7 @@
 #include "keyboard.h"
 #include "library/library.h"
 #include "platform/access/kit.h"
+#include "platform/database/temporary_folder.h"
 #include "platform/qt/list_grid.h"
 #include "platform/qt/offscreen.h"
 #include "platform/tenvi/session.h"
@@ -18,6 +19,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QtTest/qtestmouse.h>
+#include <fstream>
 #include <future>
 #include <gmock/gmock.h>
 
@@ -296,6 +298,49 @@ TEST_F(RealFrame, KeepsTheChosenPeriodsOfEachDatabaseApart) {
     frame.reset();
     useDatabase(first);
     Connection{"dbname=postgres"}.send({"drop database ? with (force)", Sql::name(second.substr(7))});
+}
+
+/// Two copies of one login on one qarmo.ini: the other copy's user chooses a payment period after this one did, and a
+/// window that then ends in this copy, which changed nothing, leaves the other's choice for the next start.
+TEST_F(RealFrame, WritesThePeriodsOnlyWhenItsOwnUserChangesThem) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "qarmo.ini";
+    IniClass onDisk{file};
+    useIni(&onDisk);
+    given("insert into PY_PmtPeriod (PmtID, Description) values (11, 'November'), (12, 'December')");
+    beginAsSupervisor();
+    frame->desktop().start([] { Glo.CurrentPmt = 11; });
+    settle();
+    ASSERT_THAT(labelsOf(*frame->statusBar()), HasSubstr("Payment period: November (11)"));
+
+    std::string section;
+    std::ifstream written{file};
+    for (std::string line; std::getline(written, line) && section.empty();)
+        if (line.starts_with("[Session SARI in database "))
+            section = line.substr(1, line.size() - 2);
+    ASSERT_EQ(IniClass{file}.fetch(section, "PaymentPeriod"), "11");
+    IniClass{file}.update(section, "PaymentPeriod", "12");
+
+    for (const char* window : {"Alt+P M", "Alt+E E"}) {
+        type(window);
+        type("Esc");
+        EXPECT_EQ(IniClass{file}.fetch(section, "PaymentPeriod"), "12") << "after " << window;
+    }
+    const int earlier = Glo.CurrentPeriod.get() - 1;
+    frame->desktop().start([earlier] { Glo.CurrentPeriod = earlier; });
+    settle();
+    EXPECT_EQ(IniClass{file}.fetch(section, "Period"), std::to_string(earlier));
+    EXPECT_EQ(IniClass{file}.fetch(section, "PaymentPeriod"), "12") << "a change of the other period alone";
+
+    frame->close();
+    openFrame();
+    Glo.CurrentPmt = 0;
+    frame->startSession([] { return true; });
+    settle();
+    EXPECT_EQ(Glo.CurrentPeriod.get(), earlier);
+    EXPECT_EQ(Glo.CurrentPmt.get(), 12);
+    frame.reset();
+    useIni(&ini);
 }
 
 TEST_F(RealFrame, WaitsAfterFailedSignInsWithoutHoldingTheFrame) {

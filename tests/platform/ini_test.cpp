@@ -4,7 +4,9 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <latch>
 #include <sys/stat.h>
+#include <thread>
 
 namespace qarmo {
 namespace {
@@ -54,6 +56,32 @@ TEST(Ini, TwoCopiesOnOneFileKeepWhatTheOtherWrote) {
     EXPECT_EQ(modeOf(file), "600");
     EXPECT_EQ(std::distance(fs::directory_iterator{folder.path()}, {}), 2) << "the file and its lock, and no draft";
     umask(earlier);
+}
+
+/// Two copies that write at the same moment, as two desks closing their windows: each change is merged into the file
+/// as the other copy has just left it, so that neither writes back what it read before the other wrote.
+TEST(Ini, TwoCopiesWritingAtOnceLoseNothing) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "qarmo.ini";
+    constexpr int valuesOfEach = 200;
+    std::latch ready{2};
+    const auto writeMany = [&](const std::string& section) {
+        IniClass copy{file};
+        ready.arrive_and_wait();
+        for (int value = 0; value < valuesOfEach; ++value)
+            copy.update(section, std::to_string(value), std::to_string(value));
+    };
+    {
+        const std::jthread first{writeMany, "First"};
+        const std::jthread second{writeMany, "Second"};
+    }
+
+    const IniClass later{file};
+    int lost = 0;
+    for (const char* section : {"First", "Second"})
+        for (int value = 0; value < valuesOfEach; ++value)
+            lost += later.fetch(section, std::to_string(value)) != std::to_string(value);
+    EXPECT_EQ(lost, 0) << "of " << 2 * valuesOfEach;
 }
 
 } // namespace
