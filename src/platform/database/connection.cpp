@@ -182,23 +182,61 @@ private:
     std::vector<const char*> values_;
 };
 
+/// How either side of a connection over TCP finds a line that passes nothing, as a cut one: once it has been quiet
+/// for `idleSeconds`, a probe every `intervalSeconds`, of which `probes` go unanswered; and data that goes
+/// unacknowledged for `userTimeoutMs`. Either comes to deadLinkSeconds.
+struct DeadLinkWatch {
+    int idleSeconds;
+    int intervalSeconds;
+    int probes;
+    int userTimeoutMs;
+};
+
+/// The probes that go unanswered before the line counts as dead, and the quiet before the first, in their intervals.
+constexpr int unansweredProbes = 4;
+constexpr int quietIntervals = 2;
+
+DeadLinkWatch deadLinkWatch() {
+    const int limit = deadLinkSeconds;
+    const int interval = std::max(1, limit / (quietIntervals + unansweredProbes));
+    return {.idleSeconds = std::max(1, limit - unansweredProbes * interval),
+            .intervalSeconds = interval,
+            .probes = unansweredProbes,
+            .userTimeoutMs = limit * 1000};
+}
+
 /// The connection string may set those before it otherwise, but neither those after it nor `after`. The keepalives
 /// and TCP's user timeout find a server that stopped answering at all, as behind a cut network line, within
 /// deadLinkSeconds; libpq does not use them on a local socket.
 Parameters parametersOf(const std::string& conninfo, const std::vector<Parameter>& after = {}) {
-    const int seconds = deadLinkSeconds;
-    const int probeEvery = std::max(1, seconds / 6);
+    const DeadLinkWatch watch = deadLinkWatch();
     std::vector<Parameter> all{{"connect_timeout", "10"},
                                {"keepalives", "1"},
-                               {"keepalives_idle", std::to_string(2 * probeEvery)},
-                               {"keepalives_interval", std::to_string(probeEvery)},
-                               {"keepalives_count", "4"},
-                               {"tcp_user_timeout", std::to_string(seconds * 1000)},
+                               {"keepalives_idle", std::to_string(watch.idleSeconds)},
+                               {"keepalives_interval", std::to_string(watch.intervalSeconds)},
+                               {"keepalives_count", std::to_string(watch.probes)},
+                               {"tcp_user_timeout", std::to_string(watch.userTimeoutMs)},
                                {"dbname", conninfo},
                                {"client_encoding", "UTF8"},
                                {"application_name", connectionName()}};
     all.insert(all.end(), after.begin(), after.end());
     return Parameters{std::move(all)};
+}
+
+/// How often the server's process looks, in the middle of a statement, whether its program is still there: one that
+/// died, or whose line the keepalives found dead, would otherwise hold its locks and the turn until the statement ends.
+constexpr int checkProgramEveryMs = 1000;
+
+/// The server's side of deadLinkWatch, and its look for a program that died, for each session: a setting that the
+/// connection string gives (`options='-c tcp_keepalives_idle=60'`) stands.
+std::string sessionWatchSettings() {
+    const DeadLinkWatch watch = deadLinkWatch();
+    return fmt::format("select set_config(name, value, false) from (values ('tcp_keepalives_idle', '{}'), "
+                       "('tcp_keepalives_interval', '{}'), ('tcp_keepalives_count', '{}'), ('tcp_user_timeout', '{}'), "
+                       "('client_connection_check_interval', '{}')) as watch (name, value) "
+                       "join pg_settings using (name) where source <> 'client';",
+                       watch.idleSeconds, watch.intervalSeconds, watch.probes, watch.userTimeoutMs,
+                       checkProgramEveryMs);
 }
 
 PGconn* connect(const std::string& conninfo) {
@@ -349,9 +387,11 @@ pg_conn* Connection::open() {
     connectedOnce_ = true;
     PQsetNoticeReceiver(handle_, receiveNotice, nullptr);
     // A list's statement is done sooner than it could be compiled, or than parallel workers could be started.
-    checked(handle_, PQexec(handle_, "set search_path = dba, public; set datestyle = iso; set jit = off;"
-                                     "set max_parallel_workers_per_gather = 0; set work_mem = '32MB';"
-                                     "set client_min_messages = error"));
+    const std::string settings = sessionWatchSettings() +
+                                 "set search_path = dba, public; set datestyle = iso; set jit = off;"
+                                 "set max_parallel_workers_per_gather = 0; set work_mem = '32MB';"
+                                 "set client_min_messages = error";
+    checked(handle_, PQexec(handle_, settings.c_str()));
     return handle_;
 }
 

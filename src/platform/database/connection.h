@@ -75,7 +75,8 @@ void nameDataFolder(const std::filesystem::path& socketFolder, const std::filesy
 void serverStartedAgain();
 
 /// How long a connection over TCP waits for a server that stopped answering at all, as behind a cut network line,
-/// before it counts as lost: half a minute, unless the connection string sets keepalives and tcp_user_timeout.
+/// before it counts as lost: half a minute, unless the connection string sets keepalives and tcp_user_timeout. The
+/// server's session waits as long for the program, and then ends with what it held.
 void findDeadLinksWithin(std::chrono::seconds limit);
 
 /// What the user is told of a new row whose key, "E1, 2026-01-05", another row already has.
