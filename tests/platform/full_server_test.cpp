@@ -5,6 +5,7 @@
 #include "platform/database/shared_server.h"
 #include "platform/database/temporary_folder.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <mutex>
 #include <thread>
@@ -24,8 +25,11 @@ protected:
         server.emplace(home.path() / "qarmo", PrivateServer::Durability::Throwaway);
         Connection own{server->conninfo()};
         own.runScript("alter system set max_connections = 5");
-        own.runScript("create role payroll login");
+        own.runScript("create role payroll login password 'kata sandi 1'");
         own.runScript("create database payroll owner payroll");
+        // It signs in with its password, as on an office's server, before the server finds no room for it.
+        std::ofstream{home.path() / "qarmo/cluster/pg_hba.conf", std::ios::trunc}
+            << "local all payroll scram-sha-256\nlocal all all trust\n";
         server.reset();
         server.emplace(home.path() / "qarmo", PrivateServer::Durability::Throwaway);
     }
@@ -44,6 +48,7 @@ protected:
 
     TemporaryFolder home;
     std::optional<PrivateServer> server;
+    const std::string payroll = " user=payroll password='kata sandi 1'";
 };
 
 template <class Condition>
@@ -69,14 +74,13 @@ TEST_F(FullServer, IsWaitedForAndFoundAgainOnceItHasRoom) {
         std::function<void()> empty;
     };
     const std::vector<Full> cases{
-        {" user=payroll", R"(too many connections for role "payroll")",
+        {payroll, R"(too many connections for role "payroll")",
          [&] { admin.runScript("alter role payroll connection limit 0"); },
          [&] { admin.runScript("alter role payroll connection limit -1"); }},
-        {" user=payroll dbname=payroll", R"(too many connections for database "payroll")",
+        {payroll + " dbname=payroll", R"(too many connections for database "payroll")",
          [&] { admin.runScript("alter database payroll connection limit 0"); },
          [&] { admin.runScript("alter database payroll connection limit -1"); }},
-        {" user=payroll", "remaining connection slots are reserved", [&] { fillFor(" user=payroll"); },
-         [&] { held.clear(); }},
+        {payroll, "remaining connection slots are reserved", [&] { fillFor(payroll); }, [&] { held.clear(); }},
         {"", "sorry, too many clients already", [&] { fillFor(""); }, [&] { held.clear(); }},
     };
     for (const Full& full : cases) {

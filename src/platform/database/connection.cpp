@@ -311,8 +311,9 @@ Handle connected(const std::string& conninfo) {
     Handle connection{connect(conninfo), PQfinish};
     if (PQstatus(connection.get()) == CONNECTION_OK)
         return connection;
-    // A server that asked for a password, or refused the one it was given, was reached.
-    if (PQconnectionNeedsPassword(connection.get()) || PQconnectionUsedPassword(connection.get()))
+    // A server that asked for a password that was not found was reached. One that took the password may still have
+    // no room for the connection.
+    if (PQconnectionNeedsPassword(connection.get()))
         throw DatabaseError{refusedText + failureOf(connection.get()) + passwordAdvice(connection.get())};
     Handle again = triedAgain(conninfo);
     if (PQstatus(again.get()) == CONNECTION_OK)
