@@ -52,10 +52,13 @@ TEST(Program, TellsAtStartWhyTheServerRefusedItsConnection) {
         {"dbname=payrol", R"(FATAL:  database "payrol" does not exist)"},
         {"user=nobody", R"(FATAL:  role "nobody" does not exist)"},
         {"user=payroll", R"(FATAL:  no pg_hba.conf entry for host "[local]", user "payroll", database "qarmo")"},
-        {"user=busy", R"(FATAL:  too many connections for role "busy")"},
     };
     for (const auto& [conninfo, reason] : reasons)
         EXPECT_THAT(start(conninfo), AllOf(StartsWith(refused), HasSubstr(reason)));
+    // A server that has no room for another connection is no refusal, though it cannot be used now.
+    EXPECT_THAT(start("user=busy"),
+                AllOf(StartsWith("1 qarmo: The database server has no room for another connection yet: "),
+                      HasSubstr(R"(FATAL:  too many connections for role "busy")")));
     server.reset();
     EXPECT_THAT(start(""), StartsWith("1 qarmo: The database cannot be reached: "));
 }

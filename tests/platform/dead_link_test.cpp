@@ -2,6 +2,7 @@
 
 #include "platform/database/connection.h"
 #include "platform/database/private_server.h"
+#include "platform/database/schema.h"
 #include "platform/database/shared_server.h"
 
 #include <arpa/inet.h>
@@ -89,13 +90,14 @@ protected:
         pass();
     }
 
-    void cut() {
+    /// Every line to the server, or that of the connection whose end is at this port of its machine.
+    void cut(std::optional<int> clientPort = {}) {
         const std::string chain = "inet " + table + " cut";
+        const std::string ends = std::to_string(clientPort.value_or(port));
         isCut = true;
         ASSERT_EQ(failureOf("nft add table inet " + table + " && nft 'add chain " + chain +
                             " { type filter hook output priority 0 ; }' && nft add rule " + chain + " tcp dport " +
-                            std::to_string(port) + " drop && nft add rule " + chain + " tcp sport " +
-                            std::to_string(port) + " drop"),
+                            ends + " drop && nft add rule " + chain + " tcp sport " + ends + " drop"),
                   "");
     }
     void pass() {
@@ -157,6 +159,48 @@ TEST_F(DeadLink, IsFoundWithinAMinuteAsTheServerGoneAndTheServerAnswersOnceTheLi
     EXPECT_EQ(sent.get(), "unreachable");
     EXPECT_EQ(idle.send("select 1").rows.at(0).at(0).text(), "1");
     EXPECT_TRUE(within(60s, [&] { return hasBeenTold(Reach::MadeAgain); }));
+}
+
+/// A desk whose line is cut while it holds the turn of whoever changes payroll, idle in its transaction or in the
+/// middle of a long process, is found dead by the server too, which ends its session: the desk that waits for the
+/// turn takes it.
+TEST_F(DeadLink, OfADeskThatHoldsTheTurnIsFoundByTheServerAndTheDeskThatWaitsTakesTheTurn) {
+    Connection own{conninfo};
+    installSchema(own);
+    const Sql holders{"select from pg_locks where locktype = 'advisory' and granted"};
+    const Sql waiters{"select from pg_locks where locktype = 'advisory' and not granted"};
+    for (const bool inItsProcess : {false, true}) {
+        const char* where = inItsProcess ? "in its process" : "idle in its transaction";
+        Connection desk{conninfo};
+        const int deskPort = desk.send("select inet_client_port()").rows.at(0).at(0).as<int>();
+        std::future<std::string> process;
+        if (inItsProcess) {
+            process = std::async(std::launch::async, [&] {
+                return outcomeOf(desk, "do $$ begin call PY_TakeTurn(); perform pg_sleep(600); end $$");
+            });
+        } else {
+            desk.begin();
+            desk.send("call PY_TakeTurn()");
+        }
+        ASSERT_TRUE(within(10s, [&] { return !own.send(holders).rows.empty(); })) << where;
+        Connection other{conninfo};
+        auto taken = std::async(std::launch::async, [&] { return outcomeOf(other, "call PY_TakeTurn()"); });
+        ASSERT_TRUE(within(10s, [&] { return !own.send(waiters).rows.empty(); })) << where;
+
+        cut(deskPort);
+        const auto cutAt = Clock::now();
+        const bool tookIt = taken.wait_for(1min) == std::future_status::ready;
+        EXPECT_TRUE(tookIt) << where;
+        EXPECT_LT(Clock::now() - cutAt, 1min) << where;
+        if (!tookIt)
+            own.send({"select pg_terminate_backend(pid) from pg_locks where locktype = 'advisory' and granted"});
+        EXPECT_EQ(taken.get(), "answered") << where;
+        pass();
+        if (inItsProcess)
+            EXPECT_EQ(process.get(), "unreachable");
+        else
+            desk.rollBack();
+    }
 }
 
 } // namespace

@@ -182,23 +182,61 @@ private:
     std::vector<const char*> values_;
 };
 
+/// How either side of a connection over TCP finds a line that passes nothing, as a cut one: once it has been quiet
+/// for `idleSeconds`, a probe every `intervalSeconds`, of which `probes` go unanswered; and data that goes
+/// unacknowledged for `userTimeoutMs`. Either comes to deadLinkSeconds.
+struct DeadLinkWatch {
+    int idleSeconds;
+    int intervalSeconds;
+    int probes;
+    int userTimeoutMs;
+};
+
+/// The probes that go unanswered before the line counts as dead, and the quiet before the first, in their intervals.
+constexpr int unansweredProbes = 4;
+constexpr int quietIntervals = 2;
+
+DeadLinkWatch deadLinkWatch() {
+    const int limit = deadLinkSeconds;
+    const int interval = std::max(1, limit / (quietIntervals + unansweredProbes));
+    return {.idleSeconds = std::max(1, limit - unansweredProbes * interval),
+            .intervalSeconds = interval,
+            .probes = unansweredProbes,
+            .userTimeoutMs = limit * 1000};
+}
+
 /// The connection string may set those before it otherwise, but neither those after it nor `after`. The keepalives
 /// and TCP's user timeout find a server that stopped answering at all, as behind a cut network line, within
 /// deadLinkSeconds; libpq does not use them on a local socket.
 Parameters parametersOf(const std::string& conninfo, const std::vector<Parameter>& after = {}) {
-    const int seconds = deadLinkSeconds;
-    const int probeEvery = std::max(1, seconds / 6);
+    const DeadLinkWatch watch = deadLinkWatch();
     std::vector<Parameter> all{{"connect_timeout", "10"},
                                {"keepalives", "1"},
-                               {"keepalives_idle", std::to_string(2 * probeEvery)},
-                               {"keepalives_interval", std::to_string(probeEvery)},
-                               {"keepalives_count", "4"},
-                               {"tcp_user_timeout", std::to_string(seconds * 1000)},
+                               {"keepalives_idle", std::to_string(watch.idleSeconds)},
+                               {"keepalives_interval", std::to_string(watch.intervalSeconds)},
+                               {"keepalives_count", std::to_string(watch.probes)},
+                               {"tcp_user_timeout", std::to_string(watch.userTimeoutMs)},
                                {"dbname", conninfo},
                                {"client_encoding", "UTF8"},
                                {"application_name", connectionName()}};
     all.insert(all.end(), after.begin(), after.end());
     return Parameters{std::move(all)};
+}
+
+/// How often the server's process looks, in the middle of a statement, whether its program is still there: one that
+/// died, or whose line the keepalives found dead, would otherwise hold its locks and the turn until the statement ends.
+constexpr int checkProgramEveryMs = 1000;
+
+/// The server's side of deadLinkWatch, and its look for a program that died, for each session: a setting that the
+/// connection string gives (`options='-c tcp_keepalives_idle=60'`) stands.
+std::string sessionWatchSettings() {
+    const DeadLinkWatch watch = deadLinkWatch();
+    return fmt::format("select set_config(name, value, false) from (values ('tcp_keepalives_idle', '{}'), "
+                       "('tcp_keepalives_interval', '{}'), ('tcp_keepalives_count', '{}'), ('tcp_user_timeout', '{}'), "
+                       "('client_connection_check_interval', '{}')) as watch (name, value) "
+                       "join pg_settings using (name) where source <> 'client';",
+                       watch.idleSeconds, watch.intervalSeconds, watch.probes, watch.userTimeoutMs,
+                       checkProgramEveryMs);
 }
 
 PGconn* connect(const std::string& conninfo) {
@@ -223,28 +261,74 @@ std::string failureOf(PGconn* connection) {
     return std::string{last};
 }
 
-bool takesConnections(const std::string& conninfo) {
-    // A server that is up answers at once.
-    const Parameters parameters = parametersOf(conninfo, {{"connect_timeout", "2"}});
-    return PQpingParams(parameters.keys(), parameters.values(), 1) == PQPING_OK;
+using Handle = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+
+/// Refusals of a new connection that pass by themselves: the server is starting or shutting down, or it has no room
+/// for another connection (max_connections, the slots kept for superusers, a role's or a database's connection
+/// limit), which it has once another ends.
+constexpr std::string_view starting = "57P03";
+constexpr std::string_view tooManyConnections = "53300";
+
+/// A connection tried again as `connect` tries it, but for a moment only, and whose error ends with the server's code
+/// in place of its text ("FATAL:  53300").
+Handle triedAgain(const std::string& conninfo) {
+    using namespace std::chrono;
+    const Parameters parameters = parametersOf(conninfo);
+    Handle connection{PQconnectStartParams(parameters.keys(), parameters.values(), 1), PQfinish};
+    PQsetErrorVerbosity(connection.get(), PQERRORS_SQLSTATE);
+    const auto giveUp = steady_clock::now() + 2s;
+    auto step = PQstatus(connection.get()) == CONNECTION_BAD ? PGRES_POLLING_FAILED : PGRES_POLLING_WRITING;
+    while (step == PGRES_POLLING_READING || step == PGRES_POLLING_WRITING) {
+        pollfd socket{.fd = PQsocket(connection.get()),
+                      .events = static_cast<short>(step == PGRES_POLLING_READING ? POLLIN : POLLOUT),
+                      .revents = 0};
+        const auto left = duration_cast<milliseconds>(giveUp - steady_clock::now()).count();
+        if (left <= 0 || (poll(&socket, 1, static_cast<int>(left)) < 0 && errno != EINTR))
+            break;
+        step = PQconnectPoll(connection.get());
+    }
+    PQsetErrorVerbosity(connection.get(), PQERRORS_DEFAULT);
+    return connection;
 }
 
-/// Waiting helps a connection only where the server does not answer, or answers that it is starting or shutting
-/// down. One that takes connections and refused this one (a password, no such database or role, no line of its
-/// pg_hba.conf, too many connections) has said why.
-std::unique_ptr<PGconn, decltype(&PQfinish)> connected(const std::string& conninfo) {
-    std::unique_ptr<PGconn, decltype(&PQfinish)> connection{connect(conninfo), PQfinish};
+/// The server's code of its refusal of a connection tried again; empty where no server answered.
+std::string refusalCode(PGconn* triedAgain) {
+    constexpr std::size_t length = 5;
+    std::string_view message = PQerrorMessage(triedAgain);
+    while (message.ends_with('\n'))
+        message.remove_suffix(1);
+    const bool endsWithCode = message.size() > length + 3 && message.substr(message.size() - length - 3, 3) == ":  " &&
+                              std::ranges::all_of(message.substr(message.size() - length), [](char letter) {
+                                  return (letter >= '0' && letter <= '9') || (letter >= 'A' && letter <= 'Z');
+                              });
+    return endsWithCode ? std::string{message.substr(message.size() - length)} : "";
+}
+
+/// Waiting helps a connection only where the server does not answer, answers that it is starting or shutting down, or
+/// has no room for another connection. One that refused this one otherwise (a password, no such database or role, no
+/// line of its pg_hba.conf) has said why.
+Handle connected(const std::string& conninfo) {
+    Handle connection{connect(conninfo), PQfinish};
     if (PQstatus(connection.get()) == CONNECTION_OK)
         return connection;
-    // A server that asked for a password, or refused the one it was given, was reached.
-    if (PQconnectionNeedsPassword(connection.get()) || PQconnectionUsedPassword(connection.get()))
+    // A server that asked for a password that was not found was reached. One that took the password may still have
+    // no room for the connection.
+    if (PQconnectionNeedsPassword(connection.get()))
         throw DatabaseError{refusedText + failureOf(connection.get()) + passwordAdvice(connection.get())};
-    if (!takesConnections(conninfo))
+    Handle again = triedAgain(conninfo);
+    if (PQstatus(again.get()) == CONNECTION_OK)
+        return again;
+    const std::string code = refusalCode(again.get());
+    const bool answered = !code.empty() || PQconnectionNeedsPassword(again.get());
+    if (code == tooManyConnections)
+        throw ServerUnreachable{"The database server has no room for another connection yet: " +
+                                failureOf(connection.get())};
+    if (!answered || code == starting)
         throw ServerUnreachable{"The database cannot be reached: " + failureOf(connection.get())};
-    // It refused this one, or it became ready after the first try.
+    // It refused this one; as it was tried again, in its own words.
     connection.reset(connect(conninfo));
     if (PQstatus(connection.get()) != CONNECTION_OK)
-        throw DatabaseError{refusedText + failureOf(connection.get())};
+        throw DatabaseError{refusedText + failureOf(connection.get()) + passwordAdvice(connection.get())};
     return connection;
 }
 
@@ -349,9 +433,11 @@ pg_conn* Connection::open() {
     connectedOnce_ = true;
     PQsetNoticeReceiver(handle_, receiveNotice, nullptr);
     // A list's statement is done sooner than it could be compiled, or than parallel workers could be started.
-    checked(handle_, PQexec(handle_, "set search_path = dba, public; set datestyle = iso; set jit = off;"
-                                     "set max_parallel_workers_per_gather = 0; set work_mem = '32MB';"
-                                     "set client_min_messages = error"));
+    const std::string settings = sessionWatchSettings() +
+                                 "set search_path = dba, public; set datestyle = iso; set jit = off;"
+                                 "set max_parallel_workers_per_gather = 0; set work_mem = '32MB';"
+                                 "set client_min_messages = error";
+    checked(handle_, PQexec(handle_, settings.c_str()));
     return handle_;
 }
 

@@ -26,9 +26,10 @@ private:
 };
 
 /// The server cannot be reached: the connection was lost, or a new one cannot be made because the server does not
-/// answer, or answers that it is starting or shutting down. The same statement may succeed once the server is back. A
-/// server that answers and refuses a first connection (no such database or role, no line of its pg_hba.conf, a
-/// password, too many connections) raises a plain DatabaseError with its reason, as waiting would not mend it; one
+/// answer, answers that it is starting or shutting down, or has no room for another connection. The same statement
+/// may succeed once the server is back. A server that answers and refuses a first connection (no such database or
+/// role, no line of its pg_hba.conf, a password) raises a plain DatabaseError with its reason, as waiting would not
+/// mend it; one
 /// that refuses to connect again a connection that it had taken is `refused()` here, so that the windows that stood on
 /// it keep what they hold until the server's administrator has mended it.
 /// It is no DatabaseError, nor any std::exception, so that a handler that words an error catches it only where it
@@ -75,7 +76,8 @@ void nameDataFolder(const std::filesystem::path& socketFolder, const std::filesy
 void serverStartedAgain();
 
 /// How long a connection over TCP waits for a server that stopped answering at all, as behind a cut network line,
-/// before it counts as lost: half a minute, unless the connection string sets keepalives and tcp_user_timeout.
+/// before it counts as lost: half a minute, unless the connection string sets keepalives and tcp_user_timeout. The
+/// server's session waits as long for the program, and then ends with what it held.
 void findDeadLinksWithin(std::chrono::seconds limit);
 
 /// What the user is told of a new row whose key, "E1, 2026-01-05", another row already has.
