@@ -36,7 +36,7 @@ ListDeclaration PendingList::waitingRows() {
             .joins = std::move(joins),
             .filter = pending_.filter && awaitsLogin(kind.approvers) && awaitsNoEarlierGroup(kind.approvers) &&
                       equals(kind.approved, 0) && visibleEmployees(),
-            // Taken before the rows are read, it sees no row that came to wait after they were.
+            // Taken as the rows are read, it sees no row that came to wait after they were.
             .keepsSnapshot = true};
 }
 
