@@ -1,9 +1,9 @@
 -- Approve All: approves the login's waiting rows that a pending list shows, or without a list all of them, through the
 -- routine of their kind that a single approval calls, and so passes over what that would refuse.
 
--- A list read in this snapshot showed an approver row that came to wait in this transaction: the snapshot sees it. A
--- transaction that this server has not yet begun is another server's, whose rows were restored here: they came to wait
--- before any list here was read.
+-- A list read in the snapshot `seen` has shown an approver row that came to wait in the transaction `since`: the
+-- snapshot sees that transaction. A transaction that this server has not yet begun is another server's, whose rows
+-- were restored here: they came to wait before any list here was read.
 CREATE OR REPLACE FUNCTION PY_WasShown(since xid8, seen pg_snapshot) RETURNS boolean LANGUAGE sql STABLE AS $$
     SELECT pg_visible_in_snapshot(since, seen) OR since >= pg_snapshot_xmax(pg_current_snapshot())
 $$;

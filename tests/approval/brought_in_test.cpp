@@ -1,5 +1,5 @@
-// Rows that come into an approver's pending list on another connection without being written, while the window shows
-// the list, and changes that bring none in.
+// Rows that are brought into an approver's pending list on another connection without being written, and documents
+// that change, while the window shows the list; and changes that bring none in.
 #include "leave_loans/leave_loans.h"
 #include "payroll/payroll.h"
 #include "support/company.h"
@@ -30,8 +30,8 @@ const Kind leave{"PL", TPYApprovalLoanLeave, "Leave", "Approve All", "Approve", 
 const Kind loan{"PN", TPYApprovalLoanLeave, "Loan", "Approve All#2", "Approve#2", "E1", "E2"};
 const std::vector<Kind> allKinds{payroll, adPayroll, leave, loan};
 
-/// What the other connection does while the list shows E1's document, and ANI's sight reaches no further than the
-/// session's ranges, site HQ and entity MAIN.
+/// What the other connection does while the list shows E1's document; ANI sees no further than the session's ranges,
+/// site HQ and entity MAIN.
 struct Change {
     const char* name;
     std::vector<Kind> kinds;
@@ -196,9 +196,9 @@ const std::vector<Change> changing{
 
 /// January 2026: E1 and E2 each have a payroll, an A/D payroll, leave (LV1, LV2) and a loan, which wait for ANI, of the
 /// first group, then for BUDI. ANI signs in.
-class ApproverSight : public WindowTest, public testing::WithParamInterface<Case> {
+class ShownList : public WindowTest, public testing::WithParamInterface<Case> {
 protected:
-    ApproverSight() {
+    ShownList() {
         givenCompany();
         givenComponent("A", 1);
         givenTwoApprovers("GroupApproval = 1");
@@ -259,16 +259,16 @@ protected:
     std::optional<Clerk> clerk_;
 };
 
-using CameIntoSight = ApproverSight;
+using BroughtIn = ShownList;
 
-TEST_P(CameIntoSight, StaysWaitingAndIsToldOf) {
+TEST_P(BroughtIn, StaysWaitingAndIsToldOf) {
     EXPECT_THAT(open().rows(), ElementsAre(HasSubstr(GetParam().kind.first)));
     approveAllAfterTheChange();
 }
 
-INSTANTIATE_TEST_SUITE_P(, CameIntoSight, testing::ValuesIn(casesOf(bringingIn)), nameOf);
+INSTANTIATE_TEST_SUITE_P(, BroughtIn, testing::ValuesIn(casesOf(bringingIn)), nameOf);
 
-using Changed = ApproverSight;
+using Changed = ShownList;
 
 TEST_P(Changed, StaysWaitingAndIsToldOf) {
     EXPECT_EQ(open().rows().size(), 2);
@@ -293,9 +293,9 @@ TEST_P(Changed, IsRefusedByTheRowsOwnPress) {
 
 INSTANTIATE_TEST_SUITE_P(, Changed, testing::ValuesIn(casesOf(changing)), nameOf);
 
-using StayedInSight = ApproverSight;
+using NothingCameIn = ShownList;
 
-TEST_P(StayedInSight, IsApprovedWithoutAWord) {
+TEST_P(NothingCameIn, IsApprovedWithoutAWord) {
     const Kind& kind = GetParam().kind;
     Clerk& clerk = open();
     EXPECT_EQ(clerk.rows().size(), 2);
@@ -305,7 +305,7 @@ TEST_P(StayedInSight, IsApprovedWithoutAWord) {
     EXPECT_EQ(approvals(), fmt::format("{} ANI, {} ANI", kind.first, kind.second));
 }
 
-INSTANTIATE_TEST_SUITE_P(, StayedInSight, testing::ValuesIn(casesOf(bringingNone)), nameOf);
+INSTANTIATE_TEST_SUITE_P(, NothingCameIn, testing::ValuesIn(casesOf(bringingNone)), nameOf);
 
 } // namespace
 } // namespace qarmo
