@@ -34,10 +34,14 @@ public:
         try {
             kind_.documents.keepTyped([this] { write(); });
             return true;
+        } catch (const ChangedMeanwhile& changed) {
+            // The buffer holds the document as it is now.
+            if (changed.act() == ChangedMeanwhile::Act::Approve)
+                tell({.text = changed.what(), .caption = "Warning", .showsAgain = true});
+            else
+                handlerOf(changed)(changed);
         } catch (const Refusal& refusal) {
-            if (refusal.showsAgain)
-                Window::current().refresh();
-            message(refusal.text, refusal.caption, Icon::Stop);
+            tell(refusal);
         } catch (const DatabaseError& error) {
             handlerOf(error)(error);
         }
@@ -58,6 +62,8 @@ private:
         // The first lock, as in every routine that approves payroll: the two wait for each other, and cannot deadlock.
         callRoutine("PY_TakeTurn");
         onError_ = &options_.writeFails;
+        if (approving_ && options_.approvesAsRead && kind_.documents.isLoaded())
+            kind_.documents.requireUnchangedSinceRead(ChangedMeanwhile::Act::Approve);
         if (approving_ && options_.storeEdits)
             options_.storeEdits();
         // The row may have been marked, replaced or removed since the window showed it.
@@ -93,6 +99,12 @@ private:
             if (error.code() == code)
                 return *handler;
         return *onError_;
+    }
+
+    static void tell(const Refusal& refusal) {
+        if (refusal.showsAgain)
+            Window::current().refresh();
+        message(refusal.text, refusal.caption, Icon::Stop);
     }
 
     static void refuse(std::string text, const std::string& caption) {
