@@ -28,22 +28,29 @@ $$;
 -- approve, post and unpost compare nothing. A line may leave its document, which changes that document too.
 CREATE OR REPLACE FUNCTION PY_StampChanged() RETURNS trigger LANGUAGE plpgsql SET enable_seqscan = off AS $$
 DECLARE
-    tables record := PY_TablesOfKind(TG_ARGV[0]);
+    tables record;
     isDocument boolean := TG_NARGS > 2 AND TG_ARGV[2]::boolean;
-    changed text := CASE TG_OP
-        WHEN 'INSERT' THEN format('SELECT %s FROM new_rows', tables.key)
-        WHEN 'DELETE' THEN format('SELECT %s FROM old_rows', tables.key)
-        WHEN 'UPDATE' THEN
-            format('SELECT %1$s FROM (SELECT %2$s FROM new_rows WHERE %3$s EXCEPT SELECT %2$s FROM old_rows) changed',
-                   tables.key, TG_ARGV[1], CASE WHEN isDocument THEN 'Approved = 0' ELSE 'true' END)
-            || CASE WHEN isDocument THEN ''
-                    ELSE format(' UNION SELECT %1$s
-                                  FROM (SELECT %2$s FROM old_rows EXCEPT SELECT %2$s FROM new_rows) gone',
-                                tables.key, TG_ARGV[1]) END END;
     documents jsonb;
 BEGIN
     -- A statement fires its triggers even when it changes no row, as those that follow a stamp do.
-    EXECUTE format('SELECT jsonb_agg(changed) FROM (%s) changed', changed) INTO documents;
+    IF TG_OP = 'DELETE' THEN
+        IF NOT EXISTS (SELECT FROM old_rows) THEN
+            RETURN NULL;
+        END IF;
+    ELSIF NOT EXISTS (SELECT FROM new_rows) THEN
+        RETURN NULL;
+    END IF;
+    tables := PY_TablesOfKind(TG_ARGV[0]);
+    EXECUTE format('SELECT jsonb_agg(changed) FROM (%s) changed', CASE TG_OP
+        WHEN 'INSERT' THEN format('SELECT %s FROM new_rows', tables.key)
+        WHEN 'DELETE' THEN format('SELECT %s FROM old_rows', tables.key)
+        ELSE format('SELECT %1$s FROM (SELECT %2$s FROM new_rows WHERE %3$s EXCEPT SELECT %2$s FROM old_rows) changed',
+                    tables.key, TG_ARGV[1], CASE WHEN isDocument THEN 'Approved = 0' ELSE 'true' END)
+             || CASE WHEN isDocument THEN ''
+                     ELSE format(' UNION SELECT %1$s
+                                   FROM (SELECT %2$s FROM old_rows EXCEPT SELECT %2$s FROM new_rows) gone',
+                                 tables.key, TG_ARGV[1]) END END)
+    INTO documents;
     IF documents IS NOT NULL THEN
         EXECUTE PY_StampDocuments(TG_ARGV[0]) USING documents;
     END IF;
