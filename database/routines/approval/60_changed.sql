@@ -30,14 +30,13 @@ CREATE OR REPLACE FUNCTION PY_StampChanged() RETURNS trigger LANGUAGE plpgsql SE
 DECLARE
     tables record;
     isDocument boolean := TG_NARGS > 2 AND TG_ARGV[2]::boolean;
+    isChanged boolean;
     documents jsonb;
 BEGIN
     -- A statement fires its triggers even when it changes no row, as those that follow a stamp do.
-    IF TG_OP = 'DELETE' THEN
-        IF NOT EXISTS (SELECT FROM old_rows) THEN
-            RETURN NULL;
-        END IF;
-    ELSIF NOT EXISTS (SELECT FROM new_rows) THEN
+    EXECUTE format('SELECT EXISTS (SELECT FROM %s)', CASE TG_OP WHEN 'DELETE' THEN 'old_rows' ELSE 'new_rows' END)
+    INTO isChanged;
+    IF NOT isChanged THEN
         RETURN NULL;
     END IF;
     tables := PY_TablesOfKind(TG_ARGV[0]);
