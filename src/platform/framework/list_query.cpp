@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <stdexcept>
-#include <tuple>
 
 namespace qarmo {
 namespace {

@@ -41,9 +41,8 @@ public:
     /// row's own details go with it. Otherwise nothing is, and ChangedMeanwhile tells which changed, with the row as
     /// now stored loaded.
     void remove();
-    /// Throws ChangedMeanwhile, with the row as now stored taken, where another user has changed a column since the row
-    /// was read, as loaded or as a list showed it: an act that goes by what the window showed would go by what it has
-    /// not shown.
+    /// Before an act that goes by what the window showed of the row: throws ChangedMeanwhile, with the row as now
+    /// stored taken, where another user has changed a column since it was read, as loaded or as a list showed it.
     void requireUnchangedSinceRead(ChangedMeanwhile::Act act);
     /// What a list showed of the loaded row, which may be older than the row as loaded: until the row is loaded
     /// again, a delete goes by these columns as shown.
