@@ -3,9 +3,18 @@
 #include "tables/suite/KVAPPROVALSETDTL.h"
 
 namespace qarmo {
+namespace {
+
+/// The form shows the document as it read it.
+ApprovalOptions approvingAsRead(ApprovalOptions options) {
+    options.approvesAsRead = true;
+    return options;
+}
+
+} // namespace
 
 ApprovalTab::ApprovalTab(ApprovalOptions options, Wording wording)
-    : options_{std::move(options)}, wording_{std::move(wording)}, approvers_{approverList()},
+    : options_{approvingAsRead(std::move(options))}, wording_{std::move(wording)}, approvers_{approverList()},
       characteristic_{
           group("Approval Characteristic", {display("", order_), display("", minimum_), display("", setName_)})},
       button_{qarmo::button("Approve", [this] { press(); }).enabledWhen([this] { return mayAct_; })},

@@ -34,8 +34,14 @@ public:
         try {
             kind_.documents.keepTyped([this] { write(); });
             return true;
+        } catch (const ChangedMeanwhile& changed) {
+            // The buffer holds the document as it is now.
+            if (changed.act() == ChangedMeanwhile::Act::Approve)
+                tell({.text = changed.what(), .caption = "Warning", .showsAgain = true});
+            else
+                handlerOf(changed)(changed);
         } catch (const Refusal& refusal) {
-            message(refusal.text, refusal.caption, Icon::Stop);
+            tell(refusal);
         } catch (const DatabaseError& error) {
             handlerOf(error)(error);
         }
@@ -47,6 +53,8 @@ private:
     struct Refusal {
         std::string text;
         std::string caption;
+        /// The window reads again what it shows.
+        bool showsAgain = false;
     };
 
     void write() {
@@ -54,10 +62,18 @@ private:
         // The first lock, as in every routine that approves payroll: the two wait for each other, and cannot deadlock.
         callRoutine("PY_TakeTurn");
         onError_ = &options_.writeFails;
+        if (approving_ && options_.approvesAsRead && kind_.documents.isLoaded())
+            kind_.documents.requireUnchangedSinceRead(ChangedMeanwhile::Act::Approve);
         if (approving_ && options_.storeEdits)
             options_.storeEdits();
         // The row may have been marked, replaced or removed since the window showed it.
         if (row_.fetchWhere(approver(number_)) && mayActOn(row_) && (row_.Approved == 1) != approving_) {
+            if (approving_ && !wasShown())
+                throw Refusal{.text = "This document changed after the list was read, so it was not approved.\n"
+                                      "The list is read again to show it as it is now: approve it again if it "
+                                      "should be.",
+                              .caption = "Warning",
+                              .showsAgain = true};
             const ApprovalKind::Answer answer = kind_.decide(number_, approving_, options_.firstGroupPasses);
             refuse(answer.refusal, answer.outOfTurn && approving_ ? options_.outOfTurnCaption : "Warning");
         }
@@ -85,12 +101,26 @@ private:
         return *onError_;
     }
 
+    static void tell(const Refusal& refusal) {
+        if (refusal.showsAgain)
+            Window::current().refresh();
+        message(refusal.text, refusal.caption, Icon::Stop);
+    }
+
     static void refuse(std::string text, const std::string& caption) {
         if (!text.empty())
             throw Refusal{std::move(text), caption};
     }
 
     [[nodiscard]] Sql approver(int number) const { return kind_.approverRows() && equals(row_.ApproverNo, number); }
+
+    /// The row waits as it did when the window read what it shows.
+    [[nodiscard]] bool wasShown() const {
+        const std::string snapshot = options_.shownIn ? options_.shownIn() : "";
+        return snapshot.empty() ||
+               selectValue<bool>({"select dba.PY_WasShown(WaitsSince, ?::pg_snapshot) from ? where ?", snapshot,
+                                  row_.source(), approver(number_)});
+    }
 
     const ApprovalOptions& options_;
     const ApprovalKind& kind_;

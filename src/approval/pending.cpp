@@ -20,6 +20,7 @@ PendingList::PendingList(PendingDeclaration declaration) : pending_{std::move(de
     pending_.approval.setFails = showFileError;
     pending_.approval.outOfTurnCaption = "Error";
     pending_.approval.firstGroupPasses = true;
+    pending_.approval.shownIn = [this] { return list.snapshotOfRead(); };
     list.onRow([this] {
         if (!list.hasRow())
             pending_.approval.kind.documents.clear();
@@ -35,7 +36,7 @@ ListDeclaration PendingList::waitingRows() {
             .joins = std::move(joins),
             .filter = pending_.filter && awaitsLogin(kind.approvers) && awaitsNoEarlierGroup(kind.approvers) &&
                       equals(kind.approved, 0) && visibleEmployees(),
-            // Taken before the rows are read, it sees no row that came to wait after they were.
+            // Taken as the rows are read, it sees no row that came to wait after they were.
             .keepsSnapshot = true};
 }
 

@@ -1,6 +1,7 @@
 #include "leave_loans/leave_loans.h"
 #include "payroll/payroll.h"
 #include "support/company.h"
+#include "support/two_connections.h"
 #include "support/window_test.h"
 
 #include <fmt/format.h>
@@ -110,6 +111,25 @@ TEST_P(CameInAfterTheList, StaysWaitingAndIsToldOf) {
 
 INSTANTIATE_TEST_SUITE_P(, CameInAfterTheList, testing::ValuesIn(cameIn),
                          [](const testing::TestParamInfo<CameIn>& info) { return info.param.name; });
+
+using OneRead = DocumentsOfE1;
+
+// The list reads its snapshot and its rows in one statement: a payroll committed as it reads them is either shown and
+// taken, or neither.
+TEST_F(OneRead, ShowsAndTakesARowCommittedWhileTheListIsRead) {
+    signInAs("ANI");
+    grant("TPYApproval");
+    Clerk clerk{TPYApproval};
+    clerk.openTab("Payroll");
+    // The rows are read once the other connection, which holds the employees meanwhile, has created E2's payroll.
+    pressAfter(clerk, "Clear Locator", [](Connection& other) {
+        other.runScript("lock table PY_Employee in access exclusive mode; call PY_CreatePayrollEmp(1, 313, 'E2')");
+    });
+    EXPECT_THAT(clerk.rows(), ElementsAre(HasSubstr("E1"), HasSubstr("E2")));
+    clerk.press("Approve All#2");
+    EXPECT_FALSE(clerk.hasMessage());
+    EXPECT_EQ(approvals(), "PY E1 ANI, PY E2 ANI");
+}
 
 using FailedRead = DocumentsOfE1;
 

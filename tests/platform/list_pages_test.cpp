@@ -1,6 +1,7 @@
 // The pages of a list whose rows the joined tables filter further, as the payroll list's employees are filtered by who
 // may see them: whatever the order, they are the whole list's rows, and a page sorted by a column of the list's own
 // table reads a few employees for each row that it shows, not every employee of the period.
+#include "frame/list_window.h"
 #include "frame/row_security.h"
 #include "platform/framework/list_query.h"
 #include "support/company.h"
@@ -14,6 +15,15 @@ namespace {
 
 constexpr int employees = 2'000;
 constexpr int pageRows = 10;
+
+/// January's payroll of the employees whom the signed-in user sees.
+ListDeclaration januaryPayrolls() {
+    return {.table = PYR,
+            .columns = {{"Employee ID", PYR.EmpID}, {"Net Pay", PYR.NetPay}},
+            .joins = {{EMP, PYR.EmpID}},
+            .filter = visibleEmployees(),
+            .tableFilter = equals(PYR.PmtID, 1)};
+}
 
 /// E0001 to E2000, one in three of whom nobody sees, paid in January net pays of 0 to 4,900,000 in steps of 100,000,
 /// forty employees each. Their February, which the list does not show, pays less than any of January.
@@ -37,15 +47,6 @@ protected:
                  select EmpID, 2, 'MAIN', 'HQ', -1 from PY_Employee;
                  analyze)");
         Glo.CurrentLogin = "ANI";
-    }
-
-    /// January's payroll of the employees whom the signed-in user sees.
-    static ListDeclaration payrolls() {
-        return {.table = PYR,
-                .columns = {{"Employee ID", PYR.EmpID}, {"Net Pay", PYR.NetPay}},
-                .joins = {{EMP, PYR.EmpID}},
-                .filter = visibleEmployees(),
-                .tableFilter = equals(PYR.PmtID, 1)};
     }
 };
 
@@ -88,7 +89,7 @@ TEST_F(ListPages, AreThoseOfTheWholeListAndReadOnlyTheirCandidatesFromTheJoinedT
         {"name, of the joined table", EMP.EmpName, false, Sql{"lower(EmpName), EmpID"}},
     };
     const int visible = selectValue<int>("select count(*) from PY_Employee where SecurityLvlID = 1");
-    const ListDeclaration declared = payrolls();
+    const ListDeclaration declared = januaryPayrolls();
     for (const Order& order : orders)
         for (const Page& page : {Page{false, 0}, Page{false, 30}, Page{true, 0}, Page{true, 20}}) {
             const std::string which =
@@ -123,7 +124,7 @@ TEST_F(ListPages, OfALoginWhoSeesFewAreStillThoseOfTheWholeList) {
              insert into PY_SecurityLvlDtl values (3, 'FEW');
              update PY_Employee set SecurityLvlID = 3 where right(EmpID, 4)::integer % 100 = 1)");
     Glo.CurrentLogin = "FEW";
-    const ListDeclaration declared = payrolls();
+    const ListDeclaration declared = januaryPayrolls();
     ListQuery query{declared};
     query.filter = declared.filter;
     query.order = {.expression = storedColumn(PYR.NetPay), .field = &PYR.NetPay, .descending = true};
@@ -134,8 +135,51 @@ TEST_F(ListPages, OfALoginWhoSeesFewAreStillThoseOfTheWholeList) {
     EXPECT_EQ(employeesOf(query.page(15, pageRows)), "E1501 E1601 E1701 E1801 E1901");
 }
 
+/// January's payrolls, with a button that goes to the last of them and words the error where it cannot, as a window's
+/// step does that reads a list again.
+class PayrollsToTheLast : public ListWindow {
+public:
+    PayrollsToTheLast() : ListWindow{"Payrolls", januaryPayrolls()} {
+        setContent(
+            {.buttons = {button("Last", [this] { attempt([this] { list.locate(equals(PYR.EmpID, "E2000")); }); })}});
+    }
+};
+
+const ListView& theList(const Clerk& clerk) {
+    for (const ControlView& control : clerk.window().controls)
+        if (control.list)
+            return *control.list;
+    throw std::logic_error{"The window shows no list"};
+}
+
+// A page that a read fails to bring leaves the list as it was shown: its rows at their places, and the row that was
+// current.
+TEST_F(ListPages, ThatFailToBeReadLeaveTheListAsItWasShown) {
+    Clerk clerk{[] { runWindow<PayrollsToTheLast>("Test"); }};
+    clerk.selectRow("E0002");
+    const ListView before = theList(clerk);
+    // The last page is read from the end.
+    given(R"(alter function PY_SecurityLevelsOf(text) rename to levels_as_before;
+             create function PY_SecurityLevelsOf(who text) returns integer[] language plpgsql as $$
+             begin
+                 if current_query() ~* ' desc' then
+                     raise exception 'The levels cannot be read from the end';
+                 end if;
+                 return levels_as_before(who);
+             end $$)");
+    clerk.press("Last");
+    EXPECT_EQ(clerk.answer(), "Error - Test The levels cannot be read from the end");
+    given("drop function PY_SecurityLevelsOf(text);"
+          "alter function levels_as_before(text) rename to PY_SecurityLevelsOf");
+    const ListView& shown = theList(clerk);
+    EXPECT_EQ(shown.pageStart, before.pageStart);
+    EXPECT_EQ(shown.page, before.page);
+    EXPECT_EQ(shown.current, before.current);
+    EXPECT_THAT(clerk.currentRow(), HasSubstr("E0002"));
+}
+
 TEST_F(ListPages, RefuseATableFilterThatNamesAJoinedColumn) {
-    ListDeclaration declared = payrolls();
+    ListDeclaration declared = januaryPayrolls();
     declared.tableFilter = declared.tableFilter && equals(EMP.SecurityLvlID, 2);
     EXPECT_THROW(ListQuery{declared}, std::logic_error);
 }

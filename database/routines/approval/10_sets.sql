@@ -52,3 +52,19 @@ LANGUAGE sql IMMUTABLE AS $$
                  (PY_ApprovalCodeLeave(), 'PY_Leave'), (PY_ApprovalCodeLoan(), 'PY_Loan')) kinds (kind, name)
     WHERE kind = docKind
 $$;
+
+-- A list of columns, such as a kind's key, under a table's name in a statement: 'own.EmpID, own.PmtID'.
+CREATE OR REPLACE FUNCTION PY_ColumnsOf(tableName text, columns text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT tableName || '.' || replace(columns, ', ', ', ' || tableName || '.')
+$$;
+
+-- The statement that changes the approver rows `own` of a kind that a condition chooses, among those of the documents
+-- whose keys a query gives, or among all of them.
+CREATE OR REPLACE FUNCTION PY_ChangeApprovers(docKind text, change text, chosen text, condition text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT format('UPDATE %s own SET %s WHERE %s AND %s', approvers, change,
+                  CASE WHEN chosen IS NULL THEN 'true'
+                       ELSE format('(%s) IN (%s)', PY_ColumnsOf('own', key), chosen) END,
+                  condition)
+    FROM PY_TablesOfKind(docKind)
+$$;

@@ -60,20 +60,33 @@ BEGIN
                                       FROM %2$s WHERE (%3$s) = (%4$s))
              RETURNING %4$s, doc.Approved)
          SELECT jsonb_agg(turned) FILTER (WHERE Approved = 0) FROM turned',
-        tables.documents, tables.approvers, tables.key, 'doc.' || replace(tables.key, ', ', ', doc.'))
+        tables.documents, tables.approvers, tables.key, PY_ColumnsOf('doc', tables.key))
     INTO unapproved USING TG_ARGV[0];
     IF unapproved IS NOT NULL THEN
-        EXECUTE format('UPDATE %1$s SET WaitsSince = pg_current_xact_id()
-                        WHERE Approved = 0 AND (%2$s) IN (SELECT %2$s FROM jsonb_populate_recordset(NULL::%3$s, $1))',
-                       tables.approvers, tables.key, tables.documents)
-        USING unapproved;
+        EXECUTE PY_StampDocuments(TG_ARGV[0]) USING unapproved;
     END IF;
     RETURN NULL;
 END $$;
 
+-- The statement that stamps the waiting approver rows `own` of a kind that a condition chooses, among those of the
+-- documents whose keys a query gives, or among all of them: they come to wait in this transaction. A row that has come
+-- to wait in it already is left as it is.
+CREATE OR REPLACE FUNCTION PY_StampApprovers(docKind text, chosen text, condition text DEFAULT 'true') RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT PY_ChangeApprovers(docKind, 'WaitsSince = pg_current_xact_id()', chosen,
+                              format('own.Approved = 0 AND own.WaitsSince <> pg_current_xact_id() AND %s', condition))
+$$;
+
+-- The same for the documents whose keys the statement is given as a JSON array of objects, in $1.
+CREATE OR REPLACE FUNCTION PY_StampDocuments(docKind text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT PY_StampApprovers(docKind, format('SELECT %s FROM jsonb_populate_recordset(NULL::%s, $1)', key, documents))
+    FROM PY_TablesOfKind(docKind)
+$$;
+
 -- An approver row comes to wait for its approver when it is written, when it no longer waits for an earlier group, when
 -- its approval is taken back, and when it is given to another approver; a list that was read in a snapshot that does
--- not see that transaction has not shown it (PY_WaitingFor). Rows that come into sight otherwise: 50_sight.sql.
+-- not see that transaction has not shown it (PY_WaitingFor). Rows that are brought into a list otherwise, and those of
+-- a document that changes: 50_brought_in.sql and 60_changed.sql.
 CREATE OR REPLACE FUNCTION PY_StampWaiting() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
     NEW.WaitsSince := pg_current_xact_id();

@@ -7,16 +7,14 @@
 -- The statement that brings the approver rows of a kind up to date: those of the documents whose keys a query gives,
 -- or all of them.
 CREATE OR REPLACE FUNCTION PY_KeepWaiting(docKind text, chosen text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-    SELECT format('UPDATE %s own SET AwaitsEarlierGroup = NOT AwaitsEarlierGroup
-                   WHERE %s AND AwaitsEarlierGroup <> (Approved = 0 AND EXISTS (
-                       SELECT FROM PY_TurnAwaits(%L, %s, own.ApproverNo, own.GroupNo, true) WHERE ByGroup))',
-                  approvers, CASE WHEN chosen IS NULL THEN 'true' ELSE format('(%s) IN (%s)', key, chosen) END,
-                  docKind,
-                  CASE docKind
-                      WHEN PY_ApprovalCodeLeave()
-                          THEN '(SELECT EmpID FROM PY_Leave WHERE DocNo = own.DocNo), NULL, own.DocNo'
-                      ELSE 'own.EmpID, own.PmtID, NULL' END)
-    FROM PY_TablesOfKind(docKind)
+    SELECT PY_ChangeApprovers(
+        docKind, 'AwaitsEarlierGroup = NOT AwaitsEarlierGroup', chosen,
+        format('AwaitsEarlierGroup <> (Approved = 0 AND EXISTS (
+                    SELECT FROM PY_TurnAwaits(%L, %s, own.ApproverNo, own.GroupNo, true) WHERE ByGroup))',
+               docKind,
+               CASE docKind WHEN PY_ApprovalCodeLeave()
+                                THEN '(SELECT EmpID FROM PY_Leave WHERE DocNo = own.DocNo), NULL, own.DocNo'
+                            ELSE 'own.EmpID, own.PmtID, NULL' END))
 $$;
 
 -- After a statement on the approver rows of a kind: the documents whose rows it has added, removed, marked or moved to
@@ -93,7 +91,7 @@ CREATE OR REPLACE TRIGGER keep_waiting AFTER INSERT OR UPDATE OR DELETE ON KVAPP
 CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE OF AppSetID ON PY_SecurityLvl EXECUTE FUNCTION PY_TakeTurnFirst();
 CREATE OR REPLACE TRIGGER keep_waiting AFTER UPDATE OF AppSetID ON PY_SecurityLvl
     EXECUTE FUNCTION PY_FollowApprovalRules();
--- As before the rows that come into an approver's sight are stamped (50_sight.sql).
+-- As before the rows that are brought into an approver's list are stamped (50_brought_in.sql).
 CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE OF SecurityLvlID, SiteID, EntityID, EmpName ON PY_Employee
     EXECUTE FUNCTION PY_TakeTurnFirst();
 CREATE OR REPLACE TRIGGER keep_waiting AFTER UPDATE OF SecurityLvlID ON PY_Employee

@@ -26,7 +26,7 @@ CREATE OR REPLACE FUNCTION PY_MarkApprovers(docKind text, refusal text, chosen a
 DECLARE
     tables record := PY_TablesOfKind(docKind);
     logged record := PY_LoggedAs(docKind);
-    ownKey text := 'own.' || replace(tables.key, ', ', ', own.');
+    ownKey text := PY_ColumnsOf('own', tables.key);
     oneKey text := CASE docKind WHEN PY_ApprovalCodeLeave() THEN 'NULL, NULL, one.DocNo'
                                 ELSE 'one.EmpID, one.PmtID, NULL' END;
     asked boolean := coalesce(cardinality(chosen) = 1, false);
@@ -67,7 +67,7 @@ BEGIN
                AND ($5 OR %5$s AND PY_TurnRefusal($3, %4$s, one.ApproverNo, one.GroupNo, $2, $4) IS NULL)
              RETURNING own)
          SELECT array_agg(own), count(*) FROM marked',
-        tables.approvers, ownKey, 'one.' || replace(tables.key, ', ', ', one.'), oneKey,
+        tables.approvers, ownKey, PY_ColumnsOf('one', tables.key), oneKey,
         CASE WHEN refusal IS NULL THEN 'true' ELSE format('(%s) IS NULL', refusal) END)
     INTO markedRows, marked USING chosen, approving, docKind, firstGroupPasses, asked;
 
@@ -75,7 +75,7 @@ BEGIN
         EXECUTE format(
             'SELECT PY_LogTakenBack($2, doc.EmpID, $3 || own.%s, own.ApproverID, $4)
              FROM unnest($1) own JOIN %s doc ON (%s) = (%s)',
-            split_part(tables.key, ', ', -1), tables.documents, 'doc.' || replace(tables.key, ', ', ', doc.'), ownKey)
+            split_part(tables.key, ', ', -1), tables.documents, PY_ColumnsOf('doc', tables.key), ownKey)
         USING markedRows, logged.docName, logged.beforeKey, who;
     END IF;
 END $$;

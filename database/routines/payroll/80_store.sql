@@ -95,17 +95,44 @@ BEGIN
     FROM unnest(sheets) s
     WHERE (stored.EmpID, stored.PmtID) = ((s.Pay).EmpID, (s.Pay).PmtID) AND stored IS DISTINCT FROM s.Pay;
 
+    -- Only the lines that change are written: a payroll whose lines stay as they are has not changed (60_changed.sql).
     DELETE FROM PY_PayrollDtl line USING unnest(sheets) s
-    WHERE (line.EmpID, line.PmtID) = ((s.Pay).EmpID, (s.Pay).PmtID);
-    CALL PY_InsertLines(sheets);
+    WHERE (line.EmpID, line.PmtID) = ((s.Pay).EmpID, (s.Pay).PmtID)
+      AND (line.AD_, line.ADNo) NOT IN (SELECT AD_, ADNo FROM unnest(s.Lines));
+    INSERT INTO PY_PayrollDtl AS line (EmpID, PmtID, AD_, ADNo, ProfileID, ADValue, Edited)
+    SELECT (s.Pay).EmpID, (s.Pay).PmtID, given.AD_, given.ADNo, (s.Pay).ProfileID, given.Value, given.Edited::integer
+    FROM unnest(sheets) s, unnest(s.Lines) given
+    WHERE NOT EXISTS (SELECT FROM PY_PayrollDtl stored
+                      WHERE (stored.EmpID, stored.PmtID, stored.AD_, stored.ADNo)
+                            = ((s.Pay).EmpID, (s.Pay).PmtID, given.AD_, given.ADNo)
+                        AND (stored.ProfileID, stored.ADValue, stored.Edited)
+                            = ((s.Pay).ProfileID, given.Value, given.Edited::integer))
+    ON CONFLICT (EmpID, PmtID, AD_, ADNo) DO UPDATE
+    SET (ProfileID, ADValue, Edited) = (excluded.ProfileID, excluded.ADValue, excluded.Edited);
 
-    -- A bank line that the clerk has edited keeps its account.
+    -- A bank line that the clerk has edited keeps its account; the others take the employee's present one.
     DELETE FROM PY_PayrollBankDtl line USING unnest(sheets) s
     WHERE (line.EmpID, line.PmtID) = ((s.Pay).EmpID, (s.Pay).PmtID)
-      AND (line.Edited + line.AccountEdited = 0 OR line.BankNo NOT IN (SELECT BankNo FROM unnest(s.Transfers)));
+      AND (line.BankNo NOT IN (SELECT BankNo FROM unnest(s.Transfers))
+           OR line.Edited + line.AccountEdited = 0
+              AND NOT EXISTS (SELECT FROM PY_EmpBank own WHERE (own.EmpID, own.BankNo) = (line.EmpID, line.BankNo)));
     UPDATE PY_PayrollBankDtl line SET Amount = transfer.Amount
     FROM unnest(sheets) s, unnest(s.Transfers) transfer
-    WHERE (line.EmpID, line.PmtID) = ((s.Pay).EmpID, (s.Pay).PmtID) AND line.BankNo = transfer.BankNo;
+    WHERE (line.EmpID, line.PmtID) = ((s.Pay).EmpID, (s.Pay).PmtID) AND line.BankNo = transfer.BankNo
+      AND line.Edited + line.AccountEdited > 0 AND line.Amount IS DISTINCT FROM transfer.Amount;
+    UPDATE PY_PayrollBankDtl line
+    SET (Amount, BankID, BankName, BankAddress, BankPhoneNo, BankFaxNo, BankContact, BankEmail, BankAccountHolder,
+         BankAccountType, BankAccountNo)
+      = (transfer.Amount, own.BankID, own.BankName, own.BankAddress, own.BankPhoneNo, own.BankFaxNo, own.BankContact,
+         own.BankEmail, own.BankAccountHolder, own.BankAccountType, own.BankAccountNo)
+    FROM unnest(sheets) s, unnest(s.Transfers) transfer, PY_EmpBank own
+    WHERE (line.EmpID, line.PmtID) = ((s.Pay).EmpID, (s.Pay).PmtID) AND line.BankNo = transfer.BankNo
+      AND (own.EmpID, own.BankNo) = (line.EmpID, line.BankNo) AND line.Edited + line.AccountEdited = 0
+      AND (line.Amount, line.BankID, line.BankName, line.BankAddress, line.BankPhoneNo, line.BankFaxNo,
+           line.BankContact, line.BankEmail, line.BankAccountHolder, line.BankAccountType, line.BankAccountNo)
+          IS DISTINCT FROM (transfer.Amount, own.BankID, own.BankName, own.BankAddress, own.BankPhoneNo,
+                            own.BankFaxNo, own.BankContact, own.BankEmail, own.BankAccountHolder, own.BankAccountType,
+                            own.BankAccountNo);
     CALL PY_InsertTransfers(sheets);
 
     CALL PY_SetStoring(false);

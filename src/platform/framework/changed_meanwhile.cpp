@@ -69,6 +69,9 @@ std::string describe(const std::vector<ChangedMeanwhile::Change>& changes, const
     if (act == ChangedMeanwhile::Act::Delete)
         return "Another user changed this record meanwhile, so nothing was deleted" + named +
                ".\nThe list is read again to show it as it is now: delete it again if it should still go.";
+    if (act == ChangedMeanwhile::Act::Approve)
+        return "Another user changed this record meanwhile, so it was not approved" + named +
+               ".\nIt is shown as it is now: approve it again if it should be.";
     return "Another user changed this record meanwhile, so nothing was saved" + named +
            ".\nWhat you typed is kept: save again to store it in their place.";
 }

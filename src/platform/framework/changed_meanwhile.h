@@ -9,9 +9,9 @@
 
 namespace qarmo {
 
-/// Since the row was loaded, another user has stored other values in columns that a write or a delete would go by, so
-/// nothing of it was stored or deleted. Its text names those columns as the window in front shows them, with what they
-/// now hold.
+/// Since the row was loaded, another user has stored other values in columns that a write, a delete or an approval
+/// would go by, so nothing of it was stored, deleted or approved. Its text names those columns as the window in front
+/// shows them, with what they now hold.
 class ChangedMeanwhile : public DatabaseError {
 public:
     struct Change {
@@ -23,13 +23,14 @@ public:
     /// Nothing for a column that the window does not show.
     using ShowColumn = std::function<std::optional<Shown>(const Field& column, const Value& value)>;
     /// What was not done.
-    enum class Act : std::uint8_t { Save, Delete };
+    enum class Act : std::uint8_t { Save, Delete, Approve };
 
     /// `stored` is the whole row as it now stands, a value for each field of `row`.
     ChangedMeanwhile(const Record& row, std::vector<Change> changes, Row stored, Act act = Act::Save);
 
     [[nodiscard]] const Record& row() const { return *row_; }
     [[nodiscard]] const Row& stored() const { return stored_; }
+    [[nodiscard]] Act act() const { return act_; }
     /// The same message, naming the columns as `show` does.
     [[nodiscard]] std::string text(const ShowColumn& show) const;
 

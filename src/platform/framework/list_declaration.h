@@ -90,8 +90,8 @@ struct ListDeclaration {
     SqlList* parent = nullptr;
     /// Asked at every reload, with the parent's row in its buffers.
     std::function<Sql()> liveFilter;
-    /// Takes the server's snapshot just before the rows are read afresh (as the list opens, and at every reload, search
-    /// and sort), and keeps it with the rows that were read in it (SqlList::snapshotOfRead()).
+    /// Takes the server's snapshot in the statement that reads the first page afresh (as the list opens, and at every
+    /// reload, search and sort), and keeps it with the rows that were read in it (SqlList::snapshotOfRead()).
     bool keepsSnapshot = false;
     /// The entries of "Sort By:"; when left out, the columns that are not ticks.
     std::vector<Sort> sorts;

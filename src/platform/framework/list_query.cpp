@@ -90,12 +90,14 @@ Sql ListQuery::ordering(bool reversed) const {
     return Sql::joined(terms);
 }
 
-std::vector<Row> ListQuery::pageIn(const Sql& order, int skipped, int count) const {
+std::vector<Row> ListQuery::pageIn(const Sql& order, int skipped, int count, bool snapshot) const {
     std::vector<Sql> columns;
     for (const Column& column : list_.columns)
         columns.push_back(column.expression);
     for (const Field* field : list_.table.keyFields())
         columns.push_back(storedColumn(*field));
+    if (snapshot)
+        columns.emplace_back("pg_current_snapshot()::text");
     const auto pageAmong = [&](const Sql& among) {
         return selectRows(
             {"select ? ? order by ? limit ? offset ?", Sql::joined(columns), rows(among), order, count, skipped});
@@ -109,6 +111,16 @@ std::vector<Row> ListQuery::pageIn(const Sql& order, int skipped, int count) con
 
 std::vector<Row> ListQuery::page(int first, int count) const {
     return pageIn(ordering(), first, count);
+}
+
+std::pair<std::vector<Row>, std::string> ListQuery::firstPageAndSnapshot(int count) const {
+    std::vector<Row> rows = pageIn(ordering(), 0, count, true);
+    // Of no rows, the snapshot says nothing: a list that shows none gives none to act on.
+    std::string snapshot =
+        rows.empty() ? selectValue<std::string>("select pg_current_snapshot()::text") : rows.front().back().text();
+    for (Row& row : rows)
+        row.pop_back();
+    return {std::move(rows), std::move(snapshot)};
 }
 
 std::vector<Row> ListQuery::pageBeforeLast(int after, int count) const {

@@ -26,6 +26,8 @@ public:
 
     /// Each row is the list's columns followed by the table's key.
     [[nodiscard]] std::vector<Row> page(int first, int count) const;
+    /// The first page, and the server's snapshot in which the same statement read it, as text.
+    [[nodiscard]] std::pair<std::vector<Row>, std::string> firstPageAndSnapshot(int count) const;
     /// The same page, read from the end of the list: `after` rows follow it. The server finds a late page sooner so.
     [[nodiscard]] std::vector<Row> pageBeforeLast(int after, int count) const;
     [[nodiscard]] int count() const;
@@ -50,7 +52,8 @@ private:
     [[nodiscard]] Sql candidates(const Sql& order, int needed) const;
     /// The reversed order is the same total order read backwards.
     [[nodiscard]] Sql ordering(bool reversed = false) const;
-    [[nodiscard]] std::vector<Row> pageIn(const Sql& order, int skipped, int count) const;
+    /// With `snapshot`, each row ends with the server's snapshot in which it was read.
+    [[nodiscard]] std::vector<Row> pageIn(const Sql& order, int skipped, int count, bool snapshot = false) const;
 
     const ListDeclaration& list_;
 };

@@ -69,8 +69,8 @@ public:
     /// A statement that selects these columns, or aggregates, of the rows that the list shows: all of them, by the
     /// filter and the search with which it last read them.
     [[nodiscard]] Sql selectingRows(const Sql& columns) const;
-    /// The server's snapshot, as text, taken just before the rows that it shows were read: a transaction that it does
-    /// not see had not committed when they were. Empty unless the declaration keeps one.
+    /// The server's snapshot, as text, in which the first page that it shows was read: a transaction that it does not
+    /// see had not committed when the page was. Empty unless the declaration keeps one.
     [[nodiscard]] const std::string& snapshotOfRead() const { return serverSnapshot_; }
     [[nodiscard]] Column& column(const Field& field);
     [[nodiscard]] const ListDeclaration& declaration() const { return list_; }
@@ -117,15 +117,16 @@ private:
     };
     [[nodiscard]] Sight sight() const;
     void showAgain(const Sight& sight);
-    /// Runs a step that reads rows. If the server cannot be reached, the list stays as the user last saw it.
+    /// Runs a step that reads rows. If it fails, the list stays as the user last saw it, whoever then tells of the
+    /// failure: the window's loop, if the server cannot be reached, or a step that words an error.
     void keepingSight(const Handler& step);
 
     void sortBy(const Sql& expression, const Field* field);
     void search();
     void stepTo(const std::string& initial);
-    // Each step that reads rows comes in two forms. Those that keep the sight are what the list calls: if the server
-    // cannot be reached, the list shows again what it showed. The others may leave it half read, and are called only
-    // within one of the first.
+    // Each step that reads rows comes in two forms. Those that keep the sight are what the list calls: if the step
+    // fails, the list shows again what it showed. The others may leave it half read, and are called only within one of
+    // the first.
     void readKeepingSight(int position, const Sql& wanted = {}, int countedBefore = 0);
     void readPageKeepingSight(int row);
     void moveKeepingSight(int row);

@@ -7,6 +7,7 @@
 #include "platform/window/messages.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace qarmo {
 namespace {
@@ -90,7 +91,7 @@ void SqlList::keepingSight(const Handler& step) {
     const Sight before = sight();
     try {
         step();
-    } catch (const ServerUnreachable&) {
+    } catch (...) {
         showAgain(before);
         throw;
     }
@@ -112,9 +113,11 @@ void SqlList::readRows(int position, const Sql& wanted, int countedBefore) {
             query_.search = {"false"};
         }
         try {
+            // In one statement, so that the snapshot sees the rows that are shown and no others.
             if (list_.keepsSnapshot)
-                serverSnapshot_ = selectValue<std::string>("select pg_current_snapshot()::text");
-            page_ = query_.page(0, pageSize);
+                std::tie(page_, serverSnapshot_) = query_.firstPageAndSnapshot(pageSize);
+            else
+                page_ = query_.page(0, pageSize);
             rowCount_ = static_cast<int>(page_.size());
             if (rowCount_ == pageSize)
                 rowCount_ = countedBefore >= pageSize ? countedBefore : query_.count();
@@ -141,10 +144,11 @@ void SqlList::readPageKeepingSight(int row) {
 }
 
 void SqlList::readPage(int row) {
-    pageStart_ = std::clamp(row - pageSize / 2, 0, std::max(rowCount_ - pageSize, 0));
-    const int after = rowCount_ - pageStart_ - pageSize;
-    page_ =
-        after >= 0 && after < pageStart_ ? query_.pageBeforeLast(after, pageSize) : query_.page(pageStart_, pageSize);
+    const int start = std::clamp(row - pageSize / 2, 0, std::max(rowCount_ - pageSize, 0));
+    const int after = rowCount_ - start - pageSize;
+    // A read that fails leaves the page where it was, with its rows.
+    page_ = after >= 0 && after < start ? query_.pageBeforeLast(after, pageSize) : query_.page(start, pageSize);
+    pageStart_ = start;
 }
 
 void SqlList::moveKeepingSight(int row) {

@@ -147,14 +147,22 @@ void Table::untilUnchanged(const std::function<bool()>& attempt,
                            const std::function<std::vector<ChangedMeanwhile::Change>(const Row&)>& changesIn,
                            ChangedMeanwhile::Act act) {
     for (int tries = 1; !attempt(); ++tries) {
-        const auto now = selectRows(firstRow(*this, allColumns(), isLoadedRow()));
-        if (now.empty())
-            throw vanished();
-        if (auto changed = changesIn(now.front()); !changed.empty() || tries == writeTries) {
-            takeStored(now.front());
-            throw ChangedMeanwhile{*this, std::move(changed), now.front(), act};
-        }
+        const Row stored = storedNow();
+        if (auto changed = changesIn(stored); !changed.empty() || tries == writeTries)
+            refuseTaking(stored, std::move(changed), act);
     }
+}
+
+Row Table::storedNow() const {
+    auto now = selectRows(firstRow(*this, allColumns(), isLoadedRow()));
+    if (now.empty())
+        throw vanished();
+    return std::move(now.front());
+}
+
+void Table::refuseTaking(const Row& stored, std::vector<ChangedMeanwhile::Change> changes, ChangedMeanwhile::Act act) {
+    takeStored(stored);
+    throw ChangedMeanwhile{*this, std::move(changes), stored, act};
 }
 
 std::vector<ChangedMeanwhile::Change> Table::changesAmong(const std::vector<Field*>& columns, const Row& stored) const {
@@ -230,6 +238,12 @@ void Table::remove() {
                    [this](const Row& stored) { return changesSinceRead(stored); }, ChangedMeanwhile::Act::Delete);
     loaded_.clear();
     listed_.clear();
+}
+
+void Table::requireUnchangedSinceRead(ChangedMeanwhile::Act act) {
+    const Row stored = storedNow();
+    if (auto changed = changesSinceRead(stored); !changed.empty())
+        refuseTaking(stored, std::move(changed), act);
 }
 
 void Table::listedAs(std::vector<std::pair<const Field*, Value>> cells) {

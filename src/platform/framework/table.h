@@ -41,6 +41,9 @@ public:
     /// row's own details go with it. Otherwise nothing is, and ChangedMeanwhile tells which changed, with the row as
     /// now stored loaded.
     void remove();
+    /// Before an act that goes by what the window showed of the row: throws ChangedMeanwhile, with the row as now
+    /// stored taken, where another user has changed a column since it was read, as loaded or as a list showed it.
+    void requireUnchangedSinceRead(ChangedMeanwhile::Act act);
     /// What a list showed of the loaded row, which may be older than the row as loaded: until the row is loaded
     /// again, a delete goes by these columns as shown.
     void listedAs(std::vector<std::pair<const Field*, Value>> cells);
@@ -82,6 +85,11 @@ private:
     void untilUnchanged(const std::function<bool()>& attempt,
                         const std::function<std::vector<ChangedMeanwhile::Change>(const Row&)>& changesIn,
                         ChangedMeanwhile::Act act);
+    /// The row as now stored; it is an error if it has vanished.
+    [[nodiscard]] Row storedNow() const;
+    /// Takes the row as now stored, and throws ChangedMeanwhile.
+    [[noreturn]] void refuseTaking(const Row& stored, std::vector<ChangedMeanwhile::Change> changes,
+                                   ChangedMeanwhile::Act act);
     [[nodiscard]] std::vector<ChangedMeanwhile::Change> changesAmong(const std::vector<Field*>& columns,
                                                                      const Row& stored) const;
     [[nodiscard]] std::vector<ChangedMeanwhile::Change> changesSinceRead(const Row& stored) const;

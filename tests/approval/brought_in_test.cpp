@@ -1,5 +1,5 @@
-// Rows that come into an approver's pending list on another connection without being written, while the window shows
-// the list, and changes that bring none in.
+// Rows that are brought into an approver's pending list on another connection without being written, and documents
+// that change, while the window shows the list; and changes that bring none in.
 #include "leave_loans/leave_loans.h"
 #include "payroll/payroll.h"
 #include "support/company.h"
@@ -17,19 +17,21 @@ struct Kind {
     void (*window)();
     const char* tab;
     const char* button;
+    /// That of a single row.
+    const char* approve;
     /// E1's document and E2's, as the approvals and the list show them.
     const char* first;
     const char* second;
 };
 
-const Kind payroll{"PY", TPYApproval, "Payroll", "Approve All#2", "E1", "E2"};
-const Kind adPayroll{"PA", TPYApproval, "A/D Payroll", "Approve All", "E1", "E2"};
-const Kind leave{"PL", TPYApprovalLoanLeave, "Leave", "Approve All", "LV1", "LV2"};
-const Kind loan{"PN", TPYApprovalLoanLeave, "Loan", "Approve All#2", "E1", "E2"};
+const Kind payroll{"PY", TPYApproval, "Payroll", "Approve All#2", "Approve#2", "E1", "E2"};
+const Kind adPayroll{"PA", TPYApproval, "A/D Payroll", "Approve All", "Approve", "E1", "E2"};
+const Kind leave{"PL", TPYApprovalLoanLeave, "Leave", "Approve All", "Approve", "LV1", "LV2"};
+const Kind loan{"PN", TPYApprovalLoanLeave, "Loan", "Approve All#2", "Approve#2", "E1", "E2"};
 const std::vector<Kind> allKinds{payroll, adPayroll, leave, loan};
 
-/// What the other connection does while the list shows E1's document, and ANI's sight reaches no further than the
-/// session's ranges, site HQ and entity MAIN.
+/// What the other connection does while the list shows E1's document; ANI sees no further than the session's ranges,
+/// site HQ and entity MAIN.
 struct Change {
     const char* name;
     std::vector<Kind> kinds;
@@ -65,6 +67,19 @@ std::vector<Case> casesOf(const std::vector<Change>& changes) {
 }
 
 constexpr const char* e2Seen = "update PY_Employee set SecurityLvlID = 1 where EmpID = 'E2';";
+constexpr const char* secondComponent = R"(
+    update PY_Employee set SecurityLvlID = 1 where EmpID = 'E2';
+    insert into PY_ADName values ('A', 2, 'Addition 2'))";
+constexpr const char* secondLineOfE2 = R"(
+    update PY_Employee set SecurityLvlID = 1 where EmpID = 'E2';
+    insert into PY_ADName values ('A', 2, 'Addition 2');
+    insert into PY_ADPayrollDtl (EmpID, PmtID, AD_, ADNo, Amount_) values ('E2', 1, 'A', 2, 500000))";
+/// E2's net pay goes to a bank account.
+constexpr const char* e2PaidByTransfer = R"(
+    update PY_Employee set SecurityLvlID = 1, Pmt_Mtd = 2 where EmpID = 'E2';
+    insert into PY_EmpBank (EmpID, BankNo, CashBank_, BankID, BankName, BankAccountNo)
+    values ('E2', 1, 2, 'BANK', 'Company bank', '101');
+    call PY_Recalculate(1, array['E2'], true))";
 
 /// ANI's approver rows of E2's documents.
 constexpr const char* givenToCici = R"(
@@ -137,17 +152,53 @@ const std::vector<Change> bringingNone{
      {leave, loan},
      e2Seen,
      "update PY_Employee set EmpName = 'Agus' where EmpID = 'E2'"},
+    // Saves that change nothing of what the details show.
+    {"APayrollRecalculatedAsItWas", {payroll}, e2Seen, "call PY_Recalculate(1, array['E2'], true)"},
+    {"APayrollWithATransferRecalculatedAsItWas",
+     {payroll},
+     e2PaidByTransfer,
+     "call PY_Recalculate(1, array['E2'], true)"},
+    {"AnADLineSavedAsItWas", {adPayroll}, e2Seen, "update PY_ADPayrollDtl set Amount_ = Amount_ where EmpID = 'E2'"},
+    {"LeaveSavedAsItWas",
+     {leave},
+     e2Seen,
+     "update PY_Leave set Remarks = Remarks, ChangedBy = 'CLERK' where DocNo = 'LV2'"},
+    {"ALoanSavedAsItWas", {loan}, e2Seen, "update PY_Loan set LoanAmt = LoanAmt where EmpID = 'E2'"},
+};
+
+// ANI sees E1 and E2 while the list is read, and E2's document changes.
+const std::vector<Change> changing{
+    {"APayrollRecalculatedAfterARaise",
+     {payroll},
+     e2Seen,
+     "update PY_Employee set BasePay = 40000000 where EmpID = 'E2'; call PY_Recalculate(1, array['E2'], true)"},
+    {"APayrollLineChanged", {payroll}, e2Seen, "update PY_PayrollDtl set ADValue = ADValue + 1000 where EmpID = 'E2'"},
+    {"APayrollTransferToAnotherAccount",
+     {payroll},
+     e2PaidByTransfer,
+     "update PY_EmpBank set BankAccountNo = '999' where EmpID = 'E2'; call PY_Recalculate(1, array['E2'], true)"},
+    {"AnADLineRaised", {adPayroll}, e2Seen, "update PY_ADPayrollDtl set Amount_ = 90000000 where EmpID = 'E2'"},
+    {"AnADLineAdded",
+     {adPayroll},
+     secondComponent,
+     "insert into PY_ADPayrollDtl (EmpID, PmtID, AD_, ADNo, Amount_) values ('E2', 1, 'A', 2, 500000)"},
+    {"AnADLineTakenAway",
+     {adPayroll},
+     secondLineOfE2,
+     "delete from PY_ADPayrollDtl where (EmpID, AD_, ADNo) = ('E2', 'A', 2)"},
     {"LeaveOfWhichTheListShowsNothingChanged",
      {leave},
      e2Seen,
      "update PY_Leave set Remarks = 'Family' where DocNo = 'LV2'"},
+    {"LeaveOfMoreDays", {leave}, e2Seen, "update PY_Leave set LeaveProposed = 3 where DocNo = 'LV2'"},
+    {"ALoanRaised", {loan}, e2Seen, "update PY_Loan set LoanAmt = 50000000 where EmpID = 'E2'"},
 };
 
 /// January 2026: E1 and E2 each have a payroll, an A/D payroll, leave (LV1, LV2) and a loan, which wait for ANI, of the
 /// first group, then for BUDI. ANI signs in.
-class ApproverSight : public WindowTest, public testing::WithParamInterface<Case> {
+class ShownList : public WindowTest, public testing::WithParamInterface<Case> {
 protected:
-    ApproverSight() {
+    ShownList() {
         givenCompany();
         givenComponent("A", 1);
         givenTwoApprovers("GroupApproval = 1");
@@ -192,29 +243,59 @@ protected:
                        GetParam().kind.code});
     }
 
+    /// After the change, Approve All approves E1's document alone, and tells of the row that came in, which the list
+    /// then shows.
+    void approveAllAfterTheChange() {
+        const Kind& kind = GetParam().kind;
+        given(GetParam().change.change);
+        clerk_->press(kind.button);
+        EXPECT_EQ(clerk_->title(), "Information");
+        EXPECT_EQ(clerk_->answer(), "1 more row came in after the list was read, and was not approved.");
+        EXPECT_EQ(approvals(), std::string{kind.first} + " ANI");
+        EXPECT_THAT(clerk_->rows(),
+                    ElementsAre(HasSubstr(*GetParam().change.newcomer ? GetParam().change.newcomer : kind.second)));
+    }
+
     std::optional<Clerk> clerk_;
 };
 
-using CameIntoSight = ApproverSight;
+using BroughtIn = ShownList;
 
-TEST_P(CameIntoSight, StaysWaitingAndIsToldOf) {
-    const Kind& kind = GetParam().kind;
-    Clerk& clerk = open();
-    EXPECT_THAT(clerk.rows(), ElementsAre(HasSubstr(kind.first)));
-    given(GetParam().change.change);
-    clerk.press(kind.button);
-    EXPECT_EQ(clerk.title(), "Information");
-    EXPECT_EQ(clerk.answer(), "1 more row came in after the list was read, and was not approved.");
-    EXPECT_EQ(approvals(), std::string{kind.first} + " ANI");
-    EXPECT_THAT(clerk.rows(),
-                ElementsAre(HasSubstr(*GetParam().change.newcomer ? GetParam().change.newcomer : kind.second)));
+TEST_P(BroughtIn, StaysWaitingAndIsToldOf) {
+    EXPECT_THAT(open().rows(), ElementsAre(HasSubstr(GetParam().kind.first)));
+    approveAllAfterTheChange();
 }
 
-INSTANTIATE_TEST_SUITE_P(, CameIntoSight, testing::ValuesIn(casesOf(bringingIn)), nameOf);
+INSTANTIATE_TEST_SUITE_P(, BroughtIn, testing::ValuesIn(casesOf(bringingIn)), nameOf);
 
-using StayedInSight = ApproverSight;
+using Changed = ShownList;
 
-TEST_P(StayedInSight, IsApprovedWithoutAWord) {
+TEST_P(Changed, StaysWaitingAndIsToldOf) {
+    EXPECT_EQ(open().rows().size(), 2);
+    approveAllAfterTheChange();
+}
+
+// The press reads the list again, and a press on the document as now shown approves it.
+TEST_P(Changed, IsRefusedByTheRowsOwnPress) {
+    const Kind& kind = GetParam().kind;
+    Clerk& clerk = open();
+    clerk.selectRow(kind.second);
+    given(GetParam().change.change);
+    clerk.press(kind.approve);
+    EXPECT_EQ(clerk.answer(), "This document changed after the list was read, so it was not approved.|The list is "
+                              "read again to show it as it is now: approve it again if it should be.");
+    EXPECT_EQ(approvals(), "");
+    EXPECT_THAT(clerk.currentRow(), HasSubstr(kind.second));
+    clerk.press(kind.approve);
+    EXPECT_FALSE(clerk.hasMessage());
+    EXPECT_EQ(approvals(), std::string{kind.second} + " ANI");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Changed, testing::ValuesIn(casesOf(changing)), nameOf);
+
+using NothingCameIn = ShownList;
+
+TEST_P(NothingCameIn, IsApprovedWithoutAWord) {
     const Kind& kind = GetParam().kind;
     Clerk& clerk = open();
     EXPECT_EQ(clerk.rows().size(), 2);
@@ -224,7 +305,7 @@ TEST_P(StayedInSight, IsApprovedWithoutAWord) {
     EXPECT_EQ(approvals(), fmt::format("{} ANI, {} ANI", kind.first, kind.second));
 }
 
-INSTANTIATE_TEST_SUITE_P(, StayedInSight, testing::ValuesIn(casesOf(bringingNone)), nameOf);
+INSTANTIATE_TEST_SUITE_P(, NothingCameIn, testing::ValuesIn(casesOf(bringingNone)), nameOf);
 
 } // namespace
 } // namespace qarmo

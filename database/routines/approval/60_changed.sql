@@ -1,0 +1,77 @@
+-- A document that changes comes to wait anew for the approvers who have not yet approved it, so that a list read before
+-- has not shown it (PY_WaitingFor), and neither Approve All nor a single press of that list takes it: an approver
+-- approves what he saw. What changes is anything that the document's details show: its own row and its lines, but for
+-- what the database keeps of its own accord (the approved flag, which follows the approver rows) and who changed it
+-- last. The statement that changes them stamps the rows, once for all the documents that it changes; one that writes
+-- what was there already stamps nothing. A new document has no approver rows yet, and a deleted one none left.
+
+-- The tables that hold the documents of each kind and their lines.
+CREATE OR REPLACE FUNCTION PY_ContentTables(OUT docKind text, OUT name text) RETURNS SETOF record
+LANGUAGE sql IMMUTABLE AS $$
+    VALUES (PY_ApprovalCodePayroll(), 'PY_Payroll'), (PY_ApprovalCodePayroll(), 'PY_PayrollDtl'),
+           (PY_ApprovalCodePayroll(), 'PY_PayrollBankDtl'), (PY_ApprovalCodeADPayroll(), 'PY_ADPayroll'),
+           (PY_ApprovalCodeADPayroll(), 'PY_ADPayrollDtl'), (PY_ApprovalCodeLeave(), 'PY_Leave'),
+           (PY_ApprovalCodeLoan(), 'PY_Loan')
+$$;
+
+-- The columns of a document's table, or of its lines', whose change is a change of the document.
+CREATE OR REPLACE FUNCTION PY_ContentColumns(contents text) RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT string_agg(quote_ident(attname), ', ' ORDER BY attnum)
+    FROM pg_attribute
+    WHERE attrelid = contents::regclass AND attnum > 0 AND NOT attisdropped
+      AND attname NOT IN ('approved', 'changedby')
+$$;
+
+-- After a statement on a table of a kind's documents or their lines: the documents whose rows it has changed. Its
+-- arguments are the kind, the columns that count, and whether the table is that of the documents themselves. Of these,
+-- only the rows of documents that wait count: an approved document waits for nobody, so that the statements that
+-- approve, post and unpost compare nothing. A line may leave its document, which changes that document too.
+CREATE OR REPLACE FUNCTION PY_StampChanged() RETURNS trigger LANGUAGE plpgsql SET enable_seqscan = off AS $$
+DECLARE
+    tables record;
+    isDocument boolean := TG_NARGS > 2 AND TG_ARGV[2]::boolean;
+    isChanged boolean;
+    documents jsonb;
+BEGIN
+    -- A statement fires its triggers even when it changes no row, as those that follow a stamp do.
+    EXECUTE format('SELECT EXISTS (SELECT FROM %s)', CASE TG_OP WHEN 'DELETE' THEN 'old_rows' ELSE 'new_rows' END)
+    INTO isChanged;
+    IF NOT isChanged THEN
+        RETURN NULL;
+    END IF;
+    tables := PY_TablesOfKind(TG_ARGV[0]);
+    EXECUTE format('SELECT jsonb_agg(changed) FROM (%s) changed', CASE TG_OP
+        WHEN 'INSERT' THEN format('SELECT %s FROM new_rows', tables.key)
+        WHEN 'DELETE' THEN format('SELECT %s FROM old_rows', tables.key)
+        ELSE format('SELECT %1$s FROM (SELECT %2$s FROM new_rows WHERE %3$s EXCEPT SELECT %2$s FROM old_rows) changed',
+                    tables.key, TG_ARGV[1], CASE WHEN isDocument THEN 'Approved = 0' ELSE 'true' END)
+             || CASE WHEN isDocument THEN ''
+                     ELSE format(' UNION SELECT %1$s
+                                   FROM (SELECT %2$s FROM old_rows EXCEPT SELECT %2$s FROM new_rows) gone',
+                                 tables.key, TG_ARGV[1]) END END)
+    INTO documents;
+    IF documents IS NOT NULL THEN
+        EXECUTE PY_StampDocuments(TG_ARGV[0]) USING documents;
+    END IF;
+    RETURN NULL;
+END $$;
+
+DO $$
+DECLARE
+    contents record;
+BEGIN
+    FOR contents IN SELECT docKind, name, name = (PY_TablesOfKind(docKind)).documents AS isDocument
+                    FROM PY_ContentTables() LOOP
+        EXECUTE format('CREATE OR REPLACE TRIGGER stamp_changed_after_update AFTER UPDATE ON %s
+                        REFERENCING OLD TABLE old_rows NEW TABLE new_rows
+                        EXECUTE FUNCTION PY_StampChanged(%L, %L, %L)',
+                       contents.name, contents.docKind, PY_ContentColumns(contents.name), contents.isDocument);
+        CONTINUE WHEN contents.isDocument;
+        EXECUTE format('CREATE OR REPLACE TRIGGER stamp_changed_after_insert AFTER INSERT ON %s
+                        REFERENCING NEW TABLE new_rows EXECUTE FUNCTION PY_StampChanged(%L)',
+                       contents.name, contents.docKind);
+        EXECUTE format('CREATE OR REPLACE TRIGGER stamp_changed_after_delete AFTER DELETE ON %s
+                        REFERENCING OLD TABLE old_rows EXECUTE FUNCTION PY_StampChanged(%L)',
+                       contents.name, contents.docKind);
+    END LOOP;
+END $$;

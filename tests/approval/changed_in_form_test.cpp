@@ -1,0 +1,123 @@
+// A document that another connection changes while its form shows it, and the press of the form's tab "Approval".
+#include "additions_deductions/additions_deductions.h"
+#include "leave_loans/leave_loans.h"
+#include "payroll/payroll.h"
+#include "support/company.h"
+#include "support/window_test.h"
+#include "tables/additions_deductions/PY_ADPayroll.h"
+#include "tables/payroll/PY_Payroll.h"
+
+namespace qarmo {
+namespace {
+
+using testing::EndsWith;
+
+/// The form of a kind of document, as ANI opens it for E1's document.
+struct Form {
+    const char* name;
+    /// The kind, as the approvals name it.
+    const char* code;
+    std::function<void()> window;
+    Request request;
+    /// From the window to ANI's row of the tab "Approval".
+    void (*open)(Clerk&);
+    /// Before the window opens.
+    const char* before;
+    const char* change;
+    /// An entry of the form, and what it shows once the press is refused.
+    const char* entry;
+    const char* shownThen;
+};
+
+void PrintTo(const Form& form, std::ostream* out) {
+    *out << form.name;
+}
+
+void fromTheList(Clerk& clerk) {
+    clerk.press("Change");
+    clerk.selectRow("ANI", "Approver ID");
+}
+
+void inTheForm(Clerk& clerk) {
+    clerk.selectRow("ANI", "Approver ID");
+}
+
+const Form forms[] = {
+    {"Payroll", "PY",
+     [] {
+         PYR.fetch("E1", 1);
+         FPYPayroll(payrollFromList);
+     },
+     Request::Change, inTheForm, "",
+     "update PY_Employee set BasePay = 40000000 where EmpID = 'E1'; call PY_Recalculate(1, array['E1'], true)",
+     "Base Pay:", "40,000,000.00"},
+    {"ADPayroll", "PA",
+     [] {
+         PAPY.fetch("E1", 1);
+         FPYChangeADPayroll();
+     },
+     Request::Change, inTheForm, "", "update PY_ADPayrollDtl set Amount_ = 90000000 where EmpID = 'E1'",
+     "Control Amount:", "90,000,000.00"},
+    {"Leave", "PL", TPYLeave, Request::None, fromTheList,
+     "update PY_Leave set ShiftID = 1, LeaveTime = '08:00', ToLeaveDate = LeaveDate, ToLeaveTime = '17:00'",
+     "update PY_Leave set Remarks = 'Family' where DocNo = 'LV1'", "Remarks:", "Family"},
+    {"Loan", "PN", TPYLoan, Request::None, fromTheList, "", "update PY_Loan set LoanAmt = 50000000 where EmpID = 'E1'",
+     "Loan Amount:", "50,000,000.00"},
+};
+
+/// January 2026: E1's payroll, A/D payroll, leave LV1 and loan wait for ANI, of the first group, then for BUDI. ANI has
+/// the rights of the forms.
+class ChangedInTheForm : public WindowTest, public testing::WithParamInterface<Form> {
+protected:
+    ChangedInTheForm() {
+        givenCompany();
+        givenComponent("A", 1);
+        givenDayShift();
+        givenTwoApprovers("GroupApproval = 1");
+        givenEmployee("E1", 4'000'000);
+        givenDocumentsOf("E1", "LV1", 5, 10);
+        Glo.CurrentPeriod = january2026;
+        Glo.CurrentPmt = 1;
+        signInAs("ANI");
+        grant("FPYPayroll", {"Base Pay", "Tax Amount"});
+        grant("TPYADPayroll", {"Change"});
+        grant("FPYChangeADPayroll");
+        for (const char* list : {"TPYLeave", "TPYLoan"})
+            grant(list, {"Insert", "Change", "Delete"});
+    }
+
+    /// ANI's approvals of the kind.
+    static std::string approvals() {
+        return textOf({R"(
+            select count(*) from (select 'PY' kind, ApproverID, Approved from PY_PayrollApproval union all
+                                  select 'PA', ApproverID, Approved from PY_ADPayrollApproval union all
+                                  select 'PL', ApproverID, Approved from PY_LeaveApproval union all
+                                  select 'PN', ApproverID, Approved from PY_LoanApproval) approver
+            where Approved = 1 and ApproverID = 'ANI' and kind = ?)",
+                       GetParam().code});
+    }
+};
+
+// The form then shows the document as it is now, and its press approves it.
+TEST_P(ChangedInTheForm, IsNotApprovedAsItWasShown) {
+    const Form& form = GetParam();
+    given(form.before);
+    Clerk clerk{form.window, form.request};
+    form.open(clerk);
+    given(form.change);
+    clerk.press("Approve");
+    const std::string refusal = clerk.answer();
+    EXPECT_THAT(refusal, StartsWith("Another user changed this record meanwhile, so it was not approved"));
+    EXPECT_THAT(refusal, EndsWith("|It is shown as it is now: approve it again if it should be."));
+    EXPECT_EQ(approvals(), "0");
+    EXPECT_EQ(clerk.text(form.entry), form.shownThen);
+    clerk.press("Approve");
+    EXPECT_FALSE(clerk.hasMessage());
+    EXPECT_EQ(approvals(), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChangedInTheForm, testing::ValuesIn(forms),
+                         [](const testing::TestParamInfo<Form>& info) { return info.param.name; });
+
+} // namespace
+} // namespace qarmo
