@@ -132,6 +132,38 @@ TEST_F(Events, ADatabaseErrorAbandonsTheProcedureAsCancelled) {
     EXPECT_EQ(clerk.response(), Response::Cancelled);
 }
 
+// What an event stored is told when the server goes away after a window that the event opened (a message) has closed,
+// however many outages went before on the same thread.
+TEST_F(Events, AnOutageTellsWhatTheEventStoredBeforeAMessageAfterEarlierOutages) {
+    const auto loseTheConnection = [] { execute({"select pg_terminate_backend(pg_backend_pid())"}); };
+    Clerk clerk{dialogOf([&] {
+        return Controls{button("Store",
+                               [&] {
+                                   Transaction transaction;
+                                   execute({"insert into PY_WorkType values ('C', 'Casual')"});
+                                   transaction.commit({.stored = "the work type C"});
+                                   plainMessage("Stored.");
+                                   loseTheConnection();
+                               }),
+                        button("Lose", loseTheConnection)};
+    })};
+    for (const int earlier : {0, 1, 2}) {
+        SCOPED_TRACE(std::to_string(earlier) + " outages before");
+        for (int outage = 0; outage < earlier; ++outage) {
+            clerk.press("Lose");
+            EXPECT_THAT(clerk.answer(), StartsWith("The database server cannot be reached, so this was not done."));
+        }
+        clerk.press("Store");
+        EXPECT_EQ(clerk.answer(), "Stored.");
+        EXPECT_THAT(clerk.answer(),
+                    testing::AllOf(StartsWith("The database server cannot be reached, so this was done only in "
+                                              "part."),
+                                   HasSubstr("Saved before the server went away: the work type C.")));
+        EXPECT_EQ(textOf("select Description from PY_WorkType where WorktypeID = 'C'"), "Casual");
+        given("delete from PY_WorkType where WorktypeID = 'C'");
+    }
+}
+
 TEST_F(Events, EscapeAndTheCloseBoxObeyADisabledCancel) {
     Clerk clerk{
         dialogOf([] { return Controls{button("Lock", [] { Window::current().controls().back().disable(); })}; })};

@@ -1,5 +1,6 @@
 #include "platform/database/connection.h"
 
+#include "platform/database/event_commits.h"
 #include "platform/database/turns.h"
 
 #include <algorithm>
@@ -399,7 +400,8 @@ Result Connection::sendCommitting(const Sql* statement, Commit told) {
     const auto failure = std::ranges::find_if(answers, [](const Answer& answer) { return isFailure(answer.get()); });
     // Unanswered, the commit may have been made or not; answered with a failure, it was not.
     if (!id.empty() && (!answered || failure == answers.end()))
-        keep({.stored = std::move(told.stored), .shownIn = std::move(told.shownIn), .doubtfulId = answered ? "" : id});
+        EventCommits::keep(
+            {.stored = std::move(told.stored), .shownIn = std::move(told.shownIn), .doubtfulId = answered ? "" : id});
     if (failure != answers.end())
         checked(connection, failure->release());
     if (!answered)
@@ -426,14 +428,6 @@ void Connection::commit(Commit told) {
     else
         runScript("release savepoint nested");
     --depth_;
-}
-
-/// Of commits alike that follow each other, as those of a process that commits in steps, one stands for all.
-void Connection::keep(Commit commit) {
-    const bool alike = !commits_.empty() && commits_.back().doubtfulId.empty() && commit.doubtfulId.empty() &&
-                       commits_.back().stored == commit.stored && commits_.back().shownIn == commit.shownIn;
-    if (!alike)
-        commits_.push_back(std::move(commit));
 }
 
 std::optional<bool> Connection::committed(const std::string& transactionId) {

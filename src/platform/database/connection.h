@@ -48,7 +48,7 @@ private:
 
 using Row = std::vector<Value>;
 
-/// A transaction that wrote, and whose commit was sent.
+/// A transaction that wrote, and whose commit was sent. The event of a window under way keeps each (EventCommits).
 struct Commit {
     /// What it stored, in the user's words, as "the leave of E1, E2"; empty where nobody said.
     std::string stored;
@@ -99,9 +99,6 @@ public:
     void commit(Commit told = {});
     void rollBack() noexcept;
 
-    /// Each transaction of this connection that wrote, in the order of their commits, including a statement's own
-    /// outside a transaction. Whoever reads them takes away those it has told of.
-    [[nodiscard]] std::vector<Commit>& commits() { return commits_; }
     /// Asks the server whether it committed the transaction; nothing while that cannot be known, as when the server
     /// cannot be reached.
     [[nodiscard]] std::optional<bool> committed(const std::string& transactionId);
@@ -115,14 +112,12 @@ public:
 private:
     pg_conn* open();
     Result sendCommitting(const Sql* statement, Commit told);
-    void keep(Commit commit);
 
     std::string conninfo_;
     pg_conn* handle_ = nullptr;
     int depth_ = 0;
     bool connectedOnce_ = false;
     int startsSeen_ = 0;
-    std::vector<Commit> commits_;
 };
 
 } // namespace qarmo

@@ -2,6 +2,7 @@
 #include "platform/window/window.h"
 
 #include "platform/database/database.h"
+#include "platform/database/event_commits.h"
 #include "platform/window/control_state.h"
 #include "platform/window/messages.h"
 #include "platform/window/outage.h"
@@ -18,8 +19,6 @@ thread_local Window* innermost = nullptr;
 std::atomic<int> lastWindowId;
 /// Since the user's last input, the user has been told that the server cannot be reached.
 thread_local bool outageTold = false;
-/// The events under way on this thread, of a window and those that it called.
-thread_local int eventsUnderWay = 0;
 
 /// What the window reads of its own accord, rather than because the user asked for something.
 bool readsOfItsOwn(const Input& input) {
@@ -133,39 +132,28 @@ Placement Window::runLoop(Placement placement) {
         if (unknown_)
             tellWhatBecameOfTheUnknown();
         // What the event commits, in this window and those that it calls, is told of if the server goes away.
-        const std::size_t commitsBefore = connection().commits().size();
-        ++eventsUnderWay;
+        EventCommits event;
         try {
             take(input);
             settle();
         } catch (const ServerUnreachable& unreachable) {
-            --eventsUnderWay;
             // A caller's transaction is undone whole, by the caller.
             if (connection().inTransaction())
                 throw;
-            keepAfterOutage(unreachable, input, commitsBefore);
-        } catch (...) {
-            --eventsUnderWay;
-            throw;
+            keepAfterOutage(unreachable, input, event.take());
         }
-        if (--eventsUnderWay == 0)
-            connection().commits().clear();
     }
     return std::exchange(open_, false) ? screen.close(frame_.id) : frame_.placement;
 }
 
-void Window::keepAfterOutage(const ServerUnreachable& unreachable, const Input& input, std::size_t commitsBefore) {
+void Window::keepAfterOutage(const ServerUnreachable& unreachable, const Input& input,
+                             const std::vector<Commit>& committed) {
     // The event's open transactions are rolled back by now. The rest of the event is dropped, as after a refusal, and
     // the window stays as it was: another window's reading of its own is left to the status bar, which tells of the
     // server, so that a desk of windows does not raise a box each.
     closing_ = false;
     posted_.clear();
     keepTabsAndFocusUsable();
-    std::vector<Commit>& commits = connection().commits();
-    const std::vector<Commit> committed{
-        commits.begin() + static_cast<std::ptrdiff_t>(std::min(commitsBefore, commits.size())), commits.end()};
-    if (eventsUnderWay == 0)
-        commits.clear();
     if (readsOfItsOwn(input) && committed.empty())
         return;
     std::optional<Commit> unknown;

@@ -95,7 +95,8 @@ protected:
 private:
     enum class Left { Quietly, AfterAnotherWindow, Refused };
 
-    void keepAfterOutage(const ServerUnreachable& unreachable, const Input& input, std::size_t commitsBefore);
+    void keepAfterOutage(const ServerUnreachable& unreachable, const Input& input,
+                         const std::vector<Commit>& committed);
     void tellWhatBecameOfTheUnknown();
 
     void attach(const Control& control);
