@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fmt/format.h>
+#include <iterator>
 #include <libpq-fe.h>
 #include <map>
 #include <memory>
@@ -257,10 +258,19 @@ std::vector<const char*> valuesOf(const Sql& statement) {
     return values;
 }
 
-/// The answers of a pipeline, in order, up to its end; fewer where the connection ended.
-std::vector<Answer> answersOfPipeline(PGconn* connection) {
+/// The answers of the pipeline's next `queries` queries, in order; fewer where the connection ended.
+std::vector<Answer> answersOf(PGconn* connection, int queries) {
     std::vector<Answer> answers;
-    // Each query's answer is followed by a null, the end by none.
+    // Each query's answer is followed by a null.
+    for (int query = 0; query < queries && PQstatus(connection) == CONNECTION_OK; ++query)
+        while (PGresult* answer = PQgetResult(connection))
+            answers.emplace_back(answer, PQclear);
+    return answers;
+}
+
+/// The answers of the pipeline up to its sync, and the sync's, which ends it; fewer where the connection ended.
+std::vector<Answer> answersUpToSync(PGconn* connection) {
+    std::vector<Answer> answers;
     for (int nulls = 0; nulls < 2 && PQstatus(connection) == CONNECTION_OK;) {
         PGresult* answer = PQgetResult(connection);
         nulls = answer ? 0 : nulls + 1;
@@ -271,6 +281,17 @@ std::vector<Answer> answersOfPipeline(PGconn* connection) {
     }
     PQexitPipelineMode(connection);
     return answers;
+}
+
+void sendQuery(PGconn* connection, const char* text, const std::vector<const char*>& values = {}) {
+    PQsendQueryParams(connection, text, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
+}
+
+/// The transaction's id, as its query answered it; empty for one that did not write, or if it did not answer.
+std::string idIn(const std::vector<Answer>& answers, std::size_t at) {
+    const PGresult* answer = answers.size() > at ? answers[at].get() : nullptr;
+    return answer && PQresultStatus(answer) == PGRES_TUPLES_OK && !PQgetisnull(answer, 0, 0) ? PQgetvalue(answer, 0, 0)
+                                                                                             : "";
 }
 
 bool isFailure(const PGresult* answer) {
@@ -370,36 +391,38 @@ Result Connection::send(const Sql& statement) {
                     .get());
 }
 
-/// The statement, if any, then the transaction's id, then the commit of the open transaction, or else of the
-/// statement's own, in one exchange. The server sends the id before it commits, so that when the commit's answer is
-/// lost, it can be asked later what became of the transaction. A transaction that did not write has no id.
+/// The statement, if any, and the transaction's id; then, once the id has come back, the commit of the open
+/// transaction, or else the sync that commits the statement's own. So the server cannot commit before the program holds
+/// the id, by which it can ask later what became of the transaction when the commit's answer is lost; and where the
+/// connection ends before the commit is sent, the server undoes the transaction. A transaction that did not write has
+/// no id.
 Result Connection::sendCommitting(const Sql* statement, Commit told) {
     PGconn* connection = open();
     PQenterPipelineMode(connection);
-    if (statement) {
-        const std::vector<const char*> values = valuesOf(*statement);
-        PQsendQueryParams(connection, statement->text().c_str(), static_cast<int>(values.size()), nullptr,
-                          values.data(), nullptr, nullptr, 0);
-    }
-    PQsendQueryParams(connection, "select pg_current_xact_id_if_assigned()", 0, nullptr, nullptr, nullptr, nullptr, 0);
+    if (statement)
+        sendQuery(connection, statement->text().c_str(), valuesOf(*statement));
+    sendQuery(connection, "select pg_current_xact_id_if_assigned()");
     PQsendFlushRequest(connection);
-    if (!statement)
-        PQsendQueryParams(connection, "commit", 0, nullptr, nullptr, nullptr, nullptr, 0);
-    PQpipelineSync(connection);
-    std::vector<Answer> answers = answersOfPipeline(connection);
-
-    const std::size_t idAt = statement ? 1 : 0;
-    const PGresult* idAnswer = answers.size() > idAt ? answers[idAt].get() : nullptr;
-    const std::string id = idAnswer && PQresultStatus(idAnswer) == PGRES_TUPLES_OK && !PQgetisnull(idAnswer, 0, 0)
-                               ? PQgetvalue(idAnswer, 0, 0)
-                               : "";
+    PQflush(connection);
+    const int queries = statement ? 2 : 1;
+    std::vector<Answer> answers = answersOf(connection, queries);
+    const std::string id = idIn(answers, queries - 1);
+    const auto failed = [](const Answer& answer) { return isFailure(answer.get()); };
+    // After a failure the sync undoes the transaction of the statement, and a caller's is undone by the caller.
+    const bool commits = std::ssize(answers) == queries && std::ranges::none_of(answers, failed);
+    if (PQstatus(connection) == CONNECTION_OK) {
+        if (commits && !statement)
+            sendQuery(connection, "commit");
+        PQpipelineSync(connection);
+        std::ranges::move(answersUpToSync(connection), std::back_inserter(answers));
+    }
     const bool answered = !answers.empty() && PQresultStatus(answers.back().get()) == PGRES_PIPELINE_SYNC;
     // A connection that could not leave the pipeline is made again.
     if (PQpipelineStatus(connection) != PQ_PIPELINE_OFF)
         startsSeen_ = -1;
-    const auto failure = std::ranges::find_if(answers, [](const Answer& answer) { return isFailure(answer.get()); });
+    const auto failure = std::ranges::find_if(answers, failed);
     // Unanswered, the commit may have been made or not; answered with a failure, it was not.
-    if (!id.empty() && (!answered || failure == answers.end()))
+    if (commits && !id.empty() && (!answered || failure == answers.end()))
         EventCommits::keep(
             {.stored = std::move(told.stored), .shownIn = std::move(told.shownIn), .doubtfulId = answered ? "" : id});
     if (failure != answers.end())
