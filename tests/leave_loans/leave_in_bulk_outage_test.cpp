@@ -1,6 +1,7 @@
 // The connection ends while Group Leave stores its documents: the clerk is told what was stored, so that nothing is
 // entered twice.
 #include "leave_loans_test.h"
+#include "platform/database/unknown_commits.h"
 #include "support/relay.h"
 
 #include <chrono>
@@ -63,7 +64,7 @@ TEST_F(GroupLeaveOutage, EndedBeforeTheCommitIsToldAsNotDone) {
 }
 
 // Ended in the commit, while the server cannot be asked what became of it: the clerk is told where to look, and the
-// window says what it was at the next step once the server answers again.
+// window says what it was once the server answers again.
 TEST_F(GroupLeaveOutage, EndedInTheCommitWhileTheServerCannotBeAskedIsToldOnceItCan) {
     cutOffAtInsert(true);
     Clerk clerk{PPYGroupLeave};
@@ -75,12 +76,42 @@ TEST_F(GroupLeaveOutage, EndedInTheCommitWhileTheServerCannotBeAskedIsToldOnceIt
                                  "saved: the leave of E1, E2."),
                       HasSubstr("look then in the Leave list whether it is there.")));
     allowConnections(true);
-    clerk.activate();
+    // Whoever watches the server asks it, and the window tells.
+    Connection watching{databaseInUse()};
+    askAboutUnknownCommits(watching);
+    clerk.wait();
     EXPECT_EQ(clerk.answer(), "The database server is back, and what was not known was not saved: the leave of E1, "
                               "E2.|Enter it again.");
     given("drop trigger cut_off on PY_Leave");
     clerk.press("OK");
     EXPECT_EQ(clerk.answer(), "Process 2 Transaction Leave(s)");
+}
+
+// Where the server cannot tell what became of the commit (an id from its future, as after a restore from an older
+// backup), the clerk is told so once, with where to look, and it is not asked again.
+TEST_F(GroupLeaveOutage, WhoseCommitCannotBeKnownIsToldSoOnceWithWhereToLook) {
+    Relay relay{databaseInUse()};
+    useDatabase(relay.conninfo());
+    Clerk clerk{PPYGroupLeave};
+    fillGroupLeave(clerk);
+    relay.giveIdsFromTheFuture();
+    relay.endAtTheCommitsAnswer();
+    allowConnections(false);
+    clerk.press("OK");
+    EXPECT_THAT(clerk.answer(), StartsWith("The database server cannot be reached, and it is not yet known whether "
+                                           "this was saved: the leave of E1, E2."));
+    allowConnections(true);
+    Connection watching{relay.conninfo()};
+    askAboutUnknownCommits(watching);
+    clerk.wait();
+    EXPECT_THAT(clerk.answer(),
+                AllOf(StartsWith("The database server is back. It cannot be known whether this was saved: the leave of "
+                                 "E1, E2."),
+                      HasSubstr("is in the future"),
+                      HasSubstr("Look in the Leave list whether it is there, and enter it again only if it is not.")));
+    askAboutUnknownCommits(watching);
+    clerk.activate();
+    EXPECT_FALSE(clerk.hasMessage());
 }
 
 // Ended after the server committed, before its answer came: the server is asked, and what was stored is told.

@@ -14,7 +14,6 @@
 #include <memory>
 #include <mutex>
 #include <poll.h>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,6 +23,9 @@ namespace {
 using Answer = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 constexpr const char* diskFull = "53100";
+/// The cluster's own number and the database's there.
+constexpr const char* identityOfDatabase = "(select system_identifier || '.' || (select oid from pg_database where "
+                                           "datname = current_database()) from pg_control_system())";
 /// The classes of the server's codes that say the connection is gone or cannot be had: a connection exception, and
 /// a server that shuts down, has crashed or is starting.
 constexpr std::array<std::string_view, 2> unreachableStates{"08", "57P0"};
@@ -371,9 +373,13 @@ pg_conn* Connection::open() {
     connectedOnce_ = true;
     PQsetNoticeReceiver(handle_, receiveNotice, nullptr);
     // A list's statement is done sooner than it could be compiled, or than parallel workers could be started.
-    checked(handle_, PQexec(handle_, "set search_path = dba, public; set datestyle = iso; set jit = off;"
-                                     "set max_parallel_workers_per_gather = 0; set work_mem = '32MB';"
-                                     "set client_min_messages = error"));
+    const Answer identity = checked(
+        handle_, PQexec(handle_, (std::string{"set search_path = dba, public; set datestyle = iso; set jit = off;"
+                                              "set max_parallel_workers_per_gather = 0; set work_mem = '32MB';"
+                                              "set client_min_messages = error; select "} +
+                                  identityOfDatabase)
+                                     .c_str()));
+    identity_ = PQgetvalue(identity.get(), 0, 0);
     return handle_;
 }
 
@@ -423,8 +429,11 @@ Result Connection::sendCommitting(const Sql* statement, Commit told) {
     const auto failure = std::ranges::find_if(answers, failed);
     // Unanswered, the commit may have been made or not; answered with a failure, it was not.
     if (commits && !id.empty() && (!answered || failure == answers.end()))
-        EventCommits::keep(
-            {.stored = std::move(told.stored), .shownIn = std::move(told.shownIn), .doubtfulId = answered ? "" : id});
+        EventCommits::keep({.stored = std::move(told.stored),
+                            .shownIn = std::move(told.shownIn),
+                            .doubtfulId = answered ? "" : id,
+                            .conninfo = conninfo_,
+                            .database = identity_});
     if (failure != answers.end())
         checked(connection, failure->release());
     if (!answered)
@@ -453,26 +462,39 @@ void Connection::commit(Commit told) {
     --depth_;
 }
 
-std::optional<bool> Connection::committed(const std::string& transactionId) {
-    using namespace std::chrono_literals;
+const std::string& Connection::identity() {
+    open();
+    return identity_;
+}
+
+Outcome Connection::outcomeOf(const Commit& commit) {
+    using enum Outcome::Known;
     // A failed question would end the caller's transaction.
     if (depth_ > 0)
-        return std::nullopt;
-    // The process of the connection that ended may still be finishing its commit.
-    const auto giveUp = std::chrono::steady_clock::now() + 5s;
+        return {};
     try {
-        for (;;) {
-            const std::string status = send({"select pg_xact_status(?::xid8)", transactionId}).rows.at(0).at(0).text();
-            if (status != "in progress")
-                return status.empty() ? std::nullopt : std::optional{status == "committed"};
-            if (std::chrono::steady_clock::now() > giveUp)
-                return std::nullopt;
-            std::this_thread::sleep_for(50ms);
-        }
-    } catch (const DatabaseError&) {
+        const std::string status =
+            send({"select case when ? = ? then coalesce(pg_xact_status(?::xid8), 'forgotten') else 'elsewhere' end",
+                  Sql::shipped(identityOfDatabase), commit.database, commit.doubtfulId})
+                .rows.at(0)
+                .at(0)
+                .text();
+        if (status == "committed")
+            return {.known = Committed};
+        if (status == "aborted")
+            return {.known = NotCommitted};
+        if (status == "forgotten")
+            return {.known = Never, .why = "The server no longer keeps what became of so old a transaction."};
+        if (status == "elsewhere")
+            return {.known = Never, .why = "The server now holds another database than the one that it went to."};
+        // The process of the connection that ended is still at its commit.
+        return {};
+    } catch (const DatabaseError& error) {
+        // As of an id from the future, where the database was restored from an older backup meanwhile.
+        return {.known = Never, .why = error.what()};
     } catch (const ServerUnreachable&) {
+        return {};
     }
-    return std::nullopt;
 }
 
 void Connection::rollBack() noexcept {

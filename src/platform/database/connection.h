@@ -57,6 +57,17 @@ struct Commit {
     /// The transaction's id, while it is not known whether the server committed it: the connection ended before the
     /// commit was answered. Empty once it is known to be committed.
     std::string doubtfulId;
+    /// The database that it went to: as the connection string names it, and its identity (Connection::identity()).
+    std::string conninfo;
+    std::string database;
+};
+
+/// What became of a commit whose answer was lost, as far as the server can tell.
+struct Outcome {
+    enum class Known { NotYet, Committed, NotCommitted, Never };
+    Known known = Known::NotYet;
+    /// Why it can never be known, in the server's words or ours.
+    std::string why;
 };
 
 struct Result {
@@ -99,9 +110,12 @@ public:
     void commit(Commit told = {});
     void rollBack() noexcept;
 
-    /// Asks the server whether it committed the transaction; nothing while that cannot be known, as when the server
-    /// cannot be reached.
-    [[nodiscard]] std::optional<bool> committed(const std::string& transactionId);
+    /// Asks the server once what became of the commit: not yet known while the server cannot be reached or still
+    /// commits, and never where it cannot tell, as of a database restored since, or another database than the commit's.
+    [[nodiscard]] Outcome outcomeOf(const Commit& commit);
+    /// The database's identity, by which the program's settings for it are kept: the cluster that keeps it, and its
+    /// number there, which stay as long as it lives however it is reached, while a copy of it is another database.
+    [[nodiscard]] const std::string& identity();
 
     /// Waits that long, at most, for the server to end the idle connection. True also when there is none.
     bool endsWithin(std::chrono::milliseconds wait);
@@ -118,6 +132,7 @@ private:
     int depth_ = 0;
     bool connectedOnce_ = false;
     int startsSeen_ = 0;
+    std::string identity_;
 };
 
 } // namespace qarmo
