@@ -415,11 +415,13 @@ Result Connection::sendCommitting(const Sql* statement, Commit told) {
     const std::string id = idIn(answers, queries - 1);
     const auto failed = [](const Answer& answer) { return isFailure(answer.get()); };
     // After a failure the sync undoes the transaction of the statement, and a caller's is undone by the caller.
-    const bool commits = std::ssize(answers) == queries && std::ranges::none_of(answers, failed);
+    const bool mayCommit = std::ssize(answers) == queries && std::ranges::none_of(answers, failed);
+    bool commitSent = false;
     if (PQstatus(connection) == CONNECTION_OK) {
-        if (commits && !statement)
+        if (mayCommit && !statement)
             sendQuery(connection, "commit");
         PQpipelineSync(connection);
+        commitSent = mayCommit;
         std::ranges::move(answersUpToSync(connection), std::back_inserter(answers));
     }
     const bool answered = !answers.empty() && PQresultStatus(answers.back().get()) == PGRES_PIPELINE_SYNC;
@@ -428,7 +430,7 @@ Result Connection::sendCommitting(const Sql* statement, Commit told) {
         startsSeen_ = -1;
     const auto failure = std::ranges::find_if(answers, failed);
     // Unanswered, the commit may have been made or not; answered with a failure, it was not.
-    if (commits && !id.empty() && (!answered || failure == answers.end()))
+    if (commitSent && !id.empty() && (!answered || failure == answers.end()))
         EventCommits::keep({.stored = std::move(told.stored),
                             .shownIn = std::move(told.shownIn),
                             .doubtfulId = answered ? "" : id,
