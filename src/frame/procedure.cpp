@@ -1,6 +1,7 @@
 #include "frame/procedure.h"
 
 #include "frame/settings.h"
+#include "platform/database/failure.h"
 #include "platform/window/screen.h"
 #include "tables/pay_amounts.h"
 
@@ -54,14 +55,13 @@ bool passesGate(Call& call) {
     return call.gate->admits(call.rights);
 }
 
-void showAbandoned(const std::exception& error) {
-    beep();
-    plainMessage(currentCall().called.errorPrefix + error.what());
-}
-
 /// The window that called this one may fail on the same server in the same event, and need not say it again.
-void showAbandoned(const ServerUnreachable& unreachable) {
-    tellOfOutage(currentCall().called.errorPrefix + unreachable.what());
+void showAbandoned(const char* text, Failure failure) {
+    const std::string shown = currentCall().called.errorPrefix + text;
+    if (failure == Failure::Outage)
+        return tellOfOutage(shown);
+    beep();
+    plainMessage(shown);
 }
 
 } // namespace
@@ -69,17 +69,15 @@ void showAbandoned(const ServerUnreachable& unreachable) {
 void runProcedure(const ProcedureName& name, const std::function<Response()>& body) {
     Call call{name};
     Response response = Response::Cancelled;
-    try {
-        if (passesGate(call)) {
-            GlobalRequest = Request::None;
-            GlobalResponse = Response::None;
-            response = body();
-        }
-    } catch (const std::exception& error) {
-        showAbandoned(error);
-    } catch (const ServerUnreachable& unreachable) {
-        showAbandoned(unreachable);
-    }
+    tellingFailure(
+        [&] {
+            if (passesGate(call)) {
+                GlobalRequest = Request::None;
+                GlobalResponse = Response::None;
+                response = body();
+            }
+        },
+        showAbandoned);
     GlobalResponse = response;
 }
 
@@ -92,12 +90,9 @@ Response Procedure::run() {
     try {
         response = workUnlessAbandoned();
     } catch (const HungUp&) {
-        // The program is going down. What the window reserved is still released, if the database is there.
-        try {
-            cancelled();
-        } catch (const std::exception&) {
-        } catch (const ServerUnreachable&) {
-        }
+        // The program is going down. What the window reserved is still released, if the database is there; nobody is
+        // left to tell otherwise.
+        tellingFailure([this] { cancelled(); }, [](const char*, Failure) {});
         throw;
     }
     if (response != Response::Completed)
@@ -106,16 +101,13 @@ Response Procedure::run() {
 }
 
 Response Procedure::workUnlessAbandoned() {
-    try {
-        return work();
-    } catch (const std::exception& error) {
-        withdraw();
-        showAbandoned(error);
-    } catch (const ServerUnreachable& unreachable) {
-        withdraw();
-        showAbandoned(unreachable);
-    }
-    return Response::Cancelled;
+    Response response = Response::Cancelled;
+    tellingFailure([&] { response = work(); },
+                   [this](const char* text, Failure failure) {
+                       withdraw();
+                       showAbandoned(text, failure);
+                   });
+    return response;
 }
 
 Response Procedure::work() {

@@ -2,7 +2,7 @@
 
 #include "frame/gates.h"
 #include "library/library.h"
-#include "platform/database/connection.h"
+#include "platform/database/failure.h"
 #include "platform/window/messages.h"
 
 namespace qarmo::host {
@@ -25,15 +25,10 @@ void Launch::operator()() const {
 }
 
 void showingErrors(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const std::exception& error) {
+    tellingFailure(step, [](const char* text, Failure) {
         beep();
-        plainMessage(error.what(), "Error", Icon::Stop);
-    } catch (const ServerUnreachable& unreachable) {
-        beep();
-        plainMessage(unreachable.what(), "Error", Icon::Stop);
-    }
+        plainMessage(text, "Error", Icon::Stop);
+    });
 }
 
 } // namespace qarmo::host

@@ -4,6 +4,7 @@
 #include "library/sample.h"
 #include "platform/access/kit.h"
 #include "platform/database/database.h"
+#include "platform/database/failure.h"
 #include "platform/database/private_server.h"
 #include "platform/database/schema.h"
 #include "platform/database/temporary_folder.h"
@@ -76,22 +77,22 @@ int runFrame(const Options& options, std::optional<QApplication>& application, c
 
 int main(int count, char** arguments) {
     std::optional<QApplication> application;
-    try {
-        const Options options{{arguments + 1, arguments + count}};
-        if (options.printUsage)
-            std::cout << usage;
-        else if (options.printExports)
-            for (const std::string& name : QARMO::exportNames())
-                std::cout << name << '\n';
-        else
-            return runFrame(options, application, arguments);
-        return EXIT_SUCCESS;
-    } catch (const std::invalid_argument& error) {
-        std::cerr << "qarmo: " << error.what() << "\n\n" << usage;
-    } catch (const std::exception& error) {
-        tellWhyItCannotStart(error.what(), application, arguments);
-    } catch (const ServerUnreachable& unreachable) {
-        tellWhyItCannotStart(unreachable.what(), application, arguments);
-    }
-    return EXIT_FAILURE;
+    int status = EXIT_FAILURE;
+    tellingFailure(
+        [&] {
+            try {
+                const Options options{{arguments + 1, arguments + count}};
+                if (options.printUsage)
+                    std::cout << usage;
+                else if (options.printExports)
+                    for (const std::string& name : QARMO::exportNames())
+                        std::cout << name << '\n';
+                status = options.printUsage || options.printExports ? EXIT_SUCCESS
+                                                                    : runFrame(options, application, arguments);
+            } catch (const std::invalid_argument& error) {
+                std::cerr << "qarmo: " << error.what() << "\n\n" << usage;
+            }
+        },
+        [&](const char* text, Failure) { tellWhyItCannotStart(text, application, arguments); });
+    return status;
 }

@@ -54,13 +54,6 @@ void coverAllEntitiesAndSites() {
     Glo.SiteID2 = selectValue<std::string>({"select greatest(max(SiteID), ?) from KVSite", lastAsciiCode});
 }
 
-/// A database is known by the cluster that keeps it and its number there, which stay as long as it lives however it
-/// is reached, while a copy of it, or one restored elsewhere, is another database with periods of its own.
-std::string databaseIdentity() {
-    return selectValue<std::string>({"select system_identifier || '.' || (select oid from pg_database where datname = "
-                                     "current_database()) from pg_control_system()"});
-}
-
 std::mutex sectionMutex;
 std::string sessionSection; ///< for the database and login of the session, set when it begins
 /// The periods as this copy last read them from the section or wrote them there. Another copy of the program may have
@@ -76,7 +69,8 @@ std::string iniSection() {
 
 void chooseIniSection() {
     const std::lock_guard lock{sectionMutex};
-    sessionSection = "Session " + Glo.CurrentLogin.get() + " in database " + databaseIdentity();
+    // A copy of the database, or one restored elsewhere, is another with periods of its own.
+    sessionSection = "Session " + Glo.CurrentLogin.get() + " in database " + connection().identity();
 }
 
 /// Where a login's choices were kept before each database had its own: one who upgrades keeps his periods.

@@ -2,8 +2,12 @@
 #include "frame/list_window.h"
 #include "frame/lookup.h"
 #include "pickers/pickers.h"
+#include "platform/database/unknown_commits.h"
+#include "support/relay.h"
 #include "support/window_test.h"
 #include "tables/organisation/PY_WorkType.h"
+
+#include <chrono>
 
 namespace qarmo {
 namespace {
@@ -130,6 +134,87 @@ TEST_F(Events, ADatabaseErrorAbandonsTheProcedureAsCancelled) {
     EXPECT_EQ(clerk.beeps(), 1);
     EXPECT_EQ(clerk.answer(), "Error - Test division by zero");
     EXPECT_EQ(clerk.response(), Response::Cancelled);
+}
+
+// What an event stored is told when the server goes away after a window that the event opened (a message) has closed,
+// however many outages went before on the same thread.
+TEST_F(Events, AnOutageTellsWhatTheEventStoredBeforeAMessageAfterEarlierOutages) {
+    const auto loseTheConnection = [] { execute({"select pg_terminate_backend(pg_backend_pid())"}); };
+    Clerk clerk{dialogOf([&] {
+        return Controls{button("Store",
+                               [&] {
+                                   Transaction transaction;
+                                   execute({"insert into PY_WorkType values ('C', 'Casual')"});
+                                   transaction.commit({.stored = "the work type C"});
+                                   plainMessage("Stored.");
+                                   loseTheConnection();
+                               }),
+                        button("Lose", loseTheConnection)};
+    })};
+    for (const int earlier : {0, 1, 2}) {
+        SCOPED_TRACE(std::to_string(earlier) + " outages before");
+        for (int outage = 0; outage < earlier; ++outage) {
+            clerk.press("Lose");
+            EXPECT_THAT(clerk.answer(), StartsWith("The database server cannot be reached, so this was not done."));
+        }
+        clerk.press("Store");
+        EXPECT_EQ(clerk.answer(), "Stored.");
+        EXPECT_THAT(clerk.answer(),
+                    testing::AllOf(StartsWith("The database server cannot be reached, so this was done only in "
+                                              "part."),
+                                   HasSubstr("Saved before the server went away: the work type C.")));
+        EXPECT_EQ(textOf("select Description from PY_WorkType where WorktypeID = 'C'"), "Casual");
+        given("delete from PY_WorkType where WorktypeID = 'C'");
+    }
+}
+
+// The line to the server goes dead just after each commit is sent, while the server still commits: what became of each
+// is asked by whoever watches the server, never at an input to the window, and the window tells each once it is known.
+TEST_F(Events, CommitsNotYetKnownAreAskedBesideTheWindowAndEachIsTold) {
+    const std::string direct = databaseInUse();
+    Relay relay{direct};
+    useDatabase(relay.conninfo());
+    Connection holder{direct};
+    holder.runScript(R"(
+        create function wait_at_barrier() returns trigger language plpgsql as
+            'begin perform pg_advisory_xact_lock(1); return null; end';
+        create constraint trigger barrier after insert on PY_WorkType deferrable initially deferred
+            for each row execute function wait_at_barrier();
+        select pg_advisory_lock(1))");
+    Clerk clerk{dialogOf([&] {
+        return Controls{entry("Code:", code), button("Store", [&] {
+                            Transaction transaction;
+                            execute({"insert into PY_WorkType values (?, 'Casual')", code});
+                            transaction.commit({.stored = "the work type " + code.get()});
+                        })};
+    })};
+    for (const char* stored : {"C", "D"}) {
+        clerk.type("Code:", stored);
+        relay.endOnceACommitIsSent();
+        clerk.press("Store");
+        EXPECT_THAT(clerk.answer(), StartsWith(std::string{"The database server cannot be reached, and it is not yet "
+                                                           "known whether this was saved: the work type "} +
+                                               stored + "."));
+    }
+    const auto typing = std::chrono::steady_clock::now();
+    for (const char* typed : {"E", "F", "G"})
+        clerk.type("Code:", typed);
+    EXPECT_LT(std::chrono::steady_clock::now() - typing, std::chrono::seconds{1});
+    EXPECT_FALSE(clerk.hasMessage());
+
+    holder.runScript("select pg_advisory_unlock(1)");
+    relay.awaitTheServer();
+    Connection watching{relay.conninfo()};
+    askAboutUnknownCommits(watching);
+    clerk.wait();
+    for (const char* stored : {"C", "D"})
+        EXPECT_EQ(clerk.answer(), std::string{"The database server is back, and what was not known was saved: the work "
+                                              "type "} +
+                                      stored + ".|Do not enter it again.");
+    askAboutUnknownCommits(watching);
+    clerk.activate();
+    EXPECT_FALSE(clerk.hasMessage());
+    EXPECT_EQ(textOf("select WorktypeID from PY_WorkType where Description = 'Casual' order by 1"), "C\nD");
 }
 
 TEST_F(Events, EscapeAndTheCloseBoxObeyADisabledCancel) {

@@ -355,6 +355,40 @@ TEST_P(ServerAway, AFormKeepsWhatWasTypedAndSavesItWhenTheServerIsBack) {
     EXPECT_THAT(shown(), HasSubstr("|>P1 Main office"));
 }
 
+// The server goes away while a save waits in its commit. What became of it is not asked at the clerk's typing while the
+// server is away; once the status bar's watcher finds the server back, it asks, and the window tells without an input.
+TEST_P(ServerAway, ACommitNotYetKnownIsToldOnceTheWatcherFindsTheServerBack) {
+    type("Alt+O P");
+    type("Insert text:P1 Tab text:Main_office");
+    Connection{server->conninfo()}.runScript(R"(
+        create function linger() returns trigger language plpgsql as 'begin perform pg_sleep(60); return null; end';
+        create constraint trigger linger after insert on PY_PaymentPoint deferrable initially deferred
+            for each row execute function linger())");
+    qt::pressKeys(*frame, "Return");
+    qt::waitUntil([&] { return !valuesOf({"select pid from pg_stat_activity where wait_event = 'PgSleep'"}).empty(); });
+    takeAway();
+    settle();
+    EXPECT_THAT(answer(), AllOf(HasSubstr("it is not yet known whether this was saved: what the window saved."),
+                                HasSubstr("once the server is back, this window says so")));
+    type("Return");
+    type("Tab text:Head_office Tab");
+    EXPECT_THAT(shown(), HasSubstr("|Head office"));
+
+    bringBack();
+    qt::waitUntil([&] { return inFront().style == WindowStyle::Message; });
+    // A server that was killed starts again without what the transaction had written, its id among it.
+    EXPECT_THAT(answer(),
+                GetParam() == Kind::Shared
+                    ? testing::Matcher<std::string>{HasSubstr(
+                          "The database server is back, and what was not known was not saved: what "
+                          "the window saved.\nEnter it again.")}
+                    : AllOf(HasSubstr("The database server is back. It cannot be known whether this was saved: "
+                                      "what the window saved."),
+                            HasSubstr("is in the future\nLook in Payment Point whether it is there")));
+    type("Return");
+    EXPECT_EQ(valuesOf("select Pmt_PointID from PY_PaymentPoint"), "");
+}
+
 TEST_P(ServerAway, AListKeepsItsRowsAndTheOtherWindowsSayNothingOfTheirOwn) {
     execute({"insert into PY_Grade (GradeID, Description) values ('A', 'Clerk'), ('B', 'Staff'), ('C', 'Head')"});
     type("Alt+O W");

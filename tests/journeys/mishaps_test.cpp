@@ -5,6 +5,8 @@
 #include "platform/database/private_server.h"
 #include "platform/database/schema.h"
 #include "support/all_procedures.h"
+#include "support/relay.h"
+#include "support/two_connections.h"
 
 #include <csignal>
 #include <fmt/format.h>
@@ -182,6 +184,74 @@ TEST_F(Mishaps, BothBackupsOfTheReadmeRestore) {
     installSchema(connection());
     EXPECT_EQ(allData(), before);
     finishThePeriod();
+}
+
+/// Approve All of the payroll, as ANI, one press from its routine.
+struct ApprovalAboutToStart : AboutToStart {
+    ApprovalAboutToStart() : AboutToStart{[] { TPYApproval(); }} {
+        clerk.openTab("Payroll");
+        button = "Approve All#2";
+    }
+};
+
+/// The line to the server passes a relay, which holds it or cuts it while a process runs.
+class LineCut : public Mishaps {
+protected:
+    LineCut() { useDatabase(relay.conninfo()); }
+
+    /// Holds back what the server sends from the process's transaction's id on, and cuts the line once the server has
+    /// done what it was sent. Returns what the window says.
+    std::string loseTheIdOf(AboutToStart&& step) {
+        relay.holdBackFromTheId();
+        step.start();
+        relay.cutOnceTheServerIsDone();
+        return step.outcome();
+    }
+
+    Relay relay{server->conninfo()};
+};
+
+constexpr const char* notDone = "The database server cannot be reached, so this was not done.";
+
+// Each process runs as one statement outside a transaction, which the server would commit as soon as it is done: the
+// program that has not received the transaction's id by then says that nothing was done, and so it is.
+TEST_F(LineCut, AProcessWhoseIdIsLostIsNotDone) {
+    std::string before = allData();
+    EXPECT_THAT(loseTheIdOf(CreationAboutToStart{}), StartsWith(notDone));
+    EXPECT_EQ(allData(), before);
+    EXPECT_EQ(CreationAboutToStart{}.run(), "");
+
+    Glo.CurrentLogin = "ANI";
+    before = allData();
+    EXPECT_THAT(loseTheIdOf(ApprovalAboutToStart{}), StartsWith(notDone));
+    EXPECT_EQ(allData(), before);
+    approveThePayroll();
+
+    before = allData();
+    EXPECT_THAT(loseTheIdOf(PostingAboutToStart{}), StartsWith(notDone));
+    EXPECT_EQ(allData(), before);
+    EXPECT_EQ(PostingAboutToStart{}.run(), "");
+    EXPECT_EQ(progress(), posted);
+}
+
+// The line is cut while Approve All waits for the turn of another desk's process: once the turn comes, the server
+// does not commit what the clerk was told was not done.
+TEST_F(LineCut, ApproveAllCutWhileItWaitsForTheTurnIsNotDone) {
+    EXPECT_EQ(CreationAboutToStart{}.run(), "");
+    const std::string before = allData();
+    Connection otherDesk{server->conninfo()};
+    otherDesk.begin();
+    otherDesk.send({"call PY_TakeTurn()"});
+    Glo.CurrentLogin = "ANI";
+    ApprovalAboutToStart approval;
+    approval.start();
+    awaitWaiting(1);
+    relay.loseTheLine();
+    EXPECT_THAT(approval.outcome(), StartsWith(notDone));
+    otherDesk.commit();
+    relay.awaitTheServer();
+    relay.cut();
+    EXPECT_EQ(allData(), before);
 }
 
 using LostConnection = WindowTest;

@@ -1,132 +1,16 @@
 // The connection ends while Group Leave stores its documents: the clerk is told what was stored, so that nothing is
 // entered twice.
 #include "leave_loans_test.h"
-#include "platform/database/temporary_folder.h"
+#include "platform/database/unknown_commits.h"
+#include "support/relay.h"
 
-#include <arpa/inet.h>
-#include <atomic>
 #include <chrono>
-#include <cstring>
 #include <future>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <thread>
-#include <unistd.h>
 
 namespace qarmo {
 namespace {
 
 using testing::AllOf;
-
-sockaddr_un socketAt(const std::string& folder) {
-    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-    const std::string path = folder + "/.s.PGSQL." + std::getenv("PGPORT");
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    return address;
-}
-
-/// Passes the connections to the database through a socket of its own. Once armed, it ends the first connection on
-/// which the server answers a commit, before the answer goes on: the server has committed, and the program cannot
-/// know it.
-class CommitAnswerLoss {
-public:
-    CommitAnswerLoss() {
-        const sockaddr_un address = socketAt(folder_.path().string());
-        bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        listen(listener_, 8);
-        relay_ = std::jthread{[this](const std::stop_token& stop) { pass(stop); }};
-    }
-    CommitAnswerLoss(const CommitAnswerLoss&) = delete;
-    CommitAnswerLoss& operator=(const CommitAnswerLoss&) = delete;
-    ~CommitAnswerLoss() {
-        relay_.request_stop();
-        relay_.join();
-        close(listener_);
-    }
-
-    [[nodiscard]] std::string conninfo() const { return databaseInUse() + " host=" + folder_.path().string(); }
-    void arm() { armed_ = true; }
-
-private:
-    struct Pair {
-        int program;
-        int server;
-        std::string fromServer; ///< what is not yet a whole message
-    };
-
-    void pass(const std::stop_token& stop) {
-        std::vector<Pair> pairs;
-        while (!stop.stop_requested()) {
-            std::vector<pollfd> ready{{.fd = listener_, .events = POLLIN, .revents = 0}};
-            for (const Pair& pair : pairs) {
-                ready.push_back({.fd = pair.program, .events = POLLIN, .revents = 0});
-                ready.push_back({.fd = pair.server, .events = POLLIN, .revents = 0});
-            }
-            if (poll(ready.data(), ready.size(), 20) <= 0)
-                continue;
-            std::erase_if(pairs, [&, at = std::size_t{1}](Pair& pair) mutable {
-                const bool fromProgram = ready[at++].revents != 0;
-                const bool fromServer = ready[at++].revents != 0;
-                const bool open =
-                    (!fromProgram || forward(pair.program, pair.server)) && (!fromServer || passAnswers(pair));
-                if (!open) {
-                    close(pair.program);
-                    close(pair.server);
-                }
-                return !open;
-            });
-            if (ready[0].revents != 0) {
-                const int server = socket(AF_UNIX, SOCK_STREAM, 0);
-                const sockaddr_un address = socketAt(std::getenv("PGHOST"));
-                connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-                pairs.push_back({.program = accept(listener_, nullptr, nullptr), .server = server, .fromServer = {}});
-            }
-        }
-        for (const Pair& pair : pairs) {
-            close(pair.program);
-            close(pair.server);
-        }
-    }
-
-    static bool forward(int from, int to) {
-        std::array<char, 65536> buffer{};
-        const ssize_t count = read(from, buffer.data(), buffer.size());
-        return count > 0 && write(to, buffer.data(), static_cast<std::size_t>(count)) == count;
-    }
-
-    /// The server's answer to a commit: a letter, a length that counts itself, and the tag.
-    static constexpr std::string_view commitAnswered{"C\0\0\0\x0b"
-                                                     "COMMIT",
-                                                     12};
-
-    /// Whole messages go on, each a letter and a length that counts itself.
-    bool passAnswers(Pair& pair) {
-        std::array<char, 65536> buffer{};
-        const ssize_t count = read(pair.server, buffer.data(), buffer.size());
-        if (count <= 0)
-            return false;
-        pair.fromServer.append(buffer.data(), static_cast<std::size_t>(count));
-        while (pair.fromServer.size() >= 5) {
-            std::uint32_t length = 0;
-            std::memcpy(&length, pair.fromServer.data() + 1, sizeof length);
-            const std::size_t size = 1 + ntohl(length);
-            if (pair.fromServer.size() < size)
-                break;
-            if (std::string_view{pair.fromServer}.substr(0, size) == commitAnswered && armed_.exchange(false))
-                return false;
-            if (write(pair.program, pair.fromServer.data(), size) != static_cast<ssize_t>(size))
-                return false;
-            pair.fromServer.erase(0, size);
-        }
-        return true;
-    }
-
-    TemporaryFolder folder_;
-    int listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
-    std::atomic<bool> armed_ = false;
-    std::jthread relay_;
-};
 
 class GroupLeaveOutage : public LeaveLoansTest {
 protected:
@@ -180,7 +64,7 @@ TEST_F(GroupLeaveOutage, EndedBeforeTheCommitIsToldAsNotDone) {
 }
 
 // Ended in the commit, while the server cannot be asked what became of it: the clerk is told where to look, and the
-// window says what it was at the next step once the server answers again.
+// window says what it was once the server answers again.
 TEST_F(GroupLeaveOutage, EndedInTheCommitWhileTheServerCannotBeAskedIsToldOnceItCan) {
     cutOffAtInsert(true);
     Clerk clerk{PPYGroupLeave};
@@ -192,7 +76,10 @@ TEST_F(GroupLeaveOutage, EndedInTheCommitWhileTheServerCannotBeAskedIsToldOnceIt
                                  "saved: the leave of E1, E2."),
                       HasSubstr("look then in the Leave list whether it is there.")));
     allowConnections(true);
-    clerk.activate();
+    // Whoever watches the server asks it, and the window tells.
+    Connection watching{databaseInUse()};
+    askAboutUnknownCommits(watching);
+    clerk.wait();
     EXPECT_EQ(clerk.answer(), "The database server is back, and what was not known was not saved: the leave of E1, "
                               "E2.|Enter it again.");
     given("drop trigger cut_off on PY_Leave");
@@ -200,18 +87,60 @@ TEST_F(GroupLeaveOutage, EndedInTheCommitWhileTheServerCannotBeAskedIsToldOnceIt
     EXPECT_EQ(clerk.answer(), "Process 2 Transaction Leave(s)");
 }
 
-// Ended after the server committed, before its answer came: the server is asked, and what was stored is told.
-TEST_F(GroupLeaveOutage, EndedBeforeTheCommitWasAnsweredIsAskedOfTheServer) {
-    CommitAnswerLoss loss;
-    useDatabase(loss.conninfo());
+// Where the server cannot tell what became of the commit (an id from its future, as after a restore from an older
+// backup), the clerk is told so once, with where to look, and it is not asked again.
+TEST_F(GroupLeaveOutage, WhoseCommitCannotBeKnownIsToldSoOnceWithWhereToLook) {
+    Relay relay{databaseInUse()};
+    useDatabase(relay.conninfo());
     Clerk clerk{PPYGroupLeave};
     fillGroupLeave(clerk);
-    loss.arm();
+    relay.giveIdsFromTheFuture();
+    relay.endAtTheCommitsAnswer();
+    allowConnections(false);
+    clerk.press("OK");
+    EXPECT_THAT(clerk.answer(), StartsWith("The database server cannot be reached, and it is not yet known whether "
+                                           "this was saved: the leave of E1, E2."));
+    allowConnections(true);
+    Connection watching{relay.conninfo()};
+    askAboutUnknownCommits(watching);
+    clerk.wait();
+    EXPECT_THAT(clerk.answer(),
+                AllOf(StartsWith("The database server is back. It cannot be known whether this was saved: the leave of "
+                                 "E1, E2."),
+                      HasSubstr("is in the future"),
+                      HasSubstr("Look in the Leave list whether it is there, and enter it again only if it is not.")));
+    askAboutUnknownCommits(watching);
+    clerk.activate();
+    EXPECT_FALSE(clerk.hasMessage());
+}
+
+// Ended after the server committed, before its answer came: the server is asked, and what was stored is told.
+TEST_F(GroupLeaveOutage, EndedBeforeTheCommitWasAnsweredIsAskedOfTheServer) {
+    Relay relay{databaseInUse()};
+    useDatabase(relay.conninfo());
+    Clerk clerk{PPYGroupLeave};
+    fillGroupLeave(clerk);
+    relay.endAtTheCommitsAnswer();
     clerk.press("OK");
     EXPECT_THAT(clerk.answer(),
                 AllOf(StartsWith("The database server cannot be reached, so this was done only in part."),
                       HasSubstr("Saved before the server went away: the leave of E1, E2.")));
     EXPECT_EQ(documents(), "E1\nE2");
+}
+
+// The id of the transaction is lost with all that the server sends after it, and the line is then cut: the leave was
+// not stored, as the clerk is told, since the commit waits for the id.
+TEST_F(GroupLeaveOutage, WhoseIdIsLostIsNotStored) {
+    Relay relay{databaseInUse()};
+    useDatabase(relay.conninfo());
+    Clerk clerk{PPYGroupLeave};
+    fillGroupLeave(clerk);
+    relay.holdBackFromTheId();
+    clerk.pressAhead("OK");
+    relay.cutOnceTheServerIsDone();
+    clerk.wait();
+    EXPECT_THAT(clerk.answer(), StartsWith("The database server cannot be reached, so this was not done."));
+    EXPECT_EQ(documents(), "");
 }
 
 // Ended just after the commit, while the documents are counted: what was stored is told.

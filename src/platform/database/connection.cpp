@@ -1,5 +1,6 @@
 #include "platform/database/connection.h"
 
+#include "platform/database/event_commits.h"
 #include "platform/database/turns.h"
 
 #include <algorithm>
@@ -7,12 +8,12 @@
 #include <atomic>
 #include <cerrno>
 #include <fmt/format.h>
+#include <iterator>
 #include <libpq-fe.h>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <poll.h>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,9 @@ namespace {
 using Answer = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 constexpr const char* diskFull = "53100";
+/// The cluster's own number and the database's there.
+constexpr const char* identityOfDatabase = "(select system_identifier || '.' || (select oid from pg_database where "
+                                           "datname = current_database()) from pg_control_system())";
 /// The classes of the server's codes that say the connection is gone or cannot be had: a connection exception, and
 /// a server that shuts down, has crashed or is starting.
 constexpr std::array<std::string_view, 2> unreachableStates{"08", "57P0"};
@@ -340,10 +344,19 @@ std::vector<const char*> valuesOf(const Sql& statement) {
     return values;
 }
 
-/// The answers of a pipeline, in order, up to its end; fewer where the connection ended.
-std::vector<Answer> answersOfPipeline(PGconn* connection) {
+/// The answers of the pipeline's next `queries` queries, in order; fewer where the connection ended.
+std::vector<Answer> answersOf(PGconn* connection, int queries) {
     std::vector<Answer> answers;
-    // Each query's answer is followed by a null, the end by none.
+    // Each query's answer is followed by a null.
+    for (int query = 0; query < queries && PQstatus(connection) == CONNECTION_OK; ++query)
+        while (PGresult* answer = PQgetResult(connection))
+            answers.emplace_back(answer, PQclear);
+    return answers;
+}
+
+/// The answers of the pipeline up to its sync, and the sync's, which ends it; fewer where the connection ended.
+std::vector<Answer> answersUpToSync(PGconn* connection) {
+    std::vector<Answer> answers;
     for (int nulls = 0; nulls < 2 && PQstatus(connection) == CONNECTION_OK;) {
         PGresult* answer = PQgetResult(connection);
         nulls = answer ? 0 : nulls + 1;
@@ -354,6 +367,17 @@ std::vector<Answer> answersOfPipeline(PGconn* connection) {
     }
     PQexitPipelineMode(connection);
     return answers;
+}
+
+void sendQuery(PGconn* connection, const char* text, const std::vector<const char*>& values = {}) {
+    PQsendQueryParams(connection, text, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
+}
+
+/// The transaction's id, as its query answered it; empty for one that did not write, or if it did not answer.
+std::string idIn(const std::vector<Answer>& answers, std::size_t at) {
+    const PGresult* answer = answers.size() > at ? answers[at].get() : nullptr;
+    return answer && PQresultStatus(answer) == PGRES_TUPLES_OK && !PQgetisnull(answer, 0, 0) ? PQgetvalue(answer, 0, 0)
+                                                                                             : "";
 }
 
 bool isFailure(const PGresult* answer) {
@@ -436,8 +460,10 @@ pg_conn* Connection::open() {
     const std::string settings = sessionWatchSettings() +
                                  "set search_path = dba, public; set datestyle = iso; set jit = off;"
                                  "set max_parallel_workers_per_gather = 0; set work_mem = '32MB';"
-                                 "set client_min_messages = error";
-    checked(handle_, PQexec(handle_, settings.c_str()));
+                                 "set client_min_messages = error; select " +
+                                 identityOfDatabase;
+    const Answer identity = checked(handle_, PQexec(handle_, settings.c_str()));
+    identity_ = PQgetvalue(identity.get(), 0, 0);
     return handle_;
 }
 
@@ -455,37 +481,45 @@ Result Connection::send(const Sql& statement) {
                     .get());
 }
 
-/// The statement, if any, then the transaction's id, then the commit of the open transaction, or else of the
-/// statement's own, in one exchange. The server sends the id before it commits, so that when the commit's answer is
-/// lost, it can be asked later what became of the transaction. A transaction that did not write has no id.
+/// The statement, if any, and the transaction's id; then, once the id has come back, the commit of the open
+/// transaction, or else the sync that commits the statement's own. So the server cannot commit before the program holds
+/// the id, by which it can ask later what became of the transaction when the commit's answer is lost; and where the
+/// connection ends before the commit is sent, the server undoes the transaction. A transaction that did not write has
+/// no id.
 Result Connection::sendCommitting(const Sql* statement, Commit told) {
     PGconn* connection = open();
     PQenterPipelineMode(connection);
-    if (statement) {
-        const std::vector<const char*> values = valuesOf(*statement);
-        PQsendQueryParams(connection, statement->text().c_str(), static_cast<int>(values.size()), nullptr,
-                          values.data(), nullptr, nullptr, 0);
-    }
-    PQsendQueryParams(connection, "select pg_current_xact_id_if_assigned()", 0, nullptr, nullptr, nullptr, nullptr, 0);
+    if (statement)
+        sendQuery(connection, statement->text().c_str(), valuesOf(*statement));
+    sendQuery(connection, "select pg_current_xact_id_if_assigned()");
     PQsendFlushRequest(connection);
-    if (!statement)
-        PQsendQueryParams(connection, "commit", 0, nullptr, nullptr, nullptr, nullptr, 0);
-    PQpipelineSync(connection);
-    std::vector<Answer> answers = answersOfPipeline(connection);
-
-    const std::size_t idAt = statement ? 1 : 0;
-    const PGresult* idAnswer = answers.size() > idAt ? answers[idAt].get() : nullptr;
-    const std::string id = idAnswer && PQresultStatus(idAnswer) == PGRES_TUPLES_OK && !PQgetisnull(idAnswer, 0, 0)
-                               ? PQgetvalue(idAnswer, 0, 0)
-                               : "";
+    PQflush(connection);
+    const int queries = statement ? 2 : 1;
+    std::vector<Answer> answers = answersOf(connection, queries);
+    const std::string id = idIn(answers, queries - 1);
+    const auto failed = [](const Answer& answer) { return isFailure(answer.get()); };
+    // After a failure the sync undoes the transaction of the statement, and a caller's is undone by the caller.
+    const bool mayCommit = std::ssize(answers) == queries && std::ranges::none_of(answers, failed);
+    bool commitSent = false;
+    if (PQstatus(connection) == CONNECTION_OK) {
+        if (mayCommit && !statement)
+            sendQuery(connection, "commit");
+        PQpipelineSync(connection);
+        commitSent = mayCommit;
+        std::ranges::move(answersUpToSync(connection), std::back_inserter(answers));
+    }
     const bool answered = !answers.empty() && PQresultStatus(answers.back().get()) == PGRES_PIPELINE_SYNC;
     // A connection that could not leave the pipeline is made again.
     if (PQpipelineStatus(connection) != PQ_PIPELINE_OFF)
         startsSeen_ = -1;
-    const auto failure = std::ranges::find_if(answers, [](const Answer& answer) { return isFailure(answer.get()); });
+    const auto failure = std::ranges::find_if(answers, failed);
     // Unanswered, the commit may have been made or not; answered with a failure, it was not.
-    if (!id.empty() && (!answered || failure == answers.end()))
-        keep({.stored = std::move(told.stored), .shownIn = std::move(told.shownIn), .doubtfulId = answered ? "" : id});
+    if (commitSent && !id.empty() && (!answered || failure == answers.end()))
+        EventCommits::keep({.stored = std::move(told.stored),
+                            .shownIn = std::move(told.shownIn),
+                            .doubtfulId = answered ? "" : id,
+                            .conninfo = conninfo_,
+                            .database = identity_});
     if (failure != answers.end())
         checked(connection, failure->release());
     if (!answered)
@@ -514,34 +548,39 @@ void Connection::commit(Commit told) {
     --depth_;
 }
 
-/// Of commits alike that follow each other, as those of a process that commits in steps, one stands for all.
-void Connection::keep(Commit commit) {
-    const bool alike = !commits_.empty() && commits_.back().doubtfulId.empty() && commit.doubtfulId.empty() &&
-                       commits_.back().stored == commit.stored && commits_.back().shownIn == commit.shownIn;
-    if (!alike)
-        commits_.push_back(std::move(commit));
+const std::string& Connection::identity() {
+    open();
+    return identity_;
 }
 
-std::optional<bool> Connection::committed(const std::string& transactionId) {
-    using namespace std::chrono_literals;
+Outcome Connection::outcomeOf(const Commit& commit) {
+    using enum Outcome::Known;
     // A failed question would end the caller's transaction.
     if (depth_ > 0)
-        return std::nullopt;
-    // The process of the connection that ended may still be finishing its commit.
-    const auto giveUp = std::chrono::steady_clock::now() + 5s;
+        return {};
     try {
-        for (;;) {
-            const std::string status = send({"select pg_xact_status(?::xid8)", transactionId}).rows.at(0).at(0).text();
-            if (status != "in progress")
-                return status.empty() ? std::nullopt : std::optional{status == "committed"};
-            if (std::chrono::steady_clock::now() > giveUp)
-                return std::nullopt;
-            std::this_thread::sleep_for(50ms);
-        }
-    } catch (const DatabaseError&) {
+        const std::string status =
+            send({"select case when ? = ? then coalesce(pg_xact_status(?::xid8), 'forgotten') else 'elsewhere' end",
+                  Sql::shipped(identityOfDatabase), commit.database, commit.doubtfulId})
+                .rows.at(0)
+                .at(0)
+                .text();
+        if (status == "committed")
+            return {.known = Committed};
+        if (status == "aborted")
+            return {.known = NotCommitted};
+        if (status == "forgotten")
+            return {.known = Never, .why = "The server no longer keeps what became of so old a transaction."};
+        if (status == "elsewhere")
+            return {.known = Never, .why = "The server now holds another database than the one that it went to."};
+        // The process of the connection that ended is still at its commit.
+        return {};
+    } catch (const DatabaseError& error) {
+        // As of an id from the future, where the database was restored from an older backup meanwhile.
+        return {.known = Never, .why = error.what()};
     } catch (const ServerUnreachable&) {
+        return {};
     }
-    return std::nullopt;
 }
 
 void Connection::rollBack() noexcept {

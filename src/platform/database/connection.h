@@ -49,7 +49,7 @@ private:
 
 using Row = std::vector<Value>;
 
-/// A transaction that wrote, and whose commit was sent.
+/// A transaction that wrote, and whose commit was sent. The event of a window under way keeps each (EventCommits).
 struct Commit {
     /// What it stored, in the user's words, as "the leave of E1, E2"; empty where nobody said.
     std::string stored;
@@ -58,6 +58,17 @@ struct Commit {
     /// The transaction's id, while it is not known whether the server committed it: the connection ended before the
     /// commit was answered. Empty once it is known to be committed.
     std::string doubtfulId;
+    /// The database that it went to: as the connection string names it, and its identity (Connection::identity()).
+    std::string conninfo;
+    std::string database;
+};
+
+/// What became of a commit whose answer was lost, as far as the server can tell.
+struct Outcome {
+    enum class Known { NotYet, Committed, NotCommitted, Never };
+    Known known = Known::NotYet;
+    /// Why it can never be known, in the server's words or ours.
+    std::string why;
 };
 
 struct Result {
@@ -101,12 +112,12 @@ public:
     void commit(Commit told = {});
     void rollBack() noexcept;
 
-    /// Each transaction of this connection that wrote, in the order of their commits, including a statement's own
-    /// outside a transaction. Whoever reads them takes away those it has told of.
-    [[nodiscard]] std::vector<Commit>& commits() { return commits_; }
-    /// Asks the server whether it committed the transaction; nothing while that cannot be known, as when the server
-    /// cannot be reached.
-    [[nodiscard]] std::optional<bool> committed(const std::string& transactionId);
+    /// Asks the server once what became of the commit: not yet known while the server cannot be reached or still
+    /// commits, and never where it cannot tell, as of a database restored since, or another database than the commit's.
+    [[nodiscard]] Outcome outcomeOf(const Commit& commit);
+    /// The database's identity, by which the program's settings for it are kept: the cluster that keeps it, and its
+    /// number there, which stay as long as it lives however it is reached, while a copy of it is another database.
+    [[nodiscard]] const std::string& identity();
 
     /// Waits that long, at most, for the server to end the idle connection. True also when there is none.
     bool endsWithin(std::chrono::milliseconds wait);
@@ -117,14 +128,13 @@ public:
 private:
     pg_conn* open();
     Result sendCommitting(const Sql* statement, Commit told);
-    void keep(Commit commit);
 
     std::string conninfo_;
     pg_conn* handle_ = nullptr;
     int depth_ = 0;
     bool connectedOnce_ = false;
     int startsSeen_ = 0;
-    std::vector<Commit> commits_;
+    std::string identity_;
 };
 
 } // namespace qarmo

@@ -4,6 +4,7 @@
 #include "platform/database/pause.h"
 #include "platform/database/resources.h"
 #include "platform/database/temporary_folder.h"
+#include "platform/database/unknown_commits.h"
 #include "platform/values/text.h"
 
 #include <csignal>
@@ -165,9 +166,16 @@ bool PrivateServer::start(const std::stop_token& stop) {
 void PrivateServer::keepRunning(const std::stop_token& stop, const Listener& tell) {
     constexpr auto checkEvery = 100ms;
     constexpr auto retryAfter = 5s;
-    while (pauseUnlessStopped(checkEvery, stop)) {
-        if (process_->running())
+    constexpr auto askEvery = 1s;
+    Connection asking{conninfo()};
+    for (auto asked = std::chrono::steady_clock::time_point{}; pauseUnlessStopped(checkEvery, stop);) {
+        if (process_->running()) {
+            if (const auto now = std::chrono::steady_clock::now(); now - asked >= askEvery) {
+                asked = now;
+                askAboutUnknownCommits(asking);
+            }
             continue;
+        }
         tell(Health::Stopped, "");
         std::error_code error; // the log of the server that stopped is kept
         fs::rename(log_, folder_ / "server.old.log", error);
@@ -177,6 +185,7 @@ void PrivateServer::keepRunning(const std::stop_token& stop, const Listener& tel
                 serverStartedAgain();
                 started = true;
                 tell(Health::Running, "");
+                asked = {}; // at once
             } catch (const DatabaseError& error) {
                 if (!stop.stop_requested())
                     tell(isDiskFull() ? Health::DiskFull : Health::CannotStart, error.what());

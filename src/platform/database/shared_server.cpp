@@ -2,6 +2,7 @@
 
 #include "platform/database/connection.h"
 #include "platform/database/pause.h"
+#include "platform/database/unknown_commits.h"
 
 #include <utility>
 
@@ -12,6 +13,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto checkEvery = 100ms;
+constexpr auto askEvery = 1s;
 
 /// False when `stop` is requested first.
 bool awaitRequest(std::atomic<bool>& request, const std::stop_token& stop) {
@@ -27,6 +29,8 @@ void watchSharedServer(const std::string& conninfo, const std::stop_token& stop,
                        std::atomic<bool>& tryAgain) {
     constexpr auto retryAfter = 1s;
     Connection own{conninfo};
+    // Of its own, so that a question never makes the watched connection again unseen.
+    Connection asking{conninfo};
     bool lost = false;
     while (!stop.stop_requested()) {
         std::string failure;
@@ -55,9 +59,14 @@ void watchSharedServer(const std::string& conninfo, const std::stop_token& stop,
             serverStartedAgain();
             tell(Reach::MadeAgain, "");
         }
-        while (!own.endsWithin(checkEvery))
+        for (auto asked = std::chrono::steady_clock::time_point{}; !own.endsWithin(checkEvery);) {
             if (stop.stop_requested())
                 return;
+            if (const auto now = std::chrono::steady_clock::now(); now - asked >= askEvery) {
+                asked = now;
+                askAboutUnknownCommits(asking);
+            }
+        }
         lost = true;
         tell(Reach::Lost, "");
     }

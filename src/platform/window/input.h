@@ -37,6 +37,7 @@ struct Input {
         Close,       ///< the close box
         Refresh,     ///< the lists are read again; it waits while its window is covered
         Activate,    ///< the window came to the front of the frame
+        News,        ///< the procedure has learned what became of a commit that was not known; for the window in front
     };
 
     /// The text of the entry or cell editor that was typed in since the last input.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/database/connection.h"
+#include "platform/database/unknown_commits.h"
 
 // What the user is told when the server goes away during an event: what of it was stored, what was not, and what is
 // not yet known.
@@ -14,13 +14,12 @@ inline constexpr const char* refusedAgainText = "The database server refuses to 
                                                 "The window stays open as it was: try again once whoever looks after "
                                                 "the server has mended what it says below.";
 
-/// Of the event's commits, the server is asked about any that it did not answer. What it cannot tell yet is left in
-/// `unknown`, for the window to ask again later.
-std::string outageReport(const std::vector<Commit>& commits, const std::string& window, const ServerUnreachable& outage,
-                         std::optional<Commit>& unknown);
+/// Of the event's commits, the server is asked once about any that it did not answer, and what it cannot tell yet is
+/// left in `unknown`, for whoever watches the server to ask later. Each names where it is shown.
+std::string outageReport(std::vector<Commit> commits, const std::string& window, const ServerUnreachable& outage,
+                         std::vector<Commit>& unknown);
 
-/// Once the server can tell what became of the commit that was not known: what the user is told. Empty while it still
-/// cannot.
-std::string laterReport(Commit& unknown);
+/// What the user is told once the server has told what became of a commit that was not known.
+std::string laterReport(const Learned& learned);
 
 } // namespace qarmo

@@ -3,6 +3,7 @@
 #include "platform/database/turns.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace qarmo {
 namespace {
@@ -73,6 +74,17 @@ void Screen::post(Input input) {
     signal_.notify_all();
 }
 
+void Screen::postNews() {
+    {
+        const std::lock_guard lock{mutex_};
+        if (state_.finished)
+            return;
+        news_ = true;
+        state_.busy = true;
+    }
+    signal_.notify_all();
+}
+
 void Screen::setPlacement(int window, Placement placement) {
     const std::lock_guard lock{mutex_};
     placements_[window] = std::move(placement);
@@ -112,6 +124,8 @@ Input Screen::take(int window) {
     while (true) {
         if (hungUp_)
             throw HungUp{};
+        if (std::exchange(news_, false))
+            return {.kind = Input::Kind::News, .window = window};
         if (refreshWanted_.erase(window) > 0)
             return {.kind = Input::Kind::Refresh, .window = window};
         if (inputs_.empty()) {
@@ -119,7 +133,7 @@ Input Screen::take(int window) {
             state_.busy = false;
             state_.waitingFor.clear();
             announce(lock);
-            signal_.wait(lock, [this] { return hungUp_ || !inputs_.empty(); });
+            signal_.wait(lock, [this] { return hungUp_ || news_ || !inputs_.empty(); });
             continue;
         }
         Input input = std::move(inputs_.front());

@@ -39,6 +39,8 @@ public:
     /// Waits until the procedure wants input or has returned; false when the time runs out first.
     bool waitUntilIdle(std::chrono::milliseconds limit) const;
     void post(Input input);
+    /// The window that takes the next input, whichever it is, takes News first; from any thread.
+    void postNews();
     void setPlacement(int window, Placement placement);
 
     // For the procedure's thread.
@@ -62,6 +64,7 @@ private:
     State state_;
     std::deque<Input> inputs_;
     std::set<int> refreshWanted_;
+    bool news_ = false;
     std::map<int, Placement> placements_;
     bool hungUp_ = false;
     std::function<void()> changed_;

@@ -2,6 +2,7 @@
 #include "platform/window/window.h"
 
 #include "platform/database/database.h"
+#include "platform/database/event_commits.h"
 #include "platform/window/control_state.h"
 #include "platform/window/messages.h"
 #include "platform/window/outage.h"
@@ -18,13 +19,20 @@ thread_local Window* innermost = nullptr;
 std::atomic<int> lastWindowId;
 /// Since the user's last input, the user has been told that the server cannot be reached.
 thread_local bool outageTold = false;
-/// The events under way on this thread, of a window and those that it called.
-thread_local int eventsUnderWay = 0;
+/// The commits of this thread's events whose answers were lost, until whoever watches the server has learned what
+/// became of them; the window in front tells it.
+thread_local std::optional<UnknownCommits> unknownCommits;
+
+UnknownCommits& unknownOfThisThread() {
+    if (!unknownCommits)
+        unknownCommits.emplace([&screen = Screen::current()] { screen.postNews(); });
+    return *unknownCommits;
+}
 
 /// What the window reads of its own accord, rather than because the user asked for something.
 bool readsOfItsOwn(const Input& input) {
     using enum Input::Kind;
-    return input.kind == Refresh || input.kind == Activate || input.kind == Scroll;
+    return input.kind == Refresh || input.kind == Activate || input.kind == Scroll || input.kind == News;
 }
 
 } // namespace
@@ -126,65 +134,61 @@ Placement Window::runLoop(Placement placement) {
 
     for (settle(); !closing_;) {
         open_ = true;
+        if (frame_.style != WindowStyle::Message)
+            tellWhatBecameKnown();
         draw();
         const Input input = screen.take(frame_.id);
-        if (frame_.style != WindowStyle::Message)
+        if (frame_.style != WindowStyle::Message && input.kind != Input::Kind::News)
             outageTold = false;
-        if (unknown_)
-            tellWhatBecameOfTheUnknown();
         // What the event commits, in this window and those that it calls, is told of if the server goes away.
-        const std::size_t commitsBefore = connection().commits().size();
-        ++eventsUnderWay;
+        EventCommits event;
         try {
             take(input);
             settle();
         } catch (const ServerUnreachable& unreachable) {
-            --eventsUnderWay;
             // A caller's transaction is undone whole, by the caller.
             if (connection().inTransaction())
                 throw;
-            keepAfterOutage(unreachable, input, commitsBefore);
-        } catch (...) {
-            --eventsUnderWay;
-            throw;
+            keepAfterOutage(unreachable, input, event.take());
         }
-        if (--eventsUnderWay == 0)
-            connection().commits().clear();
     }
     return std::exchange(open_, false) ? screen.close(frame_.id) : frame_.placement;
 }
 
-void Window::keepAfterOutage(const ServerUnreachable& unreachable, const Input& input, std::size_t commitsBefore) {
+void Window::keepAfterOutage(const ServerUnreachable& unreachable, const Input& input, std::vector<Commit> committed) {
     // The event's open transactions are rolled back by now. The rest of the event is dropped, as after a refusal, and
     // the window stays as it was: another window's reading of its own is left to the status bar, which tells of the
     // server, so that a desk of windows does not raise a box each.
     closing_ = false;
     posted_.clear();
     keepTabsAndFocusUsable();
-    std::vector<Commit>& commits = connection().commits();
-    const std::vector<Commit> committed{
-        commits.begin() + static_cast<std::ptrdiff_t>(std::min(commitsBefore, commits.size())), commits.end()};
-    if (eventsUnderWay == 0)
-        commits.clear();
     if (readsOfItsOwn(input) && committed.empty())
         return;
-    std::optional<Commit> unknown;
-    const std::string report = outageReport(committed, frame_.title, unreachable, unknown);
-    if (unknown)
-        unknown_ = std::make_unique<Commit>(std::move(*unknown));
+    std::vector<Commit> unknown;
+    const bool committedAny = !committed.empty();
+    // What a commit stored is seen in the window that the procedure opened first: the list of a form that saves a row.
+    const Window* first = this;
+    while (first->outer_)
+        first = first->outer_;
+    const std::string report = outageReport(std::move(committed), first->frame_.title, unreachable, unknown);
+    for (Commit& commit : unknown)
+        unknownOfThisThread().add(std::move(commit));
     // What was done in part, or is not known, is told even where the server's going away was told already.
-    if (committed.empty())
+    if (!committedAny)
         tellOfOutage(report);
     else
         plainMessage(report, "Error", Icon::Stop);
     outageTold = true;
 }
 
-void Window::tellWhatBecameOfTheUnknown() {
-    if (std::string report = laterReport(*unknown_); !report.empty()) {
-        unknown_.reset();
-        plainMessage(std::move(report), "Information", Icon::Information);
-    }
+void Window::tellWhatBecameKnown() {
+    // More may become known while a message is shown.
+    while (unknownCommits)
+        if (const std::vector<Learned> learned = unknownCommits->takeLearned(); !learned.empty())
+            for (const Learned& each : learned)
+                plainMessage(laterReport(each), "Information", Icon::Information);
+        else
+            return;
 }
 
 void tellOfOutage(std::string text) {

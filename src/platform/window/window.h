@@ -22,8 +22,10 @@ struct Commit;
 /// - Esc and the close box press the cancel button, and obey it when it is disabled.
 /// - An event whose statement finds the server unreachable is undone, and the window stays as it was and says so
 ///   once; a reading of its own (a refresh, its coming to the front, rows coming into sight) says nothing. What the
-///   event committed before stays, and is told; a commit that the server did not answer is asked of it, then or at
-///   the window's next event. A window whose opening fails so closes, as after any other error.
+///   event committed before stays, and is told; a commit that the server did not answer is asked of it then, and
+///   while the server cannot tell, whoever watches the server asks again, never an input: the window in front tells
+///   what became of each, once it is known, or that it never can be. A window whose opening fails so closes, as after
+///   any other error.
 class Window {
 public:
     explicit Window(WindowView frame);
@@ -95,8 +97,8 @@ protected:
 private:
     enum class Left { Quietly, AfterAnotherWindow, Refused };
 
-    void keepAfterOutage(const ServerUnreachable& unreachable, const Input& input, std::size_t commitsBefore);
-    void tellWhatBecameOfTheUnknown();
+    void keepAfterOutage(const ServerUnreachable& unreachable, const Input& input, std::vector<Commit> committed);
+    void tellWhatBecameKnown();
 
     void attach(const Control& control);
     void draw();
@@ -130,8 +132,6 @@ private:
     ControlState* lastList_ = nullptr;
     ControlState* defaultButton_ = nullptr;
     ControlState* cancelButton_ = nullptr;
-    /// A commit of an event that the server went away from, which is not yet known to be done or not.
-    std::unique_ptr<Commit> unknown_;
     int focusRequests_ = 0;
     int windowsCalled_ = 0;
     int windowsSeen_ = 0;

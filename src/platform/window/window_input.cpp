@@ -36,6 +36,8 @@ void Window::take(const Input& input) {
     }
     ControlState* target = numbered(input.control);
 
+    if (input.kind == Kind::News)
+        return; // the loop tells it
     if (input.kind == Kind::Refresh)
         return refresh();
     if (input.kind == Kind::Activate)
