@@ -1,5 +1,7 @@
 #include "approval/engine.h"
 
+#include <algorithm>
+
 #include "frame/procedure.h"
 #include "platform/values/text.h"
 #include "tables/payroll/PY_PmtPeriod.h"
@@ -121,10 +123,13 @@ private:
 
     /// The row waits as it did when the window read what it shows, or since the edits that this press stores.
     [[nodiscard]] bool wasShown() const {
-        const std::string snapshot = options_.shownIn ? options_.shownIn() : "";
-        return snapshot.empty() || selectValue<bool>({"select WaitsSince = pg_current_xact_id_if_assigned() or "
-                                                      "dba.PY_WasShown(WaitsSince, ?::pg_snapshot) from ? where ?",
-                                                      snapshot, row_.source(), approver(number_)});
+        if (!options_.shownIn)
+            return true;
+        return std::ranges::all_of(options_.shownIn(), [this](const std::string& snapshot) {
+            return snapshot.empty() || selectValue<bool>({"select WaitsSince = pg_current_xact_id_if_assigned() or "
+                                                          "dba.PY_WasShown(WaitsSince, ?::pg_snapshot) from ? where ?",
+                                                          snapshot, row_.source(), approver(number_)});
+        });
     }
 
     const ApprovalOptions& options_;

@@ -24,7 +24,7 @@ ListApproval::ListApproval(SqlList& list, ApprovalOptions options)
     if (!list.declaration().keepsSnapshot)
         throw std::logic_error{"A list that approves its rows keeps the snapshot in which it read them."};
     // A row whose document changed after the list read it is not approved as the list showed it.
-    options_.shownIn = [&list] { return list.snapshotOfRead(); };
+    options_.shownIn = [&list] { return std::vector{list.snapshotOfRead()}; };
     button_.enabledWhen([this] { return isAwaited(); });
     list.onRow([this] {
         const ApprovalKind& kind = options_.kind;

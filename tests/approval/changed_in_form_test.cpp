@@ -60,6 +60,21 @@ const Form forms[] = {
      },
      Request::Change, inTheForm, "", "update PY_ADPayrollDtl set Amount_ = 90000000 where EmpID = 'E1'",
      "Control Amount:", "90,000,000.00"},
+    // Only the lines change: the document's own row is as the form read it.
+    {"PayrollLine", "PY",
+     [] {
+         PYR.fetch("E1", 1);
+         FPYPayroll(payrollFromList);
+     },
+     Request::Change, inTheForm, "", "update PY_PayrollDtl set ProfileID = 'P2' where EmpID = 'E1'",
+     "Base Pay:", "4,000,000.00"},
+    {"ADPayrollLine", "PA",
+     [] {
+         PAPY.fetch("E1", 1);
+         FPYChangeADPayroll();
+     },
+     Request::Change, inTheForm, "", "update PY_ADPayrollDtl set ProfileID = 'P2' where EmpID = 'E1'",
+     "Control Amount:", "100,000.00"},
     {"Leave", "PL", TPYLeave, Request::None, fromTheList,
      "update PY_Leave set ShiftID = 1, LeaveTime = '08:00', ToLeaveDate = LeaveDate, ToLeaveTime = '17:00'",
      "update PY_Leave set Remarks = 'Family' where DocNo = 'LV1'", "Remarks:", "Family"},
