@@ -21,6 +21,7 @@ ListDeclaration currentADPayrolls() {
                         {"Control Amount", PAPY.ControlAmt}},
             .joins = {{EMP, PAPY.EmpID}},
             .liveFilter = [] { return equals(PAPY.PmtID, Glo.CurrentPmt) && visibleEmployees(); },
+            .keepsSnapshot = true,
             .order = {&PAPY.EmpID},
             .form = approvingForm(FPYChangeADPayroll1),
             .insert = notOffered,

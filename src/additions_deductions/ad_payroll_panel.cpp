@@ -6,13 +6,21 @@
 namespace qarmo {
 
 ADPayrollPanel::ADPayrollPanel(ListDeclaration declaration, std::string errorPrefix, ApprovalTab::Wording wording)
-    : lines{std::move(declaration)}, approval{approvalOptions(std::move(errorPrefix)), std::move(wording)} {
+    : lines{linesKeepingSnapshot(std::move(declaration))}, approval{approvalOptions(std::move(errorPrefix)),
+                                                                    std::move(wording)} {
     lines.control().enabledWhen([this] { return PAPY.Approved != 1 && !justApproved_; });
     lines.onRow([] { PAPY.reread(); });
 }
 
+/// An approval goes by the lines as the form read them.
+ListDeclaration ADPayrollPanel::linesKeepingSnapshot(ListDeclaration declaration) {
+    declaration.keepsSnapshot = true;
+    return declaration;
+}
+
 ApprovalOptions ADPayrollPanel::approvalOptions(std::string errorPrefix) {
     ApprovalOptions options = adPayrollApproval(LinesAsked::First);
+    options.shownIn = [this] { return std::vector{lines.snapshotOfRead()}; };
     options.guard = [this](Decision decision) {
         approving_ = decision == Decision::Approve;
         return true;

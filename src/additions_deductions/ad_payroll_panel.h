@@ -17,6 +17,7 @@ public:
     ApprovalTab approval;
 
 private:
+    static ListDeclaration linesKeepingSnapshot(ListDeclaration declaration);
     ApprovalOptions approvalOptions(std::string errorPrefix);
 
     bool approving_ = false;

@@ -1,5 +1,7 @@
 #include "approval/engine.h"
 
+#include <algorithm>
+
 #include "frame/procedure.h"
 #include "platform/values/text.h"
 #include "tables/payroll/PY_PmtPeriod.h"
@@ -22,6 +24,13 @@ bool refuseInPostedPeriod(const ApprovalKind& kind) {
     message("Payment Period has been posted|Cannot Unapprove transaction", "Warning!", Icon::Stop);
     return true;
 }
+
+constexpr const char* changedInTheList = "This document changed after the list was read, so it was not approved.\n"
+                                         "The list is read again to show it as it is now: approve it again if it "
+                                         "should be.";
+// Where only its lines changed: a change of its own row names the columns (Table::requireUnchangedSinceRead).
+constexpr const char* changedInTheForm = "Another user changed this record meanwhile, so it was not approved.\n"
+                                         "It is shown as it is now: approve it again if it should be.";
 
 /// What a press does in the database: all of it or nothing, and after any other approver's press.
 class Press {
@@ -69,9 +78,7 @@ private:
         // The row may have been marked, replaced or removed since the window showed it.
         if (row_.fetchWhere(approver(number_)) && mayActOn(row_) && (row_.Approved == 1) != approving_) {
             if (approving_ && !wasShown())
-                throw Refusal{.text = "This document changed after the list was read, so it was not approved.\n"
-                                      "The list is read again to show it as it is now: approve it again if it "
-                                      "should be.",
+                throw Refusal{.text = options_.approvesAsRead ? changedInTheForm : changedInTheList,
                               .caption = "Warning",
                               .showsAgain = true};
             const ApprovalKind::Answer answer = kind_.decide(number_, approving_, options_.firstGroupPasses);
@@ -114,12 +121,15 @@ private:
 
     [[nodiscard]] Sql approver(int number) const { return kind_.approverRows() && equals(row_.ApproverNo, number); }
 
-    /// The row waits as it did when the window read what it shows.
+    /// The row waits as it did when the window read what it shows, or since the edits that this press stores.
     [[nodiscard]] bool wasShown() const {
-        const std::string snapshot = options_.shownIn ? options_.shownIn() : "";
-        return snapshot.empty() ||
-               selectValue<bool>({"select dba.PY_WasShown(WaitsSince, ?::pg_snapshot) from ? where ?", snapshot,
-                                  row_.source(), approver(number_)});
+        if (!options_.shownIn)
+            return true;
+        return std::ranges::all_of(options_.shownIn(), [this](const std::string& snapshot) {
+            return snapshot.empty() || selectValue<bool>({"select WaitsSince = pg_current_xact_id_if_assigned() or "
+                                                          "dba.PY_WasShown(WaitsSince, ?::pg_snapshot) from ? where ?",
+                                                          snapshot, row_.source(), approver(number_)});
+        });
     }
 
     const ApprovalOptions& options_;

@@ -28,10 +28,11 @@ struct ApprovalOptions {
     ApprovalKind kind;
     /// The window's own checks. It shows its own refusal.
     std::function<bool(Decision)> guard;
-    /// The server's snapshot in which the window read what it shows of the document, where it keeps one. A row that
-    /// came to wait in a transaction that it does not see, as the rows of a document that changes do, is not approved:
-    /// the user has not seen it so.
-    std::function<std::string()> shownIn;
+    /// The server's snapshots in which the window read what it shows of the document, where it keeps them: a list's
+    /// rows, or each list of a form's lines (empty for one not yet read). A row that came to wait in a transaction
+    /// that one of them does not see, as the rows of a document that changes do, is not approved: the user has not
+    /// seen it so.
+    std::function<std::vector<std::string>()> shownIn;
     /// Without a snapshot, the document is approved only as the window read it into its buffer: where another user has
     /// changed it since, the window shows it as it is now instead.
     bool approvesAsRead = false;

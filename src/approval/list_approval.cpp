@@ -21,6 +21,10 @@ Sql awaitsLogin(const ApproverTable& rows) {
 ListApproval::ListApproval(SqlList& list, ApprovalOptions options)
     : options_(std::move(options)),
       button_(list.rowButton("Approve", [this] { decide(options_, awaitedNo_, Decision::Approve); })) {
+    if (!list.declaration().keepsSnapshot)
+        throw std::logic_error{"A list that approves its rows keeps the snapshot in which it read them."};
+    // A row whose document changed after the list read it is not approved as the list showed it.
+    options_.shownIn = [&list] { return std::vector{list.snapshotOfRead()}; };
     button_.enabledWhen([this] { return isAwaited(); });
     list.onRow([this] {
         const ApprovalKind& kind = options_.kind;

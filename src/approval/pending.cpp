@@ -20,7 +20,7 @@ PendingList::PendingList(PendingDeclaration declaration) : pending_{std::move(de
     pending_.approval.setFails = showFileError;
     pending_.approval.outOfTurnCaption = "Error";
     pending_.approval.firstGroupPasses = true;
-    pending_.approval.shownIn = [this] { return list.snapshotOfRead(); };
+    pending_.approval.shownIn = [this] { return std::vector{list.snapshotOfRead()}; };
     list.onRow([this] {
         if (!list.hasRow())
             pending_.approval.kind.documents.clear();

@@ -23,6 +23,7 @@ ListDeclaration leaveOfCurrentPeriod() {
                         {"Remarks", LEA.Remarks, "@s25"}},
             .joins = {{EMP, LEA.EmpID}, {LET, LEA.LeaveTypeID}},
             .filter = equals(LEA.PeriodID, Glo.CurrentPeriod) && visibleEmployees(),
+            .keepsSnapshot = true,
             .order = {&LEA.DocNo},
             .form = approvingForm(FPYLeave),
             .buttons = {"&Insert", "&Change", "&Delete"}};

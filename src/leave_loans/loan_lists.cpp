@@ -26,6 +26,7 @@ public:
                                   {"Outstanding Amount", PYL.OutstandingAmt}},
                       .joins = {{EMP, PYL.EmpID}},
                       .filter = equals(PYL.PeriodID, Glo.CurrentPeriod) && visibleEmployees(),
+                      .keepsSnapshot = true,
                       .form = approvingForm(FPYLoan),
                       .buttons = {"&Insert", "&Change", "&Delete"}}} {
         setContent({.buttons = {approval_.button()}});

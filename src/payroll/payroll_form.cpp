@@ -124,7 +124,10 @@ private:
     }
 
     /// Lines are neither added nor deleted. Their forms read the payroll afresh, over what the clerk has typed here.
+    /// Each edit recalculates the payroll and reads all the lines again, each list in the snapshot that an approval
+    /// goes by.
     void editLinesWith(ListDeclaration& lines, void (*form)()) {
+        lines.keepsSnapshot = true;
         lines.form = [this, form] {
             const Table::Snapshot typed = PYR.snapshot();
             if (isLocked())
@@ -174,6 +177,11 @@ private:
                 abandon(error);
         };
         options.storeEdits = [] { PYR.update(); };
+        options.shownIn = [this] {
+            std::vector<std::string> snapshots = tabs_.snapshotsOfRead();
+            snapshots.push_back(transfers_.snapshotOfRead());
+            return snapshots;
+        };
         options.done = [this] { tabs_.follow(); };
         return options;
     }

@@ -29,6 +29,7 @@ ListDeclaration currentPayrolls() {
             .joins = {{EMP, PYR.EmpID}},
             .filter = visibleEmployees(),
             .tableFilter = equals(PYR.PmtID, Glo.CurrentPmt),
+            .keepsSnapshot = true,
             .form = approvingForm([] { FPYPayroll(payrollFromList); }),
             .insert = notOffered,
             .remove = notOffered};

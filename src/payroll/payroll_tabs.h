@@ -30,6 +30,10 @@ public:
     [[nodiscard]] std::vector<PayMethod> methodsInUse() const;
     /// The sixteen figures, which are left editable.
     [[nodiscard]] Control attendance() const { return attendance_; }
+    /// Those in which the additions and the deductions were read, where their lines keep one.
+    [[nodiscard]] std::vector<std::string> snapshotsOfRead() const {
+        return {additions_.snapshotOfRead(), deductions_.snapshotOfRead()};
+    }
 
     SummaryPanel summary;
 

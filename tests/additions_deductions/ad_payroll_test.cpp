@@ -124,6 +124,8 @@ TEST_F(ADPayroll, TheListRefusesAnApprovalThatCouldNotBePaidOrWritten) {
 
     given("delete from PY_ADPayrollDtl where EmpID = 'E2'");
     clerk.press("Approve");
+    EXPECT_THAT(clerk.answer(), StartsWith("This document changed after the list was read"));
+    clerk.press("Approve");
     EXPECT_EQ(clerk.answer(), "Access denied !|Transaction detail is empty.");
     clerk.selectRow("Wati");
     clerk.selectRow("Agus");

@@ -1,4 +1,5 @@
-// A document that another connection changes while its form shows it, and the press of the form's tab "Approval".
+// A document that another connection changes while its form or its list shows it, and the press of the form's tab
+// "Approval" or of the list's Approve.
 #include "additions_deductions/additions_deductions.h"
 #include "leave_loans/leave_loans.h"
 #include "payroll/payroll.h"
@@ -11,6 +12,7 @@ namespace qarmo {
 namespace {
 
 using testing::EndsWith;
+using testing::HasSubstr;
 
 /// The form of a kind of document, as ANI opens it for E1's document.
 struct Form {
@@ -58,6 +60,21 @@ const Form forms[] = {
      },
      Request::Change, inTheForm, "", "update PY_ADPayrollDtl set Amount_ = 90000000 where EmpID = 'E1'",
      "Control Amount:", "90,000,000.00"},
+    // Only the lines change: the document's own row is as the form read it.
+    {"PayrollLine", "PY",
+     [] {
+         PYR.fetch("E1", 1);
+         FPYPayroll(payrollFromList);
+     },
+     Request::Change, inTheForm, "", "update PY_PayrollDtl set ProfileID = 'P2' where EmpID = 'E1'",
+     "Base Pay:", "4,000,000.00"},
+    {"ADPayrollLine", "PA",
+     [] {
+         PAPY.fetch("E1", 1);
+         FPYChangeADPayroll();
+     },
+     Request::Change, inTheForm, "", "update PY_ADPayrollDtl set ProfileID = 'P2' where EmpID = 'E1'",
+     "Control Amount:", "100,000.00"},
     {"Leave", "PL", TPYLeave, Request::None, fromTheList,
      "update PY_Leave set ShiftID = 1, LeaveTime = '08:00', ToLeaveDate = LeaveDate, ToLeaveTime = '17:00'",
      "update PY_Leave set Remarks = 'Family' where DocNo = 'LV1'", "Remarks:", "Family"},
@@ -66,10 +83,10 @@ const Form forms[] = {
 };
 
 /// January 2026: E1's payroll, A/D payroll, leave LV1 and loan wait for ANI, of the first group, then for BUDI. ANI has
-/// the rights of the forms.
-class ChangedInTheForm : public WindowTest, public testing::WithParamInterface<Form> {
+/// the rights of the forms and lists.
+class Documents : public WindowTest {
 protected:
-    ChangedInTheForm() {
+    Documents() {
         givenCompany();
         givenComponent("A", 1);
         givenDayShift();
@@ -80,6 +97,7 @@ protected:
         Glo.CurrentPmt = 1;
         signInAs("ANI");
         grant("FPYPayroll", {"Base Pay", "Tax Amount"});
+        grant("TPYPayroll", {"Base Pay"});
         grant("TPYADPayroll", {"Change"});
         grant("FPYChangeADPayroll");
         for (const char* list : {"TPYLeave", "TPYLoan"})
@@ -87,16 +105,18 @@ protected:
     }
 
     /// ANI's approvals of the kind.
-    static std::string approvals() {
+    static std::string approvals(const char* code) {
         return textOf({R"(
             select count(*) from (select 'PY' kind, ApproverID, Approved from PY_PayrollApproval union all
                                   select 'PA', ApproverID, Approved from PY_ADPayrollApproval union all
                                   select 'PL', ApproverID, Approved from PY_LeaveApproval union all
                                   select 'PN', ApproverID, Approved from PY_LoanApproval) approver
             where Approved = 1 and ApproverID = 'ANI' and kind = ?)",
-                       GetParam().code});
+                       code});
     }
 };
+
+class ChangedInTheForm : public Documents, public testing::WithParamInterface<Form> {};
 
 // The form then shows the document as it is now, and its press approves it.
 TEST_P(ChangedInTheForm, IsNotApprovedAsItWasShown) {
@@ -109,15 +129,62 @@ TEST_P(ChangedInTheForm, IsNotApprovedAsItWasShown) {
     const std::string refusal = clerk.answer();
     EXPECT_THAT(refusal, StartsWith("Another user changed this record meanwhile, so it was not approved"));
     EXPECT_THAT(refusal, EndsWith("|It is shown as it is now: approve it again if it should be."));
-    EXPECT_EQ(approvals(), "0");
+    EXPECT_EQ(approvals(form.code), "0");
     EXPECT_EQ(clerk.text(form.entry), form.shownThen);
     clerk.press("Approve");
     EXPECT_FALSE(clerk.hasMessage());
-    EXPECT_EQ(approvals(), "1");
+    EXPECT_EQ(approvals(form.code), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChangedInTheForm, testing::ValuesIn(forms),
                          [](const testing::TestParamInfo<Form>& info) { return info.param.name; });
+
+/// A list of a kind's documents, in which ANI presses Approve on E1's.
+struct Listed {
+    const char* name;
+    const char* code;
+    void (*window)();
+    const char* before;
+    const char* change;
+    /// What the list's row shows once the press is refused.
+    const char* shownThen;
+};
+
+void PrintTo(const Listed& listed, std::ostream* out) {
+    *out << listed.name;
+}
+
+const Listed lists[] = {
+    {"Payroll", "PY", TPYPayroll, "",
+     "update PY_Employee set BasePay = 40000000 where EmpID = 'E1'; call PY_Recalculate(1, array['E1'], true)",
+     "40,000,000.00"},
+    {"ADPayroll", "PA", TPYADPayroll, "", "update PY_ADPayrollDtl set Amount_ = 90000000 where EmpID = 'E1'",
+     "90,000,000.00"},
+    {"Leave", "PL", TPYLeave,
+     "update PY_Leave set ShiftID = 1, LeaveTime = '08:00', ToLeaveDate = LeaveDate, ToLeaveTime = '17:00'",
+     "update PY_Leave set Remarks = 'Family' where DocNo = 'LV1'", "Family"},
+    {"Loan", "PN", TPYLoan, "", "update PY_Loan set LoanAmt = 50000000 where EmpID = 'E1'", "50,000,000.00"},
+};
+
+class ChangedInTheList : public Documents, public testing::WithParamInterface<Listed> {};
+
+// The list is read again to show it as it is now, and its press then approves it.
+TEST_P(ChangedInTheList, IsNotApprovedAsItWasListed) {
+    const Listed& listed = GetParam();
+    given(listed.before);
+    Clerk clerk{listed.window};
+    given(listed.change);
+    clerk.press("Approve");
+    EXPECT_THAT(clerk.answer(), StartsWith("This document changed after the list was read, so it was not approved"));
+    EXPECT_EQ(approvals(listed.code), "0");
+    EXPECT_THAT(clerk.currentRow(), HasSubstr(listed.shownThen));
+    clerk.press("Approve");
+    EXPECT_FALSE(clerk.hasMessage());
+    EXPECT_EQ(approvals(listed.code), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChangedInTheList, testing::ValuesIn(lists),
+                         [](const testing::TestParamInfo<Listed>& info) { return info.param.name; });
 
 } // namespace
 } // namespace qarmo
