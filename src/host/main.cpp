@@ -82,13 +82,16 @@ int main(int count, char** arguments) {
         [&] {
             try {
                 const Options options{{arguments + 1, arguments + count}};
+                if (!options.printUsage && !options.printExports) {
+                    status = runFrame(options, application, arguments);
+                    return;
+                }
                 if (options.printUsage)
                     std::cout << usage;
-                else if (options.printExports)
+                else
                     for (const std::string& name : QARMO::exportNames())
                         std::cout << name << '\n';
-                status = options.printUsage || options.printExports ? EXIT_SUCCESS
-                                                                    : runFrame(options, application, arguments);
+                status = EXIT_SUCCESS;
             } catch (const std::invalid_argument& error) {
                 std::cerr << "qarmo: " << error.what() << "\n\n" << usage;
             }

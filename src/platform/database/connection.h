@@ -29,9 +29,8 @@ private:
 /// answer, answers that it is starting or shutting down, or has no room for another connection. The same statement
 /// may succeed once the server is back. A server that answers and refuses a first connection (no such database or
 /// role, no line of its pg_hba.conf, a password) raises a plain DatabaseError with its reason, as waiting would not
-/// mend it; one
-/// that refuses to connect again a connection that it had taken is `refused()` here, so that the windows that stood on
-/// it keep what they hold until the server's administrator has mended it.
+/// mend it; one that refuses to connect again a connection that it had taken is `refused()` here, so that the windows
+/// that stood on it keep what they hold until the server's administrator has mended it.
 /// It is no DatabaseError, nor any std::exception, so that a handler that words an error catches it only where it
 /// names it: it passes them all to the window's loop, which keeps the window as it was.
 class ServerUnreachable {

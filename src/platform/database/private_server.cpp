@@ -166,14 +166,10 @@ bool PrivateServer::start(const std::stop_token& stop) {
 void PrivateServer::keepRunning(const std::stop_token& stop, const Listener& tell) {
     constexpr auto checkEvery = 100ms;
     constexpr auto retryAfter = 5s;
-    constexpr auto askEvery = 1s;
-    Connection asking{conninfo()};
-    for (auto asked = std::chrono::steady_clock::time_point{}; pauseUnlessStopped(checkEvery, stop);) {
+    UnknownCommitsWatch unknownCommits{conninfo()};
+    while (pauseUnlessStopped(checkEvery, stop)) {
         if (process_->running()) {
-            if (const auto now = std::chrono::steady_clock::now(); now - asked >= askEvery) {
-                asked = now;
-                askAboutUnknownCommits(asking);
-            }
+            unknownCommits.askNowAndThen();
             continue;
         }
         tell(Health::Stopped, "");
@@ -185,7 +181,7 @@ void PrivateServer::keepRunning(const std::stop_token& stop, const Listener& tel
                 serverStartedAgain();
                 started = true;
                 tell(Health::Running, "");
-                asked = {}; // at once
+                unknownCommits.askAtOnce();
             } catch (const DatabaseError& error) {
                 if (!stop.stop_requested())
                     tell(isDiskFull() ? Health::DiskFull : Health::CannotStart, error.what());

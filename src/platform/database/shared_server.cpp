@@ -13,7 +13,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto checkEvery = 100ms;
-constexpr auto askEvery = 1s;
 
 /// False when `stop` is requested first.
 bool awaitRequest(std::atomic<bool>& request, const std::stop_token& stop) {
@@ -29,8 +28,8 @@ void watchSharedServer(const std::string& conninfo, const std::stop_token& stop,
                        std::atomic<bool>& tryAgain) {
     constexpr auto retryAfter = 1s;
     Connection own{conninfo};
-    // Of its own, so that a question never makes the watched connection again unseen.
-    Connection asking{conninfo};
+    // Of its own connection, so that a question never makes the watched connection again unseen.
+    UnknownCommitsWatch unknownCommits{conninfo};
     bool lost = false;
     while (!stop.stop_requested()) {
         std::string failure;
@@ -59,13 +58,10 @@ void watchSharedServer(const std::string& conninfo, const std::stop_token& stop,
             serverStartedAgain();
             tell(Reach::MadeAgain, "");
         }
-        for (auto asked = std::chrono::steady_clock::time_point{}; !own.endsWithin(checkEvery);) {
+        for (unknownCommits.askAtOnce(); !own.endsWithin(checkEvery);) {
             if (stop.stop_requested())
                 return;
-            if (const auto now = std::chrono::steady_clock::now(); now - asked >= askEvery) {
-                asked = now;
-                askAboutUnknownCommits(asking);
-            }
+            unknownCommits.askNowAndThen();
         }
         lost = true;
         tell(Reach::Lost, "");

@@ -69,4 +69,12 @@ void askAboutUnknownCommits(Connection& asking) {
     }
 }
 
+void UnknownCommitsWatch::askNowAndThen() {
+    constexpr auto askEvery = std::chrono::seconds{1};
+    if (const auto now = std::chrono::steady_clock::now(); now - askedAt_ >= askEvery) {
+        askedAt_ = now;
+        askAboutUnknownCommits(asking_);
+    }
+}
+
 } // namespace qarmo

@@ -2,6 +2,7 @@
 
 #include "platform/database/connection.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -43,5 +44,21 @@ private:
 /// Asks the server of `asking`, once, about each commit of any thread that is not yet known and went to its
 /// database. It does nothing while there is none.
 void askAboutUnknownCommits(Connection& asking);
+
+/// How whoever watches a server asks it, on a connection of its own, about the commits not yet known: at most once a
+/// second while it answers, and at once when it is back.
+class UnknownCommitsWatch {
+public:
+    explicit UnknownCommitsWatch(std::string conninfo) : asking_{std::move(conninfo)} {}
+
+    /// Asks, unless it asked within the last second.
+    void askNowAndThen();
+    /// The server is back: the next askNowAndThen() asks, however lately it asked.
+    void askAtOnce() { askedAt_ = {}; }
+
+private:
+    Connection asking_;
+    std::chrono::steady_clock::time_point askedAt_;
+};
 
 } // namespace qarmo
