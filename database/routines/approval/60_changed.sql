@@ -1,9 +1,12 @@
--- A document that changes comes to wait anew for the approvers who have not yet approved it, so that a list read before
--- has not shown it (PY_WaitingFor), and neither Approve All nor a single press of that list takes it: an approver
--- approves what he saw. What changes is anything that the document's details show: its own row and its lines, but for
--- what the database keeps of its own accord (the approved flag, which follows the approver rows) and who changed it
--- last. The statement that changes them stamps the rows, once for all the documents that it changes; one that writes
--- what was there already stamps nothing. A new document has no approver rows yet, and a deleted one none left.
+-- A document that changes comes to wait anew for all its approvers, so that a list read before has not shown it
+-- (PY_WaitingFor), and neither Approve All nor a single press of that list takes it: an approver approves what he saw.
+-- The approvals already given on it are withdrawn, as they were given on what it was, and it waits for its approvers in
+-- the set's order again. What changes is anything that the document's details show: its own row and its lines, but for
+-- what the database keeps of its own accord (the approved flag, which follows the approver rows, a loan's invoice and
+-- what is outstanding on it) and who changed it last; and what they show from its employee as money or act on (a
+-- loan's currency). The statement that changes them reopens the documents, once for all that it changes; one that
+-- writes what was there already reopens nothing, and neither do approving, posting and unposting, which change the
+-- approved flag and an approved document. A new document has no approver rows yet, and a deleted one none left.
 
 -- The tables that hold the documents of each kind and their lines.
 CREATE OR REPLACE FUNCTION PY_ContentTables(OUT docKind text, OUT name text) RETURNS SETOF record
@@ -19,13 +22,26 @@ CREATE OR REPLACE FUNCTION PY_ContentColumns(contents text) RETURNS text LANGUAG
     SELECT string_agg(quote_ident(attname), ', ' ORDER BY attnum)
     FROM pg_attribute
     WHERE attrelid = contents::regclass AND attnum > 0 AND NOT attisdropped
-      AND attname NOT IN ('approved', 'changedby')
+      AND attname NOT IN ('approved', 'changedby', 'loanno', 'outstandingamt')
+$$;
+
+-- The statement that reopens the documents of a kind whose keys it is given as a JSON array of objects, in $1: of
+-- those that wait, the approvals given are withdrawn, and every approver row comes to wait in this transaction. A row
+-- that has come to wait in it already is left as it is.
+CREATE OR REPLACE FUNCTION PY_ReopenDocuments(docKind text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT PY_ChangeApprovers(
+        docKind, 'Approved = 0, ApprovedDate = NULL, WaitsSince = pg_current_xact_id()',
+        format('SELECT %s FROM jsonb_populate_recordset(NULL::%s, $1)', key, documents),
+        format('(own.Approved = 0 AND own.WaitsSince <> pg_current_xact_id()
+                 OR own.Approved = 1 AND (SELECT Approved = 0 FROM %s doc WHERE (%s) = (%s)))',
+               documents, PY_ColumnsOf('doc', key), PY_ColumnsOf('own', key)))
+    FROM PY_TablesOfKind(docKind)
 $$;
 
 -- After a statement on a table of a kind's documents or their lines: the documents whose rows it has changed. Its
 -- arguments are the kind, the columns that count, and whether the table is that of the documents themselves. Of these,
 -- only the rows of documents that wait count: an approved document waits for nobody, so that the statements that
--- approve, post and unpost compare nothing. A line may leave its document, which changes that document too.
+-- approve, post and unpost look no further than that. A line may leave its document, which changes that document too.
 CREATE OR REPLACE FUNCTION PY_StampChanged() RETURNS trigger LANGUAGE plpgsql SET enable_seqscan = off AS $$
 DECLARE
     tables record;
@@ -34,7 +50,9 @@ DECLARE
     documents jsonb;
 BEGIN
     -- A statement fires its triggers even when it changes no row, as those that follow a stamp do.
-    EXECUTE format('SELECT EXISTS (SELECT FROM %s)', CASE TG_OP WHEN 'DELETE' THEN 'old_rows' ELSE 'new_rows' END)
+    EXECUTE format('SELECT EXISTS (SELECT FROM %s)', CASE WHEN TG_OP = 'DELETE' THEN 'old_rows'
+                                                          WHEN isDocument THEN 'new_rows WHERE Approved = 0'
+                                                          ELSE 'new_rows' END)
     INTO isChanged;
     IF NOT isChanged THEN
         RETURN NULL;
@@ -51,7 +69,22 @@ BEGIN
                                  tables.key, TG_ARGV[1]) END END)
     INTO documents;
     IF documents IS NOT NULL THEN
-        EXECUTE PY_StampDocuments(TG_ARGV[0]) USING documents;
+        EXECUTE PY_ReopenDocuments(TG_ARGV[0]) USING documents;
+    END IF;
+    RETURN NULL;
+END $$;
+
+-- After an employee's column that the details of a kind show has changed: his documents of that kind that wait.
+CREATE OR REPLACE FUNCTION PY_ReopenEmployeesDocuments() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+    tables record := PY_TablesOfKind(TG_ARGV[0]);
+    documents jsonb;
+BEGIN
+    EXECUTE format('SELECT jsonb_agg(doc) FROM (SELECT %s FROM %s WHERE EmpID = $1 AND Approved = 0) doc', tables.key,
+                   tables.documents)
+    INTO documents USING NEW.EmpID;
+    IF documents IS NOT NULL THEN
+        EXECUTE PY_ReopenDocuments(TG_ARGV[0]) USING documents;
     END IF;
     RETURN NULL;
 END $$;
@@ -74,4 +107,14 @@ BEGIN
                         REFERENCING OLD TABLE old_rows EXECUTE FUNCTION PY_StampChanged(%L)',
                        contents.name, contents.docKind);
     END LOOP;
+END $$;
+
+-- A loan's deduction is shown, and invoiced, in the employee's currency. The employee takes the turn before such an
+-- update (40_waiting.sql).
+DO $$
+BEGIN
+    EXECUTE format('CREATE OR REPLACE TRIGGER reopen_documents AFTER UPDATE OF Ccy ON PY_Employee
+                    FOR EACH ROW WHEN (OLD.Ccy IS DISTINCT FROM NEW.Ccy)
+                    EXECUTE FUNCTION PY_ReopenEmployeesDocuments(%L)',
+                   PY_ApprovalCodeLoan());
 END $$;

@@ -10,34 +10,6 @@ BEGIN
     PERFORM set_config('qarmo.storing', CASE WHEN isStoring THEN 'on' ELSE '' END, true);
 END $$;
 
--- What an approver has agreed to.
-CREATE OR REPLACE FUNCTION PY_AmountsOf(pay PY_Payroll) RETURNS numeric[] LANGUAGE sql IMMUTABLE AS $$
-    SELECT ARRAY[pay.ActualBasePay, pay.Arrears, pay.BonusPaidAlone, pay.TaxBenefit, pay.TaxAmt, pay.TaxGovAmt,
-                 pay.TaxPaid, pay.Loan, pay.NetPay, pay.Paid, pay.Cash_Pmt]::numeric[]
-$$;
-
-CREATE OR REPLACE FUNCTION PY_ChangesAnAmount(s PY_Sheet) RETURNS boolean LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    pay PY_Payroll := s.Pay;
-BEGIN
-    RETURN PY_AmountsOf(pay) <> (SELECT PY_AmountsOf(stored) FROM PY_Payroll stored
-                                 WHERE EmpID = pay.EmpID AND PmtID = pay.PmtID)
-        OR ARRAY(SELECT ROW(AD_, ADNo, Value) FROM unnest(s.Lines) WHERE Value <> 0 ORDER BY AD_, ADNo)
-           <> ARRAY(SELECT ROW(AD_::text COLLATE "default", ADNo::integer, ADValue::numeric) FROM PY_PayrollDtl
-                    WHERE EmpID = pay.EmpID AND PmtID = pay.PmtID AND ADValue <> 0 ORDER BY AD_, ADNo)
-        OR ARRAY(SELECT Amount FROM unnest(s.Transfers) ORDER BY BankNo)
-           <> ARRAY(SELECT Amount::numeric FROM PY_PayrollBankDtl
-                    WHERE EmpID = pay.EmpID AND PmtID = pay.PmtID ORDER BY BankNo);
-END $$;
-
-CREATE OR REPLACE PROCEDURE PY_ClearApprovals(pmt integer, employees text[]) LANGUAGE plpgsql AS $$
-BEGIN
-    IF cardinality(employees) > 0 THEN
-        UPDATE PY_PayrollApproval SET Approved = 0, ApprovedDate = NULL
-        WHERE PmtID = pmt AND EmpID = ANY (employees) AND Approved = 1;
-    END IF;
-END $$;
-
 CREATE OR REPLACE PROCEDURE PY_InsertLines(sheets PY_Sheet[]) LANGUAGE plpgsql AS $$
 BEGIN
     INSERT INTO PY_PayrollDtl (EmpID, PmtID, AD_, ADNo, ProfileID, ADValue, Edited)
@@ -67,16 +39,10 @@ BEGIN
     CALL PY_SetStoring(false);
 END $$;
 
--- Overwrites stored payrolls. Their rows stay, so that approver rows and back pay stay with them.
+-- Overwrites stored payrolls. Their rows stay, so that approver rows and back pay stay with them. A payroll that
+-- changes loses the approvals given on it (60_changed.sql).
 CREATE OR REPLACE PROCEDURE PY_StoreAgain(pmt integer, sheets PY_Sheet[]) LANGUAGE plpgsql AS $$
-DECLARE
-    changedAfterApproval text[] := ARRAY(
-        SELECT (s.Pay).EmpID FROM unnest(sheets) s
-        WHERE CASE WHEN EXISTS (SELECT FROM PY_PayrollApproval
-                                WHERE EmpID = (s.Pay).EmpID AND PmtID = pmt AND Approved = 1)
-                   THEN PY_ChangesAnAmount(s) END);
 BEGIN
-    CALL PY_ClearApprovals(pmt, changedAfterApproval);
     CALL PY_SetStoring(true);
 
     -- Every column, in the table's order.
