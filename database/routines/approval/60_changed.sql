@@ -38,21 +38,16 @@ CREATE OR REPLACE FUNCTION PY_ReopenDocuments(docKind text) RETURNS text LANGUAG
     FROM PY_TablesOfKind(docKind)
 $$;
 
--- After a statement on a table of a kind's documents or their lines: the documents whose rows it has changed. Its
--- arguments are the kind, the columns that count, and whether the table is that of the documents themselves. Of these,
--- only the rows of documents that wait count: an approved document waits for nobody, so that the statements that
--- approve, post and unpost look no further than that. A line may leave its document, which changes that document too.
+-- After a statement on a table of a kind's lines: the documents whose lines it has changed. Its arguments are the kind
+-- and the columns that count. A line may leave its document, which changes that document too.
 CREATE OR REPLACE FUNCTION PY_StampChanged() RETURNS trigger LANGUAGE plpgsql SET enable_seqscan = off AS $$
 DECLARE
     tables record;
-    isDocument boolean := TG_NARGS > 2 AND TG_ARGV[2]::boolean;
     isChanged boolean;
     documents jsonb;
 BEGIN
     -- A statement fires its triggers even when it changes no row, as those that follow a stamp do.
-    EXECUTE format('SELECT EXISTS (SELECT FROM %s)', CASE WHEN TG_OP = 'DELETE' THEN 'old_rows'
-                                                          WHEN isDocument THEN 'new_rows WHERE Approved = 0'
-                                                          ELSE 'new_rows' END)
+    EXECUTE format('SELECT EXISTS (SELECT FROM %s)', CASE TG_OP WHEN 'DELETE' THEN 'old_rows' ELSE 'new_rows' END)
     INTO isChanged;
     IF NOT isChanged THEN
         RETURN NULL;
@@ -61,16 +56,23 @@ BEGIN
     EXECUTE format('SELECT jsonb_agg(changed) FROM (%s) changed', CASE TG_OP
         WHEN 'INSERT' THEN format('SELECT %s FROM new_rows', tables.key)
         WHEN 'DELETE' THEN format('SELECT %s FROM old_rows', tables.key)
-        ELSE format('SELECT %1$s FROM (SELECT %2$s FROM new_rows WHERE %3$s EXCEPT SELECT %2$s FROM old_rows) changed',
-                    tables.key, TG_ARGV[1], CASE WHEN isDocument THEN 'Approved = 0' ELSE 'true' END)
-             || CASE WHEN isDocument THEN ''
-                     ELSE format(' UNION SELECT %1$s
-                                   FROM (SELECT %2$s FROM old_rows EXCEPT SELECT %2$s FROM new_rows) gone',
-                                 tables.key, TG_ARGV[1]) END END)
+        ELSE format('SELECT %1$s FROM (SELECT %2$s FROM new_rows EXCEPT SELECT %2$s FROM old_rows) changed
+                     UNION SELECT %1$s FROM (SELECT %2$s FROM old_rows EXCEPT SELECT %2$s FROM new_rows) gone',
+                    tables.key, TG_ARGV[1]) END)
     INTO documents;
     IF documents IS NOT NULL THEN
         EXECUTE PY_ReopenDocuments(TG_ARGV[0]) USING documents;
     END IF;
+    RETURN NULL;
+END $$;
+
+-- After a document of a kind that waits has changed: that document. The trigger asks that of each row in the server's
+-- own code, so that the statements that approve, post and unpost, which change approved documents or their approved
+-- flag alone, cost no more than the question. The calculation reopens the payrolls that it stores itself, all at once
+-- (80_store.sql).
+CREATE OR REPLACE FUNCTION PY_ReopenChanged() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    EXECUTE PY_ReopenDocuments(TG_ARGV[0]) USING jsonb_build_array(to_jsonb(NEW));
     RETURN NULL;
 END $$;
 
@@ -93,13 +95,22 @@ DO $$
 DECLARE
     contents record;
 BEGIN
-    FOR contents IN SELECT docKind, name, name = (PY_TablesOfKind(docKind)).documents AS isDocument
+    FOR contents IN SELECT docKind, name, PY_ContentColumns(name) AS columns,
+                           name = (PY_TablesOfKind(docKind)).documents AS isDocument
                     FROM PY_ContentTables() LOOP
+        IF contents.isDocument THEN
+            EXECUTE format('CREATE OR REPLACE TRIGGER stamp_changed_after_update AFTER UPDATE ON %s FOR EACH ROW
+                            WHEN (OLD.Approved = 0 AND NEW.Approved = 0 AND NOT PY_IsStoring()
+                                  AND ROW(%s) IS DISTINCT FROM ROW(%s))
+                            EXECUTE FUNCTION PY_ReopenChanged(%L)',
+                           contents.name, PY_ColumnsOf('OLD', contents.columns),
+                           PY_ColumnsOf('NEW', contents.columns), contents.docKind);
+            CONTINUE;
+        END IF;
         EXECUTE format('CREATE OR REPLACE TRIGGER stamp_changed_after_update AFTER UPDATE ON %s
                         REFERENCING OLD TABLE old_rows NEW TABLE new_rows
-                        EXECUTE FUNCTION PY_StampChanged(%L, %L, %L)',
-                       contents.name, contents.docKind, PY_ContentColumns(contents.name), contents.isDocument);
-        CONTINUE WHEN contents.isDocument;
+                        EXECUTE FUNCTION PY_StampChanged(%L, %L)',
+                       contents.name, contents.docKind, contents.columns);
         EXECUTE format('CREATE OR REPLACE TRIGGER stamp_changed_after_insert AFTER INSERT ON %s
                         REFERENCING NEW TABLE new_rows EXECUTE FUNCTION PY_StampChanged(%L)',
                        contents.name, contents.docKind);
