@@ -4,9 +4,10 @@
 -- the set's order again. What changes is anything that the document's details show: its own row and its lines, but for
 -- what the database keeps of its own accord (the approved flag, which follows the approver rows, a loan's invoice and
 -- what is outstanding on it) and who changed it last; and what they show from its employee as money or act on (a
--- loan's currency). The statement that changes them reopens the documents, once for all that it changes; one that
--- writes what was there already reopens nothing, and neither do approving, posting and unposting, which change the
--- approved flag and an approved document. A new document has no approver rows yet, and a deleted one none left.
+-- loan's currency). The statement that changes lines reopens their documents, once for all that it changes, and a
+-- document's own row reopens it as it changes; one that writes what was there already reopens nothing, and neither do
+-- approving, posting and unposting, which change the approved flag and approved documents. A new document has no
+-- approver rows yet, and a deleted one none left.
 
 -- The tables that hold the documents of each kind and their lines.
 CREATE OR REPLACE FUNCTION PY_ContentTables(OUT docKind text, OUT name text) RETURNS SETOF record
