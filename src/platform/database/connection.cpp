@@ -1,6 +1,7 @@
 #include "platform/database/connection.h"
 
 #include "platform/database/event_commits.h"
+#include "platform/database/session_settings.h"
 #include "platform/database/turns.h"
 
 #include <algorithm>
@@ -231,16 +232,14 @@ Parameters parametersOf(const std::string& conninfo, const std::vector<Parameter
 /// died, or whose line the keepalives found dead, would otherwise hold its locks and the turn until the statement ends.
 constexpr int checkProgramEveryMs = 1000;
 
-/// The server's side of deadLinkWatch, and its look for a program that died, for each session: a setting that the
-/// connection string gives (`options='-c tcp_keepalives_idle=60'`) stands.
+/// The server's side of deadLinkWatch, and its look for a program that died, for each session.
 std::string sessionWatchSettings() {
     const DeadLinkWatch watch = deadLinkWatch();
-    return fmt::format("select set_config(name, value, false) from (values ('tcp_keepalives_idle', '{}'), "
-                       "('tcp_keepalives_interval', '{}'), ('tcp_keepalives_count', '{}'), ('tcp_user_timeout', '{}'), "
-                       "('client_connection_check_interval', '{}')) as watch (name, value) "
-                       "join pg_settings using (name) where source <> 'client';",
-                       watch.idleSeconds, watch.intervalSeconds, watch.probes, watch.userTimeoutMs,
-                       checkProgramEveryMs);
+    return sessionSettingsStatement({{"tcp_keepalives_idle", std::to_string(watch.idleSeconds)},
+                                     {"tcp_keepalives_interval", std::to_string(watch.intervalSeconds)},
+                                     {"tcp_keepalives_count", std::to_string(watch.probes)},
+                                     {"tcp_user_timeout", std::to_string(watch.userTimeoutMs)},
+                                     {"client_connection_check_interval", std::to_string(checkProgramEveryMs)}});
 }
 
 PGconn* connect(const std::string& conninfo) {
