@@ -18,9 +18,12 @@ std::string sessionSettingsStatement(const std::vector<SessionSetting>& settings
     std::vector<std::string> rows;
     for (const auto& [name, value] : settings)
         rows.push_back(fmt::format("({}, {})", quoted(name), quoted(value)));
-    return fmt::format("select set_config(name, value, false) from (values {}) as asked (name, value) "
-                       "join pg_settings using (name) where source <> 'client';",
-                       fmt::join(rows, ", "));
+    // Each setting on its own, so that one refused leaves the others set.
+    return fmt::format(
+        "do $$ declare asked record; begin for asked in select name, value from (values {}) as asked (name, value) "
+        "join pg_settings using (name) where source <> 'client' loop begin perform set_config(asked.name, asked.value, "
+        "false); exception when invalid_parameter_value or cant_change_runtime_param then null; end; end loop; end $$;",
+        fmt::join(rows, ", "));
 }
 
 } // namespace qarmo
