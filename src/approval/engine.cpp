@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/procedure.h"
+#include "platform/framework/changed_meanwhile.h"
 #include "platform/values/text.h"
 #include "tables/payroll/PY_PmtPeriod.h"
 #include "tables/routine_codes.h"
@@ -28,9 +29,6 @@ bool refuseInPostedPeriod(const ApprovalKind& kind) {
 constexpr const char* changedInTheList = "This document changed after the list was read, so it was not approved.\n"
                                          "The list is read again to show it as it is now: approve it again if it "
                                          "should be.";
-// Where only its lines changed: a change of its own row names the columns (Table::requireUnchangedSinceRead).
-constexpr const char* changedInTheForm = "Another user changed this record meanwhile, so it was not approved.\n"
-                                         "It is shown as it is now: approve it again if it should be.";
 
 /// What a press does in the database: all of it or nothing, and after any other approver's press.
 class Press {
@@ -71,16 +69,15 @@ private:
         // The first lock, as in every routine that approves payroll: the two wait for each other, and cannot deadlock.
         callRoutine("PY_TakeTurn");
         onError_ = &options_.writeFails;
-        if (approving_ && options_.approvesAsRead && kind_.documents.isLoaded())
-            kind_.documents.requireUnchangedSinceRead(ChangedMeanwhile::Act::Approve);
-        if (approving_ && options_.storeEdits)
-            options_.storeEdits();
         // The row may have been marked, replaced or removed since the window showed it.
-        if (row_.fetchWhere(approver(number_)) && mayActOn(row_) && (row_.Approved == 1) != approving_) {
-            if (approving_ && !wasShown())
-                throw Refusal{.text = options_.approvesAsRead ? changedInTheForm : changedInTheList,
-                              .caption = "Warning",
-                              .showsAgain = true};
+        const bool acts = row_.fetchWhere(approver(number_)) && mayActOn(row_) && (row_.Approved == 1) != approving_;
+        if (approving_) {
+            // Before the edits, which would stamp the document as changed by this press, over another user's change.
+            requireShown(acts);
+            if (options_.storeEdits)
+                options_.storeEdits();
+        }
+        if (acts) {
             const ApprovalKind::Answer answer = kind_.decide(number_, approving_, options_.firstGroupPasses);
             refuse(answer.refusal, answer.outOfTurn && approving_ ? options_.outOfTurnCaption : "Warning");
         }
@@ -121,13 +118,23 @@ private:
 
     [[nodiscard]] Sql approver(int number) const { return kind_.approverRows() && equals(row_.ApproverNo, number); }
 
-    /// The row waits as it did when the window read what it shows, or since the edits that this press stores.
+    /// Of a row that the press would approve: the document is as the window read it.
+    void requireShown(bool acts) const {
+        if (options_.approvesAsRead && kind_.documents.isLoaded())
+            kind_.documents.requireUnchangedSinceRead(ChangedMeanwhile::Act::Approve);
+        if (acts && !wasShown())
+            throw Refusal{.text = options_.approvesAsRead ? notApprovedAsShown() : changedInTheList,
+                          .caption = "Warning",
+                          .showsAgain = true};
+    }
+
+    /// The row waits as it did when the window read what it shows.
     [[nodiscard]] bool wasShown() const {
         if (!options_.shownIn)
             return true;
         return std::ranges::all_of(options_.shownIn(), [this](const std::string& snapshot) {
-            return snapshot.empty() || selectValue<bool>({"select WaitsSince = pg_current_xact_id_if_assigned() or "
-                                                          "dba.PY_WasShown(WaitsSince, ?::pg_snapshot) from ? where ?",
+            return snapshot.empty() || selectValue<bool>({"select dba.PY_WasShown(WaitsSince, ?::pg_snapshot) from ? "
+                                                          "where ?",
                                                           snapshot, row_.source(), approver(number_)});
         });
     }

@@ -12,6 +12,10 @@ std::optional<PeriodDates> currentPeriodDates() {
     return PeriodDates{period.StartDate, period.EndDate};
 }
 
+Sql paidInAccountingPeriod(int period) {
+    return {"exists (select from KVPeriod where PeriodID = ? and PMP.PmtDate between StartDate and EndDate)", period};
+}
+
 bool keepWithinPeriod(DateField& date, const PeriodDates& period, Date before, const std::string& name) {
     if (period.holds(date))
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/database/sql.h"
 #include "platform/window/control.h"
 
 #include <optional>
@@ -16,6 +17,9 @@ struct PeriodDates {
 
 /// Those of the current one, if there is one.
 std::optional<PeriodDates> currentPeriodDates();
+
+/// Of PMP: the payment period is paid within this accounting period, as the current two always are.
+Sql paidInAccountingPeriod(int period);
 
 /// The rule of a transaction's date entry. A date outside the period is refused with a message and goes back to
 /// `before`; the answer is then false.

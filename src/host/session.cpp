@@ -1,9 +1,11 @@
 #include "host/session.h"
 
+#include "common/current_period.h"
 #include "platform/database/database.h"
 #include "platform/database/turns.h"
 #include "platform/framework/ini.h"
 #include "platform/framework/window_manager.h"
+#include "platform/tenvi/chosen_periods.h"
 #include "platform/tenvi/session.h"
 
 #include <mutex>
@@ -57,9 +59,8 @@ void coverAllEntitiesAndSites() {
 std::mutex sectionMutex;
 std::string sessionSection; ///< for the database and login of the session, set when it begins
 /// The periods as this copy last read them from the section or wrote them there. Another copy of the program may have
-/// written its own since, which stand until this copy's user changes his.
-int periodKept = 0;
-int paymentPeriodKept = 0;
+/// written its own since, which stand until this copy's user changes or confirms his.
+std::pair<int, int> periodsKept;
 
 /// Each database keeps its choices apart, as its periods are its own.
 std::string iniSection() {
@@ -91,12 +92,13 @@ void restorePeriods() {
         period = selectValue<int>(
             {"select min(PeriodID) from KVPeriod where ? between StartDate and EndDate", Date::today()});
     Glo.CurrentPeriod = period;
-    Glo.CurrentPmt =
-        selectValue<std::int16_t>({"select PmtID from PY_PmtPeriod where PmtID = ?", remembered("PaymentPeriod")});
+    // Only one paid within the accounting period, as the windows that change them let them be chosen: a file written
+    // by an earlier build may pair one period with another's payment period.
+    Glo.CurrentPmt = selectValue<std::int16_t>({"select PmtID from PY_PmtPeriod PMP where PmtID = ? and ?",
+                                                remembered("PaymentPeriod"), paidInAccountingPeriod(period)});
     {
         const std::lock_guard lock{sectionMutex};
-        periodKept = Glo.CurrentPeriod;
-        paymentPeriodKept = Glo.CurrentPmt;
+        periodsKept = {Glo.CurrentPeriod, Glo.CurrentPmt};
     }
     // A period opens with the rates that closed the one before.
     Glo.ClosingRateID = selectValue<int>({"select ClosingRateID from KVPeriod where PeriodID = ?", period - 1});
@@ -121,6 +123,22 @@ std::string periodText(int number, const Sql& description, ReadName& last) {
     }
 }
 
+/// Both periods together, so that the section never holds the accounting period of one choice with the payment
+/// period of another. Written under the lock, so that what is written last is also what this copy read last.
+void keepPeriods(bool confirmed) {
+    const std::lock_guard lock{sectionMutex};
+    const std::pair<int, int> periods{Glo.CurrentPeriod.get(), Glo.CurrentPmt.get()};
+    if (std::exchange(periodsKept, periods) == periods && !confirmed)
+        return;
+    currentIni().update(sessionSection,
+                        {{"Period", std::to_string(periods.first)}, {"PaymentPeriod", std::to_string(periods.second)}});
+}
+
+/// A choice confirmed is written even where this copy holds it already, as another copy may have written others.
+void keepConfirmedPeriods() {
+    keepPeriods(true);
+}
+
 } // namespace
 
 bool beginSession() {
@@ -130,22 +148,12 @@ bool beginSession() {
     nameConnectionsFor(Glo.CurrentLogin.get());
     chooseIniSection();
     restorePeriods();
+    keepChosenPeriodsBy(keepConfirmedPeriods);
     return true;
 }
 
 void rememberPeriods() {
-    const auto rememberIfChanged = [](const char* key, int& kept, int period) {
-        std::string section;
-        {
-            const std::lock_guard lock{sectionMutex};
-            if (std::exchange(kept, period) == period)
-                return;
-            section = sessionSection;
-        }
-        currentIni().update(section, key, std::to_string(period));
-    };
-    rememberIfChanged("Period", periodKept, Glo.CurrentPeriod);
-    rememberIfChanged("PaymentPeriod", paymentPeriodKept, Glo.CurrentPmt);
+    keepPeriods(false);
 }
 
 std::string accountingPeriodText() {

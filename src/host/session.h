@@ -9,8 +9,9 @@ namespace qarmo::host {
 /// needs a screen. False when the user cancels.
 bool beginSession();
 
-/// For the login's next session: each period that this copy's user has changed since the session began. One that he
-/// did not change stays as another copy of the program may have written it meanwhile.
+/// For the login's next session: both periods, once this copy's user has changed either since they were last kept.
+/// Where he changed neither, they stay as another copy of the program may have written them meanwhile; where he
+/// confirms them in the windows that change them, they are written again.
 void rememberPeriods();
 
 /// For the status bar. While the server cannot be reached, the name last read.

@@ -14,6 +14,8 @@
 #include "tables/leave_loans/PY_LeaveType.h"
 #include "tables/suite/KVPeriod.h"
 
+#include <array>
+
 namespace qarmo {
 namespace {
 
@@ -241,7 +243,35 @@ private:
     bool mayDelete() override { return !refuseToDeleteApproved(LEA.Approved); }
 
     bool mayDecide(Decision decision) {
-        return decision == Decision::Unapprove || (entriesComplete() && (viewing() || check()));
+        return decision == Decision::Unapprove || (entriesComplete() && (viewing() || checkedAsShown()));
+    }
+
+    /// The press works the span of leave taken out again, from the calendar and the leave type as they are now. Where
+    /// another user has changed those since the form showed its figures, the approver has not seen what would be
+    /// stored: nothing is, and the form shows it instead.
+    bool checkedAsShown() {
+        if (!isLeaveTaken())
+            return check();
+        const std::array figures{&LEA.LeaveDays, &LEA.LeaveProposed, &LEA.LostTimeHours};
+        std::vector<Value> shown;
+        for (const Field* figure : figures)
+            shown.push_back(figure->value());
+        if (!check())
+            return false;
+        bool changed = false;
+        // The message names those that the form shows.
+        std::vector<ChangedMeanwhile::Change> changes;
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            if (figures[i]->value() != shown[i]) {
+                changed = true;
+                if (control(*figures[i]).isShown())
+                    changes.push_back({figures[i], figures[i]->value()});
+            }
+        if (!changed)
+            return true;
+        refresh();
+        message(notApprovedAsShown(changes), "Warning", Icon::Stop);
+        return false;
     }
 
     static void storeEdits() {

@@ -1,7 +1,10 @@
-// The two windows that make a period the session's current one. A choice holds at once, also after Cancel.
+// The two windows that make a period the session's current one. A choice holds at once, also after Cancel; OK also
+// keeps the two for the login's next session.
+#include "common/current_period.h"
 #include "frame/dialog.h"
 #include "payroll/inventory_transfer.h"
 #include "payroll/payroll.h"
+#include "platform/tenvi/chosen_periods.h"
 #include "tables/payroll/PY_PmtPeriod.h"
 #include "tables/payroll/codes.h"
 #include "tables/suite/KVPeriod.h"
@@ -13,8 +16,7 @@ namespace qarmo {
 namespace {
 
 Sql paidInCurrentAccountingPeriod() {
-    return {"exists (select from KVPeriod where PeriodID = ? and PMP.PmtDate between StartDate and EndDate)",
-            Glo.CurrentPeriod.get()};
+    return paidInAccountingPeriod(Glo.CurrentPeriod.get());
 }
 
 bool currentPeriodsAgree() {
@@ -81,9 +83,12 @@ private:
     void gainFocus() override { loadCurrent(); }
 
     bool takeOk() override {
-        if (!loadCurrent())
+        if (!loadCurrent()) {
             control(chosen_).focus();
-        return PMP.isLoaded();
+            return false;
+        }
+        periodsChosen();
+        return true;
     }
 
     Int32Field chosen_;
@@ -133,6 +138,7 @@ private:
             dropCurrentPaymentPeriod();
             ChangePmtPeriod();
         }
+        periodsChosen();
         return true;
     }
 

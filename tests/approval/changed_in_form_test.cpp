@@ -139,6 +139,80 @@ TEST_P(ChangedInTheForm, IsNotApprovedAsItWasShown) {
 INSTANTIATE_TEST_SUITE_P(, ChangedInTheForm, testing::ValuesIn(forms),
                          [](const testing::TestParamInfo<Form>& info) { return info.param.name; });
 
+/// What another connection changes on a tab of E1's payroll form, while ANI may have typed a Late Count, which only the
+/// press stores.
+struct Beside {
+    const char* name;
+    const char* change;
+    /// Empty for nothing typed.
+    const char* lateCount;
+    /// Where the change shows, and how; a line's profile follows the payroll's again.
+    const char* tab;
+    const char* heading;
+    const char* shownThen;
+};
+
+void PrintTo(const Beside& beside, std::ostream* out) {
+    *out << beside.name;
+}
+
+constexpr const char* newAccount =
+    "update PY_PayrollBankDtl set BankID = 'EVIL', BankAccountNo = '666' where EmpID = 'E1'";
+constexpr const char* newProfile = "update PY_PayrollDtl set ProfileID = 'P2' where EmpID = 'E1'";
+
+const Beside besides[] = {
+    {"BankLine", newAccount, "", "Payroll Cash & Bank", "Bank ID", "EVIL|"},
+    {"BankLineWhileTyping", newAccount, "3", "Payroll Cash & Bank", "Bank ID", "EVIL|"},
+    {"PayrollLine", newProfile, "", nullptr, nullptr, nullptr},
+    {"PayrollLineWhileTyping", newProfile, "3", nullptr, nullptr, nullptr},
+};
+
+/// E1 is paid into his bank account, and the payroll's attendance is typed.
+class ChangedBesideTheEdits : public Documents, public testing::WithParamInterface<Beside> {
+protected:
+    ChangedBesideTheEdits() {
+        given("update PY_Setup set AttendanceCalc = 2; "
+              "update PY_Employee set Pmt_Mtd = 2, Pmt_MtdOS = 2 where EmpID = 'E1'");
+        givenPaymentLine("E1");
+        given("call PY_Recalculate(1, array['E1'], true)");
+    }
+
+    static std::string lateCount() { return payrollOf("E1", 1, "LateCount"); }
+};
+
+// The edits that the press would store are no sight of what changed beside them: nothing of the press is stored, and
+// the form shows the payroll as it is now, with what was typed, which the next press approves.
+TEST_P(ChangedBesideTheEdits, IsNotApprovedNorAreTheEditsStored) {
+    const Beside& beside = GetParam();
+    Clerk clerk{[] {
+                    PYR.fetch("E1", 1);
+                    FPYPayroll(payrollFromList);
+                },
+                Request::Change};
+    if (*beside.lateCount)
+        clerk.type("Late Count:", beside.lateCount);
+    clerk.selectRow("ANI", "Approver ID");
+    given(beside.change);
+    clerk.press("Approve");
+    EXPECT_EQ(clerk.answer(),
+              "Another user changed this record meanwhile, so it was not approved.|It is shown as it is "
+              "now: approve it again if it should be.");
+    EXPECT_EQ(approvals("PY"), "0");
+    EXPECT_EQ(lateCount(), "0");
+    if (beside.tab) {
+        clerk.openTab(beside.tab);
+        EXPECT_THAT(clerk.currentRow(beside.heading), HasSubstr(beside.shownThen));
+    }
+    EXPECT_EQ(clerk.text("Late Count:"), *beside.lateCount ? beside.lateCount : "0");
+    clerk.press("Approve");
+    EXPECT_FALSE(clerk.hasMessage());
+    EXPECT_EQ(approvals("PY"), "1");
+    EXPECT_EQ(lateCount(), *beside.lateCount ? beside.lateCount : "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChangedBesideTheEdits, testing::ValuesIn(besides),
+                         [](const testing::TestParamInfo<Beside>& info) { return info.param.name; });
+
 /// A list of a kind's documents, in which ANI presses Approve on E1's.
 struct Listed {
     const char* name;

@@ -19,18 +19,60 @@ class PayAmounts : public BusyCompanyTest {
 protected:
     PayAmounts() {
         given("update PY_EmpBank set Fixed_ = 1, Amount = 1000000");
-        raiseEachAmount(1000);
+        raise(declaredPay(), 1000);
+    }
+
+    /// A column of money, by its table.
+    using Money = std::pair<std::string, std::string>;
+
+    static std::set<Money> declaredPay() {
+        std::set<Money> pay;
+        for (const Field* amount : payAmounts())
+            pay.insert({lower(tableOf(*amount).tableName()), lower(amount->name())});
+        return pay;
+    }
+
+    /// Every column of money in the database but those that are no pay: whatever a window reads, an amount of pay
+    /// that payAmounts() leaves out is among them.
+    static std::set<Money> everyAmountOfPay() {
+        std::set<Money> pay = declaredPay();
+        for (const Row& column : selectRows("select table_name, column_name from information_schema.columns "
+                                            "join information_schema.tables using (table_schema, table_name) "
+                                            "where table_schema = current_schema() and table_type = 'BASE TABLE' "
+                                            "and domain_name = 'amount'"))
+            if (!isNoPay({column[0].text(), column[1].text()}))
+                pay.insert({column[0].text(), column[1].text()});
+        return pay;
+    }
+
+    /// The money that a user without the right of pay sees, as it is none.
+    static bool isNoPay(const Money& money) {
+        // Of a payroll, real or trial: the tax, and what it is worked out from besides the pay, under the right of
+        // tax amounts; the loan that it pays out and the instalment that it takes back; the rounding of the net pay.
+        static const std::set<std::string> ofPayroll{
+            "taxbenefit", "incomereduction", "pensionamt",        "taxfree", "taxadmalw",      "taxamt",
+            "taxgovamt",  "taxpaid",         "calculatedtaxpaid", "loan",    "loaninstalment", "roundoff"};
+        static const std::set<std::string> wholeTables{
+            // additions and deductions, their profiles and the employee's own
+            "py_adpayroll", "py_adpayrolldtl", "py_adprofiledtl", "py_empdtl", "py_payrolldtl", "py_temp_payrolldtl",
+            // loans, their balances and their invoices
+            "py_loan", "py_empbalance", "rppmtsch", "rppmtallocation", "rptranshdr",
+            // the tax settings and the annual forms, which have windows of their own
+            "py_taxsetup", "py_f1721", "py_f1721_a1",
+            // the size of a store
+            "inlocation"};
+        const auto& [table, column] = money;
+        return wholeTables.contains(table) ||
+               ((table == "py_payroll" || table == "py_temp_payroll") && ofPayroll.contains(column));
     }
 
     /// By the rupiah given, and by cents of its own.
-    static void raiseEachAmount(int rupiah) {
+    static void raise(const std::set<Money>& amounts, int rupiah) {
         given("set session_replication_role = replica"); // posted payrolls take no change otherwise
         int cents = 11;
-        for (const Field* amount : payAmounts()) {
-            const Sql column = Sql::name(amount->name());
-            execute({"update ? set ? = ? + ? + ? / 100.0", Sql::name(tableOf(*amount).tableName()), column, column,
+        for (const auto& [table, column] : amounts)
+            execute({"update ? set ? = ? + ? + ? / 100.0", Sql::name(table), Sql::name(column), Sql::name(column),
                      rupiah, cents += 2});
-        }
         given("set session_replication_role = origin");
     }
 
@@ -121,22 +163,27 @@ TEST_F(PayAmounts, NoWindowDrawsOneForAUserWithoutItsRightOfPay) {
         }
 }
 
-// A figure worked out from an amount of pay, a sum or a difference, tells it as well as the amount itself.
+// A figure worked out from an amount of pay, a sum or a difference, tells it as well as the amount itself. Every
+// column of money is raised, so that one that ought to be declared and is not shows too.
 TEST_F(PayAmounts, WhatAUserWithoutItsRightOfPaySeesDoesNotChangeWithThePay) {
     signInWithAllButPay();
     const auto rows = typicalRows();
     const auto drawnByEach = [&] {
+        // A form shows the row that its list hands it, as the list reads it now.
+        const auto rowsNow = readAgain(rows);
         std::map<std::string, std::string> drawn;
         for (const ListedProcedure& procedure : listedProcedures())
             if (procedure.hasWindow) {
-                const Clerk clerk{[&] { procedure.call(rows); }};
+                const Clerk clerk{[&] { procedure.call(rowsNow); }};
                 drawn[procedure.name] = drawnTexts(clerk.window());
             }
         return drawn;
     };
 
+    for (const Money& declared : declaredPay())
+        EXPECT_FALSE(isNoPay(declared)) << declared.first << "." << declared.second;
     const auto before = drawnByEach();
-    raiseEachAmount(2000);
+    raise(everyAmountOfPay(), 2000);
     const auto after = drawnByEach();
     for (const auto& [procedure, drawn] : before)
         EXPECT_THAT(changedLines(drawn, after.at(procedure)), IsEmpty()) << procedure;

@@ -100,7 +100,35 @@ protected:
 
     static std::string grades() { return textOf("select GradeID, Description from PY_Grade order by 1"); }
 
+    /// A qarmo.ini on disk, which another copy of the program may write too.
+    struct SharedIni {
+
+        /// The one of the session that has begun.
+        [[nodiscard]] std::string section() const {
+            std::ifstream written{file};
+            for (std::string line; std::getline(written, line);)
+                if (line.starts_with("[Session SARI in database "))
+                    return line.substr(1, line.size() - 2);
+            return "";
+        }
+        /// As it stands in the file now.
+        [[nodiscard]] std::string kept(const std::string& section, const std::string& key) const {
+            return IniClass{file}.fetch(section, key);
+        }
+
+        const TemporaryFolder folder;
+        const std::filesystem::path file = folder.path() / "qarmo.ini";
+        IniClass ini{file};
+    };
+
+    /// In use once it is made; it outlives the frame.
+    SharedIni& shareIni() {
+        useIni(&sharedIni.emplace().ini);
+        return *sharedIni;
+    }
+
     IniClass ini;
+    std::optional<SharedIni> sharedIni;
     std::optional<Frame> frame;
 };
 
@@ -243,8 +271,10 @@ TEST_F(RealFrame, BeginsASessionWithTheChosenEntityAndTheLastPeriods) {
     EXPECT_THAT(labelsOf(*frame->statusBar()), HasSubstr("User: sari|Entity: WEST|Site: HQ|"));
     EXPECT_THAT(labelsOf(*frame->statusBar()), HasSubstr("(" + today + ")|Payment period: none"));
 
-    given("insert into PY_PmtPeriod (PmtID, Description) values (7, 'Bonus run')");
     const int earlier = Glo.CurrentPeriod.get() - 1;
+    execute({"insert into PY_PmtPeriod (PmtID, Description, PmtDate) "
+             "select 7, 'Bonus run', EndDate from KVPeriod where PeriodID = ?",
+             earlier});
     frame->desktop().start([earlier] {
         Glo.CurrentPeriod = earlier;
         Glo.CurrentPmt = 7;
@@ -268,8 +298,8 @@ TEST_F(RealFrame, KeepsTheChosenPeriodsOfEachDatabaseApart) {
     const std::string second = first + "_other";
     Connection{"dbname=postgres"}.send(
         {"create database ? template qarmo_template strategy file_copy", Sql::name(second.substr(7))});
-    const char* periods =
-        "insert into PY_PmtPeriod (PmtID, Description) values (7, 'Old'), (8, 'First'), (9, 'Second')";
+    const char* periods = "insert into PY_PmtPeriod (PmtID, Description, PmtDate) "
+                          "values (7, 'Old', current_date), (8, 'First', current_date), (9, 'Second', current_date)";
     given(periods);
     ini.update("Session SARI", "PaymentPeriod", "7");
     const auto signInOn = [&](const std::string& database) {
@@ -303,44 +333,77 @@ TEST_F(RealFrame, KeepsTheChosenPeriodsOfEachDatabaseApart) {
 /// Two copies of one login on one qarmo.ini: the other copy's user chooses a payment period after this one did, and a
 /// window that then ends in this copy, which changed nothing, leaves the other's choice for the next start.
 TEST_F(RealFrame, WritesThePeriodsOnlyWhenItsOwnUserChangesThem) {
-    const TemporaryFolder folder;
-    const std::filesystem::path file = folder.path() / "qarmo.ini";
-    IniClass onDisk{file};
-    useIni(&onDisk);
+    const SharedIni& shared = shareIni();
     given("insert into PY_PmtPeriod (PmtID, Description) values (11, 'November'), (12, 'December')");
     beginAsSupervisor();
     frame->desktop().start([] { Glo.CurrentPmt = 11; });
     settle();
     ASSERT_THAT(labelsOf(*frame->statusBar()), HasSubstr("Payment period: November (11)"));
 
-    std::string section;
-    std::ifstream written{file};
-    for (std::string line; std::getline(written, line) && section.empty();)
-        if (line.starts_with("[Session SARI in database "))
-            section = line.substr(1, line.size() - 2);
-    ASSERT_EQ(IniClass{file}.fetch(section, "PaymentPeriod"), "11");
-    IniClass{file}.update(section, "PaymentPeriod", "12");
-
+    const std::string section = shared.section();
+    ASSERT_EQ(shared.kept(section, "PaymentPeriod"), "11");
+    IniClass{shared.file}.update(section, "PaymentPeriod", "12");
     for (const char* window : {"Alt+P M", "Alt+E E"}) {
         type(window);
         type("Esc");
-        EXPECT_EQ(IniClass{file}.fetch(section, "PaymentPeriod"), "12") << "after " << window;
+        EXPECT_EQ(shared.kept(section, "PaymentPeriod"), "12") << "after " << window;
     }
-    const int earlier = Glo.CurrentPeriod.get() - 1;
-    frame->desktop().start([earlier] { Glo.CurrentPeriod = earlier; });
-    settle();
-    EXPECT_EQ(IniClass{file}.fetch(section, "Period"), std::to_string(earlier));
-    EXPECT_EQ(IniClass{file}.fetch(section, "PaymentPeriod"), "12") << "a change of the other period alone";
+}
 
-    frame->close();
-    openFrame();
-    Glo.CurrentPmt = 0;
-    frame->startSession([] { return true; });
-    settle();
-    EXPECT_EQ(Glo.CurrentPeriod.get(), earlier);
-    EXPECT_EQ(Glo.CurrentPmt.get(), 12);
-    frame.reset();
-    useIni(&ini);
+/// Two copies of one login on one qarmo.ini, the other choosing December after this one chose November: the periods
+/// that this copy's user confirms are kept though this copy held them already, and the two are kept as a pair, so that
+/// a start never opens a payment period with an accounting period that it is not paid in.
+TEST_F(RealFrame, KeepsThePeriodsLastChosenInAnyCopyAndAlwaysAsAPair) {
+    const SharedIni& shared = shareIni();
+    const int december = selectValue<int>("select PeriodID from KVPeriod where current_date between StartDate and "
+                                          "EndDate");
+    const int november = december - 1;
+    execute({"insert into PY_PmtPeriod (PmtID, Description, PmtDate) "
+             "select 11, 'November', StartDate from KVPeriod where PeriodID = ? union all "
+             "select 13, 'November, second', EndDate from KVPeriod where PeriodID = ? union all "
+             "select 12, 'December', EndDate from KVPeriod where PeriodID = ?",
+             november, november, december});
+    beginAsSupervisor();
+    const auto choose = [&](int period, int paymentPeriod) {
+        frame->desktop().start([=] {
+            Glo.CurrentPeriod = period;
+            Glo.CurrentPmt = static_cast<std::int16_t>(paymentPeriod);
+        });
+        settle();
+    };
+    const std::string novemberFirst = std::to_string(november) + " 11";
+    choose(november, 11);
+    const std::string section = shared.section();
+    const auto kept = [&] { return shared.kept(section, "Period") + " " + shared.kept(section, "PaymentPeriod"); };
+    const auto otherCopyChooses = [&](int period, int paymentPeriod) {
+        IniClass{shared.file}.update(section, "Period", std::to_string(period));
+        IniClass{shared.file}.update(section, "PaymentPeriod", std::to_string(paymentPeriod));
+    };
+    const auto startAgain = [&] {
+        frame->close();
+        openFrame();
+        Glo.CurrentPeriod = 0;
+        Glo.CurrentPmt = 0;
+        frame->startSession([] { return true; });
+        settle();
+        return std::to_string(Glo.CurrentPeriod.get()) + " " + std::to_string(Glo.CurrentPmt.get());
+    };
+    ASSERT_EQ(kept(), novemberFirst);
+
+    for (const char* changer : {"Alt+P O", "Alt+P Y"}) {
+        otherCopyChooses(december, 12);
+        type(changer);
+        type("Return");
+        EXPECT_EQ(kept(), novemberFirst) << "OK in " << changer;
+    }
+    otherCopyChooses(december, 12);
+    choose(november, 13);
+    const std::string novemberSecond = std::to_string(november) + " 13";
+    EXPECT_EQ(kept(), novemberSecond) << "the payment period alone chosen";
+    EXPECT_EQ(startAgain(), novemberSecond);
+
+    otherCopyChooses(december, 13); // as an earlier build merged the two
+    EXPECT_EQ(startAgain(), std::to_string(december) + " 0");
 }
 
 TEST_F(RealFrame, WaitsAfterFailedSignInsWithoutHoldingTheFrame) {

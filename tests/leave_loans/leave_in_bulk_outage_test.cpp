@@ -38,11 +38,13 @@ protected:
                        : "create trigger cut_off after insert on PY_Leave for each row execute function cut_off()");
     }
 
-    static void allowConnections(bool allowed) {
-        static const std::string name = selectValue<std::string>("select current_database()");
+    void allowConnections(bool allowed) const {
         Connection{"dbname=postgres"}.send(
-            {"alter database ? allow_connections ?", Sql::name(name), Sql::shipped(allowed ? "true" : "false")});
+            {"alter database ? allow_connections ?", Sql::name(database_), Sql::shipped(allowed ? "true" : "false")});
     }
+
+    /// Read while the connection stands, as a test may end it before it allows connections again.
+    const std::string database_ = selectValue<std::string>("select current_database()");
 };
 
 // Ended before the commit, or in it before the server committed: the server is asked, and nothing was stored.

@@ -204,6 +204,50 @@ TEST_F(Leave, ApproveChecksTheEditsAndThenLocksThem) {
     EXPECT_EQ(documents() + textOf({"select sum(Approved) from PY_LeaveApproval"}), "E1|1|0.51");
 }
 
+// The press works the span out again. Where another user has changed what its figures follow since the form showed
+// them, it approves nothing and shows the figures that it would store, which the next press approves.
+TEST_F(Leave, ApproveRefusesFiguresThatChangedSinceTheFormShowedThem) {
+    const struct {
+        const char* document;
+        const char* from;
+        const char* change;
+        const char* proposedNow;
+        const char* storedThen;
+    } changes[] = {
+        {"LV1", "2026-01-05", "insert into PY_ExceptionCalendar values ('2026-01-07', 'Holiday', null, 1)", "4.00",
+         "4|4|1"},
+        {"LV2", "2026-01-12", "update PY_LeaveType set LeaveTime_ = 0 where LeaveTypeID = 1", "0.00", "5|0|1"},
+    };
+    for (const auto& [document, from, change, proposedNow, storedThen] : changes) {
+        SCOPED_TRACE(change);
+        // Monday to Friday.
+        givenLeave(document, "E1", from);
+        execute({"update PY_Leave set ToLeaveDate = LeaveDate + 4, LeaveDays = 5, LeaveProposed = 5 where DocNo = ?",
+                 document});
+        const auto stored = [document] {
+            return textOf({"select LeaveDays, LeaveProposed, approver.Approved from PY_Leave join PY_LeaveApproval "
+                           "approver using (DocNo) where DocNo = ? and ApproverID = 'ANI'",
+                           document});
+        };
+        Clerk clerk{TPYLeave};
+        clerk.selectRow(document);
+        clerk.press("Change");
+        EXPECT_EQ(clerk.text("Leave Proposed:"), "5.00");
+        clerk.selectRow("ANI", "Approver ID");
+        given(change);
+        clerk.press("Approve");
+        EXPECT_EQ(clerk.answer(), "Another user changed this record meanwhile, so it was not approved: Leave Proposed "
+                                  "is now " +
+                                      std::string{proposedNow} +
+                                      ".|It is shown as it is now: approve it again if it should be.");
+        EXPECT_EQ(stored(), "5|5|0");
+        EXPECT_EQ(clerk.text("Leave Proposed:"), proposedNow);
+        clerk.press("Approve");
+        EXPECT_FALSE(clerk.hasMessage());
+        EXPECT_EQ(stored(), storedThen);
+    }
+}
+
 TEST_F(Leave, ApprovalReachesThePayrollAndStopsAtAnApprovedOne) {
     given("update PY_Setup set AttendanceCalc = 1; update KVAPPROVALSETDTL set Partial = 1, Minimal = 1;"
           "update PY_LeaveType set DailySal_ = 1; update PY_Employee set RateType = 2, BasePay = 200000");

@@ -127,9 +127,15 @@ TEST_F(SignIn, ChecksAPasswordOfAnUnknownLoginAsHardAsOfAKnownOne) {
 
 TEST_F(SignIn, WaitsLongerAfterEachFailedTryOfALoginUntilItSucceeds) {
     std::vector<std::chrono::seconds> waits;
-    const SignInWork work{.verify = matchesPassword, .pause = [&](std::chrono::milliseconds wait) {
-                              waits.back() = std::chrono::ceil<std::chrono::seconds>(wait);
-                          }};
+    // Time passes only in the waits, however long the hashes and the windows take.
+    auto now = std::chrono::system_clock::now();
+    const SignInWork work{.verify = matchesPassword,
+                          .pause =
+                              [&](std::chrono::milliseconds wait) {
+                                  waits.back() = std::chrono::ceil<std::chrono::seconds>(wait);
+                                  now += wait;
+                              },
+                          .now = [&] { return now; }};
     const auto tries = [&](Clerk& clerk, const char* login, const char* password) {
         waits.push_back(0s);
         tryToSignIn(clerk, login, password);

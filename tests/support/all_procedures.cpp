@@ -61,6 +61,18 @@ std::vector<Table::Snapshot> typicalRows() {
     return rows;
 }
 
+std::vector<Table::Snapshot> readAgain(const std::vector<Table::Snapshot>& rows) {
+    std::vector<Table::Snapshot> again;
+    auto row = rows.begin();
+    for (Table* table : allTables()) {
+        table->restore(*row++);
+        if (table->isLoaded())
+            table->reread();
+        again.push_back(table->snapshot());
+    }
+    return again;
+}
+
 std::string ListedProcedure::line() const {
     std::string line;
     for (const std::string& cell :

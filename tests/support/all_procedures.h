@@ -10,6 +10,8 @@ namespace qarmo {
 
 /// A row for each table's buffer: where it matters, one of the current payment period.
 std::vector<Table::Snapshot> typicalRows();
+/// The same rows, as they are stored now.
+std::vector<Table::Snapshot> readAgain(const std::vector<Table::Snapshot>& rows);
 
 /// A line of tests/library/procedures.tsv, the list of what hosts expect of the library.
 struct ListedProcedure {

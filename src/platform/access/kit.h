@@ -50,12 +50,17 @@ void grantRight(std::string_view login, std::string_view accessKey, int slot, bo
 /// Tries side by side queue, as if each came after the others.
 bool signIn();
 
-/// What the sign-in does besides asking the user and the database.
+/// The database server's clock, which every copy of the program shares.
+std::chrono::system_clock::time_point serverTime();
+
+/// What the sign-in does besides asking the user and counting the tries in the database.
 struct SignInWork {
     /// Whether the password is the one of the hash.
     std::function<bool(const std::string& hash, const std::string& password)> verify;
     /// Sits out the wait before an answer.
     std::function<void(std::chrono::milliseconds)> pause;
+    /// The time that the waits count from, and to.
+    std::function<std::chrono::system_clock::time_point()> now = serverTime;
 };
 /// signIn(), with that work done by the caller's functions.
 bool signInWith(const SignInWork& work);

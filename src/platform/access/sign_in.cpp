@@ -59,30 +59,37 @@ struct Turn {
     int failures;                   ///< with this one, which counts as failed until it succeeds
 };
 
+/// A moment as the statements bind it.
+std::int64_t millisecondsOf(std::chrono::system_clock::time_point moment) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count();
+}
+
 /// Counted under the login's row lock, a try waits for what the tries before it have earned, from the answer of the
 /// last of them: tries side by side so queue as if each came after the others.
-Turn takeTurn(const std::string& login) {
+Turn takeTurn(const std::string& login, const SignInWork& work) {
     Transaction transaction;
-    const Row tries = selectRows({"insert into SEC_SignInFailure as Tries "
-                                  "values (lower(? collate \"C\"), 1, clock_timestamp()) on conflict (Login) do "
-                                  "update set Failures = Tries.Failures + 1 returning Failures, "
-                                  "(extract(epoch from clock_timestamp() - LastFailure) * 1000)::bigint",
+    // A first failure waits for nothing, so its row's moment is set only below.
+    const Row tries = selectRows({"insert into SEC_SignInFailure as Tries values (lower(? collate \"C\"), 1, 'epoch') "
+                                  "on conflict (Login) do update set Failures = Tries.Failures + 1 "
+                                  "returning Failures, (extract(epoch from LastFailure) * 1000)::bigint",
                                   login})
                           .at(0);
     const int failures = tries[0].as<int>();
-    const std::chrono::milliseconds passed{tries[1].as<std::int64_t>()};
+    // Read once the lock is held, after the tries before this one have set their answers.
+    const std::int64_t now = millisecondsOf(work.now());
+    const std::chrono::milliseconds passed{now - tries[1].as<std::int64_t>()};
     const auto wait = std::max(0ms, waitAfter(failures - 1) - passed);
     // Until it is answered, it is the last answer that the next try waits for.
-    execute({"update SEC_SignInFailure set LastFailure = clock_timestamp() + ? * interval '1 millisecond' where ?",
-             wait.count(), triesOf(login)});
+    execute({"update SEC_SignInFailure set LastFailure = to_timestamp(? / 1000.0) where ?", now + wait.count(),
+             triesOf(login)});
     transaction.commit();
     return {wait, failures};
 }
 
 /// The next wait counts from now, unless another try has queued meanwhile.
-void noteAnswer(const std::string& login, const Turn& turn) {
-    execute({"update SEC_SignInFailure set LastFailure = clock_timestamp() where ? and Failures = ?", triesOf(login),
-             turn.failures});
+void noteAnswer(const std::string& login, const Turn& turn, const SignInWork& work) {
+    execute({"update SEC_SignInFailure set LastFailure = to_timestamp(? / 1000.0) where ? and Failures = ?",
+             millisecondsOf(work.now()), triesOf(login), turn.failures});
 }
 
 /// Takes back the failures up to this try, which succeeded; those that queued after it stand.
@@ -111,7 +118,7 @@ private:
         if (password_.empty())
             return control(password_).focus();
         const std::string login = trimmed(login_.get());
-        const Turn turn = takeTurn(login);
+        const Turn turn = takeTurn(login, work_);
         if (turn.wait > 0ms)
             work_.pause(turn.wait);
 
@@ -124,7 +131,7 @@ private:
             Glo.CurrentLogin = user.LoginID.get();
             return finish(Response::Completed);
         }
-        noteAnswer(login, turn);
+        noteAnswer(login, turn, work_);
         message("The login or the password is wrong.|The next try is answered after " +
                     secondsText(waitAfter(turn.failures)) + ".",
                 "Warning", Icon::Stop);
@@ -138,6 +145,11 @@ private:
 };
 
 } // namespace
+
+std::chrono::system_clock::time_point serverTime() {
+    return std::chrono::system_clock::time_point{std::chrono::milliseconds{
+        selectValue<std::int64_t>("select (extract(epoch from clock_timestamp()) * 1000)::bigint")}};
+}
 
 bool signIn() {
     return signInWith({.verify = matchesPassword,

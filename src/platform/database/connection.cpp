@@ -1,6 +1,7 @@
 #include "platform/database/connection.h"
 
 #include "platform/database/event_commits.h"
+#include "platform/database/session_settings.h"
 #include "platform/database/turns.h"
 
 #include <algorithm>
@@ -26,6 +27,10 @@ constexpr const char* diskFull = "53100";
 /// The cluster's own number and the database's there.
 constexpr const char* identityOfDatabase = "(select system_identifier || '.' || (select oid from pg_database where "
                                            "datname = current_database()) from pg_control_system())";
+/// The moment of the server's statistics' last reset: it discards them as it starts from a crash, keeps them over a
+/// clean restart, and loses them otherwise only to its administrator's reset. Its start's moment would not do, as a
+/// server starts its processes afresh from its disk, without a start of its own, when one of them was killed.
+constexpr const char* lastRecovery = "(select coalesce(stats_reset::text, '') from pg_stat_archiver)";
 /// The classes of the server's codes that say the connection is gone or cannot be had: a connection exception, and
 /// a server that shuts down, has crashed or is starting.
 constexpr std::array<std::string_view, 2> unreachableStates{"08", "57P0"};
@@ -231,16 +236,14 @@ Parameters parametersOf(const std::string& conninfo, const std::vector<Parameter
 /// died, or whose line the keepalives found dead, would otherwise hold its locks and the turn until the statement ends.
 constexpr int checkProgramEveryMs = 1000;
 
-/// The server's side of deadLinkWatch, and its look for a program that died, for each session: a setting that the
-/// connection string gives (`options='-c tcp_keepalives_idle=60'`) stands.
+/// The server's side of deadLinkWatch, and its look for a program that died, for each session.
 std::string sessionWatchSettings() {
     const DeadLinkWatch watch = deadLinkWatch();
-    return fmt::format("select set_config(name, value, false) from (values ('tcp_keepalives_idle', '{}'), "
-                       "('tcp_keepalives_interval', '{}'), ('tcp_keepalives_count', '{}'), ('tcp_user_timeout', '{}'), "
-                       "('client_connection_check_interval', '{}')) as watch (name, value) "
-                       "join pg_settings using (name) where source <> 'client';",
-                       watch.idleSeconds, watch.intervalSeconds, watch.probes, watch.userTimeoutMs,
-                       checkProgramEveryMs);
+    return sessionSettingsStatement({{"tcp_keepalives_idle", std::to_string(watch.idleSeconds)},
+                                     {"tcp_keepalives_interval", std::to_string(watch.intervalSeconds)},
+                                     {"tcp_keepalives_count", std::to_string(watch.probes)},
+                                     {"tcp_user_timeout", std::to_string(watch.userTimeoutMs)},
+                                     {"client_connection_check_interval", std::to_string(checkProgramEveryMs)}});
 }
 
 PGconn* connect(const std::string& conninfo) {
@@ -461,9 +464,10 @@ pg_conn* Connection::open() {
                                  "set search_path = dba, public; set datestyle = iso; set jit = off;"
                                  "set max_parallel_workers_per_gather = 0; set work_mem = '32MB';"
                                  "set client_min_messages = error; select " +
-                                 identityOfDatabase;
+                                 identityOfDatabase + ", " + lastRecovery;
     const Answer identity = checked(handle_, PQexec(handle_, settings.c_str()));
     identity_ = PQgetvalue(identity.get(), 0, 0);
+    recoveredAt_ = PQgetvalue(identity.get(), 0, 1);
     return handle_;
 }
 
@@ -519,7 +523,8 @@ Result Connection::sendCommitting(const Sql* statement, Commit told) {
                             .shownIn = std::move(told.shownIn),
                             .doubtfulId = answered ? "" : id,
                             .conninfo = conninfo_,
-                            .database = identity_});
+                            .database = identity_,
+                            .recoveredAt = recoveredAt_});
     if (failure != answers.end())
         checked(connection, failure->release());
     if (!answered)
@@ -553,18 +558,28 @@ const std::string& Connection::identity() {
     return identity_;
 }
 
+const std::string& Connection::recoveredAt() {
+    open();
+    return recoveredAt_;
+}
+
 Outcome Connection::outcomeOf(const Commit& commit) {
     using enum Outcome::Known;
     // A failed question would end the caller's transaction.
     if (depth_ > 0)
         return {};
     try {
-        const std::string status =
-            send({"select case when ? = ? then coalesce(pg_xact_status(?::xid8), 'forgotten') else 'elsewhere' end",
-                  Sql::shipped(identityOfDatabase), commit.database, commit.doubtfulId})
-                .rows.at(0)
-                .at(0)
-                .text();
+        const Row answer =
+            send({"select case when ? = ? then coalesce(pg_xact_status(?::xid8), 'forgotten') else 'elsewhere' end, ?",
+                  Sql::shipped(identityOfDatabase), commit.database, commit.doubtfulId, Sql::shipped(lastRecovery)})
+                .rows.at(0);
+        const std::string status = answer.at(0).text();
+        // After a crash the id may be another's, whose commit would answer for this one. An id that was not committed
+        // tells the truth, whoever's it is: had this transaction been committed, its id would not have been reused.
+        if ((status == "committed" || status == "in progress") && answer.at(1).text() != commit.recoveredAt)
+            return {.known = Never,
+                    .why = "The database server stopped abruptly meanwhile, so what it says of this now may be of "
+                           "another user's work."};
         if (status == "committed")
             return {.known = Committed};
         if (status == "aborted")

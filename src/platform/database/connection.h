@@ -60,6 +60,8 @@ struct Commit {
     /// The database that it went to: as the connection string names it, and its identity (Connection::identity()).
     std::string conninfo;
     std::string database;
+    /// When that server last started from a crash, as the commit went out (Connection::recoveredAt()).
+    std::string recoveredAt;
 };
 
 /// What became of a commit whose answer was lost, as far as the server can tell.
@@ -117,6 +119,9 @@ public:
     /// The database's identity, by which the program's settings for it are kept: the cluster that keeps it, and its
     /// number there, which stay as long as it lives however it is reached, while a copy of it is another database.
     [[nodiscard]] const std::string& identity();
+    /// When the server last started from a crash, after which it gives out again the ids of transactions whose records
+    /// had not reached its disk: what it then tells of such an id may be of another transaction.
+    [[nodiscard]] const std::string& recoveredAt();
 
     /// Waits that long, at most, for the server to end the idle connection. True also when there is none.
     bool endsWithin(std::chrono::milliseconds wait);
@@ -134,6 +139,7 @@ private:
     bool connectedOnce_ = false;
     int startsSeen_ = 0;
     std::string identity_;
+    std::string recoveredAt_;
 };
 
 } // namespace qarmo

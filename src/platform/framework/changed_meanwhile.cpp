@@ -82,6 +82,10 @@ ChangedMeanwhile::ChangedMeanwhile(const Record& row, std::vector<Change> change
     : DatabaseError{describe(changes, shownInWindow, act)}, row_{&row}, changes_{std::move(changes)},
       stored_{std::move(stored)}, act_{act} {}
 
+std::string notApprovedAsShown(const std::vector<ChangedMeanwhile::Change>& changes) {
+    return describe(changes, shownInWindow, ChangedMeanwhile::Act::Approve);
+}
+
 std::string ChangedMeanwhile::text(const ShowColumn& show) const {
     return describe(changes_, show, act_);
 }

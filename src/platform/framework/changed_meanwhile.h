@@ -41,4 +41,8 @@ private:
     Act act_;
 };
 
+/// The refusal of an approval where what the window showed of the document is no longer so, naming what it shows now
+/// of `changes`; without them, only that it changed.
+std::string notApprovedAsShown(const std::vector<ChangedMeanwhile::Change>& changes = {});
+
 } // namespace qarmo

@@ -102,6 +102,10 @@ void IniClass::update(const std::string& section, const std::string& key, const 
     change({{section, {{key, value}}}});
 }
 
+void IniClass::update(const std::string& section, const std::map<std::string, std::string>& values) {
+    change({{section, values}});
+}
+
 void IniClass::change(const Sections& changes) {
     const std::lock_guard lock{mutex_};
     if (fileName_.empty() || !save(changes))

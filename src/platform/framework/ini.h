@@ -16,6 +16,8 @@ public:
 
     [[nodiscard]] std::string fetch(const std::string& section, const std::string& key) const;
     void update(const std::string& section, const std::string& key, const std::string& value);
+    /// These keys of the section, into one writing of the file, so that no other copy reads some without the rest.
+    void update(const std::string& section, const std::map<std::string, std::string>& values);
 
     [[nodiscard]] Placement fetch(const std::string& procedure) const;
     void update(const std::string& procedure, const Placement& placement);
