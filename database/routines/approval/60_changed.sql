@@ -39,6 +39,15 @@ CREATE OR REPLACE FUNCTION PY_ReopenDocuments(docKind text) RETURNS text LANGUAG
     FROM PY_TablesOfKind(docKind)
 $$;
 
+-- Reopens those documents at once. A process that writes the own rows of many documents at once does so with the
+-- triggers standing by (PY_SetStoring) and then reopens those that it has changed here, as the calculation does.
+CREATE OR REPLACE PROCEDURE PY_ReopenAtOnce(docKind text, documents jsonb) LANGUAGE plpgsql AS $$
+BEGIN
+    IF documents IS NOT NULL THEN
+        EXECUTE PY_ReopenDocuments(docKind) USING documents;
+    END IF;
+END $$;
+
 -- After a statement on a table of a kind's lines: the documents whose lines it has changed. Its arguments are the kind
 -- and the columns that count. A line may leave its document, which changes that document too.
 CREATE OR REPLACE FUNCTION PY_StampChanged() RETURNS trigger LANGUAGE plpgsql SET enable_seqscan = off AS $$
@@ -61,21 +70,21 @@ BEGIN
                      UNION SELECT %1$s FROM (SELECT %2$s FROM old_rows EXCEPT SELECT %2$s FROM new_rows) gone',
                     tables.key, TG_ARGV[1]) END)
     INTO documents;
-    IF documents IS NOT NULL THEN
-        EXECUTE PY_ReopenDocuments(TG_ARGV[0]) USING documents;
-    END IF;
+    CALL PY_ReopenAtOnce(TG_ARGV[0], documents);
     RETURN NULL;
 END $$;
 
 -- After a document of a kind that waits has changed: that document. The trigger asks that of each row in the server's
 -- own code, so that the statements that approve, post and unpost, which change approved documents or their approved
--- flag alone, cost no more than the question. The calculation reopens the payrolls that it stores itself, all at once
--- (80_store.sql).
-CREATE OR REPLACE FUNCTION PY_ReopenChanged() RETURNS trigger LANGUAGE plpgsql AS $$
-BEGIN
-    EXECUTE PY_ReopenDocuments(TG_ARGV[0]) USING jsonb_build_array(to_jsonb(NEW));
-    RETURN NULL;
-END $$;
+-- flag alone, cost no more than the question; and each kind's function reopens the row's document by a statement of
+-- its own, which the server plans once. The processes that change the rows of many documents, the calculation and
+-- back pay, reopen them all at once instead (PY_ReopenAtOnce).
+CREATE OR REPLACE FUNCTION PY_ReopenOneStatement(docKind text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT PY_ChangeApprovers(docKind, 'Approved = 0, ApprovedDate = NULL, WaitsSince = pg_current_xact_id()',
+                              format('SELECT %s', PY_ColumnsOf('NEW', key)),
+                              '(own.Approved = 1 OR own.WaitsSince <> pg_current_xact_id())')
+    FROM PY_TablesOfKind(docKind)
+$$;
 
 -- After an employee's column that the details of a kind show has changed: his documents of that kind that wait.
 CREATE OR REPLACE FUNCTION PY_ReopenEmployeesDocuments() RETURNS trigger LANGUAGE plpgsql AS $$
@@ -86,9 +95,7 @@ BEGIN
     EXECUTE format('SELECT jsonb_agg(doc) FROM (SELECT %s FROM %s WHERE EmpID = $1 AND Approved = 0) doc', tables.key,
                    tables.documents)
     INTO documents USING NEW.EmpID;
-    IF documents IS NOT NULL THEN
-        EXECUTE PY_ReopenDocuments(TG_ARGV[0]) USING documents;
-    END IF;
+    CALL PY_ReopenAtOnce(TG_ARGV[0], documents);
     RETURN NULL;
 END $$;
 
@@ -96,16 +103,21 @@ DO $$
 DECLARE
     contents record;
 BEGIN
+    -- PY_ReopenPayroll and the like, for the documents of each kind.
     FOR contents IN SELECT docKind, name, PY_ContentColumns(name) AS columns,
-                           name = (PY_TablesOfKind(docKind)).documents AS isDocument
+                           name = (PY_TablesOfKind(docKind)).documents AS isDocument,
+                           'PY_Reopen' || substr(name, length('PY_') + 1) AS reopen
                     FROM PY_ContentTables() LOOP
         IF contents.isDocument THEN
+            EXECUTE format('CREATE OR REPLACE FUNCTION %s() RETURNS trigger LANGUAGE plpgsql AS %L',
+                           contents.reopen,
+                           format('BEGIN %s; RETURN NULL; END', PY_ReopenOneStatement(contents.docKind)));
             EXECUTE format('CREATE OR REPLACE TRIGGER stamp_changed_after_update AFTER UPDATE ON %s FOR EACH ROW
                             WHEN (OLD.Approved = 0 AND NEW.Approved = 0 AND NOT PY_IsStoring()
                                   AND ROW(%s) IS DISTINCT FROM ROW(%s))
-                            EXECUTE FUNCTION PY_ReopenChanged(%L)',
+                            EXECUTE FUNCTION %s()',
                            contents.name, PY_ColumnsOf('OLD', contents.columns),
-                           PY_ColumnsOf('NEW', contents.columns), contents.docKind);
+                           PY_ColumnsOf('NEW', contents.columns), contents.reopen);
             CONTINUE;
         END IF;
         EXECUTE format('CREATE OR REPLACE TRIGGER stamp_changed_after_update AFTER UPDATE ON %s

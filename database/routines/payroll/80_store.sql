@@ -45,21 +45,18 @@ BEGIN
             Pmt_PeriodTypeOS, Pmt_Mtd, PMT_MTDOS, TerminationStatus, RETIRED_, Pmt_PointID, MONTHLY_LEAVE_AMT,
             LEAVE_RED_AMT, TAXMTD, TaxGroupID, SPECIALTAXRATE, TAXBEN_, OVERTIMECALC, RATETYPE, DAILYRATE, HIREDATE,
             TERMINATIONDATE, Workdays, WORKHOURS, WORKWEEKS, Days_Absent, Days_Present, LateCount, Losttime,
-            LosttimeAmt,
-            NormalTime, NORMALTIMESCH, Overtime_Actual, OVERTIME_AFTROUND, Overtime1, Overtime2, Overtime3, Overtime4,
-            OVERTIME_ST, OvertimeAmt, ActualBasePay, AnnualBonus, BonusPaidAlone, BackPay_, Arrears, BackpayBPAdd,
-            TaxBenefit, RegularIncome, IrregularIncome, IncomeReduction, PensionAmt, TAXABLEINCOME, TaxFree, TaxAdmAlw,
-            TaxAmt, TaxGovAmt, TAXPAID, XRate, Loan, LoanInstalment, ROUNDOFF, NetPay, Paid, CASH_PMT, CalculatedPaid,
-            CalculatedCash, CalculatedTaxPaid, Approved, Posted, GLTRno
+            LosttimeAmt, NormalTime, NORMALTIMESCH, Overtime_Actual, OVERTIME_AFTROUND, Overtime1, Overtime2, Overtime3,
+            Overtime4, OVERTIME_ST, OvertimeAmt, ActualBasePay, AnnualBonus, BonusPaidAlone, BackPay_, Arrears,
+            BackpayBPAdd, TaxBenefit, RegularIncome, IrregularIncome, IncomeReduction, PensionAmt, TAXABLEINCOME,
+            TaxFree, TaxAdmAlw, TaxAmt, TaxGovAmt, TAXPAID, XRate, Loan, LoanInstalment, ROUNDOFF, NetPay, Paid,
+            CASH_PMT, CalculatedPaid, CalculatedCash, CalculatedTaxPaid, Approved, Posted, GLTRno
         ) = ROW((s.Pay).*)
         FROM unnest(sheets) s
         WHERE (stored.EmpID, stored.PmtID) = ((s.Pay).EmpID, (s.Pay).PmtID) AND stored IS DISTINCT FROM s.Pay
         RETURNING stored.EmpID, stored.PmtID
     )
     SELECT jsonb_agg(written) INTO changed FROM written;
-    IF changed IS NOT NULL THEN
-        EXECUTE PY_ReopenDocuments(PY_ApprovalCodePayroll()) USING changed;
-    END IF;
+    CALL PY_ReopenAtOnce(PY_ApprovalCodePayroll(), changed);
 
     -- Only the lines that change are written: a payroll whose lines stay as they are has not changed (60_changed.sql).
     DELETE FROM PY_PayrollDtl line USING unnest(sheets) s
