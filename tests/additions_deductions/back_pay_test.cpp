@@ -118,6 +118,22 @@ TEST_F(BackPay, ALaterRunPaysOnlyWhatIsStillOwedAndAnApprovedOneIsNotUndone) {
     EXPECT_EQ(memos("E1"), "2000000\n2000000\n0\n0");
 }
 
+// Both write many payrolls at once, and reopen those that they change as any change of a waiting payroll does.
+TEST_F(BackPay, ARunAndItsUndoingWithdrawTheApprovalsGivenOnThePayrollsThatTheyChange) {
+    const auto approveAsAni = [] { execute("select PY_PY_ApproveAll('HQ', 'HQ', 'MAIN', 'MAIN', 3, 'ANI')"); };
+    const auto approvedByAni = [] {
+        return textOf("select string_agg(EmpID, ' ' order by EmpID) from PY_PayrollApproval "
+                      "where PmtID = 3 and ApproverID = 'ANI' and Approved = 1");
+    };
+    approveAsAni();
+    ASSERT_EQ(approvedByAni(), "E1 E2 E3");
+    run(3, 12'000'000);
+    EXPECT_EQ(approvedByAni(), "E3");
+    approveAsAni();
+    callRoutine("PY_PUnBackPay", 1, "E2", "E2", 3, wholeCompany());
+    EXPECT_EQ(approvedByAni(), "E1 E3");
+}
+
 TEST_F(BackPay, PassesOverTheEmployeesWhomTheUserMayNotSee) {
     given(
         "insert into PY_SecurityLvl values (2, 'Directors'); update PY_Employee set SecurityLvlID = 2 where EmpID = 'E2'");

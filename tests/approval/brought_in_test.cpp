@@ -81,6 +81,10 @@ constexpr const char* e2PaidByTransfer = R"(
     values ('E2', 1, 2, 'BANK', 'Company bank', '101');
     call PY_Recalculate(1, array['E2'], true))";
 
+constexpr const char* e2SeenAndDollars = R"(
+    update PY_Employee set SecurityLvlID = 1 where EmpID = 'E2';
+    insert into KVCURRENCY (CurrencyID, Description, FormatType, LocalSymbol) values ('USD', 'US dollar', 'Standard', '$'))";
+
 /// ANI's approver rows of E2's documents.
 constexpr const char* givenToCici = R"(
     update PY_Employee set SecurityLvlID = 1 where EmpID = 'E2';
@@ -192,6 +196,11 @@ const std::vector<Change> changing{
      "update PY_Leave set Remarks = 'Family' where DocNo = 'LV2'"},
     {"LeaveOfMoreDays", {leave}, e2Seen, "update PY_Leave set LeaveProposed = 3 where DocNo = 'LV2'"},
     {"ALoanRaised", {loan}, e2Seen, "update PY_Loan set LoanAmt = 50000000 where EmpID = 'E2'"},
+    // The loan's deduction is shown in the employee's currency.
+    {"ALoanOfAnEmployeeInAnotherCurrency",
+     {loan},
+     e2SeenAndDollars,
+     "update PY_Employee set Ccy = 'USD' where EmpID = 'E2'"},
 };
 
 /// January 2026: E1 and E2 each have a payroll, an A/D payroll, leave (LV1, LV2) and a loan, which wait for ANI, of the

@@ -9,7 +9,8 @@ namespace {
 /// Turns the database back into schema 3, whose approver rows did not keep the transaction in which they came to wait.
 void turnBackToSchemaThree() {
     given(R"(update SchemaVersion set Version = 3;
-             drop function PY_StampWaiting, PY_StampChanged cascade;
+             drop function PY_StampWaiting, PY_StampChanged, PY_ReopenEmployeesDocuments, PY_ReopenPayroll,
+                           PY_ReopenADPayroll, PY_ReopenLeave, PY_ReopenLoan cascade;
              alter table PY_PayrollApproval drop WaitsSince;
              alter table PY_ADPayrollApproval drop WaitsSince;
              alter table PY_LeaveApproval drop WaitsSince;

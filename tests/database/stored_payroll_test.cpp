@@ -118,15 +118,20 @@ TEST_F(StoredPayroll, IsApprovedInOrderAndOnlyWhatTheListShows) {
     EXPECT_EQ(approvals(), "0|10");
 }
 
-TEST_F(StoredPayroll, KeepsAnApprovalUntilAnAmountChanges) {
+TEST_F(StoredPayroll, KeepsAnApprovalUntilWhatItShowsChanges) {
     approveAll("ANI");
-    given("call PY_CreatePayrollApproval('E1', 1); update PY_Employee set JobTitle = 'Chief'");
+    given("call PY_CreatePayrollApproval('E1', 1)");
     runYear(Mode::Recalculate);
     EXPECT_EQ(approvals(), "0|10");
 
-    given("update PY_Employee set Dependant = 1 where EmpID = 'E1'");
+    // A new job title is shown as an amount is.
+    given("update PY_Employee set JobTitle = 'Chief' where EmpID = 'E1'");
     runYear(Mode::Recalculate);
     EXPECT_EQ(approvals() + " " + approvals("E2"), "0|00 0|10");
+    given("update PY_Employee set Dependant = 1 where EmpID = 'E2'");
+    runYear(Mode::Recalculate);
+    EXPECT_EQ(approvals("E2"), "0|00");
+    approveAll("ANI");
     given("update PY_Payroll set Paid = 1 where EmpID = 'E2'");
     EXPECT_EQ(approvals("E2"), "0|00");
 }

@@ -89,7 +89,8 @@ BEGIN
         employee, pmt;
 END $$;
 
--- Keeps the control amount, and withdraws the approvals that were given on the old amounts.
+-- Keeps the control amount, and the amounts of an approved A/D payroll. An entry that changes withdraws the approvals
+-- given on the A/D payroll that waits, as any change of it does (60_changed.sql).
 CREATE OR REPLACE FUNCTION PY_FollowEntry() RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
     line PY_ADPayrollDtl := coalesce(NEW, OLD);
@@ -106,10 +107,6 @@ BEGIN
 
     IF isApproved AND TG_OP <> 'INSERT' THEN
         CALL PY_RefuseApprovedEntries(line.EmpID, line.PmtID);
-    ELSIF NOT isApproved AND EXISTS (SELECT FROM PY_ADPayrollApproval
-                                     WHERE (EmpID, PmtID) = (line.EmpID, line.PmtID) AND Approved = 1) THEN
-        UPDATE PY_ADPayrollApproval SET Approved = 0, ApprovedDate = NULL
-        WHERE (EmpID, PmtID) = (line.EmpID, line.PmtID);
     END IF;
     RETURN NULL;
 END $$;

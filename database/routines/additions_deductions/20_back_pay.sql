@@ -21,12 +21,24 @@ CREATE OR REPLACE TRIGGER follow_removed AFTER DELETE ON PY_BackPayArrears
 
 ---- Undoing
 
--- Gives these payrolls their former base pay again. The caller recalculates them.
+-- Gives these payrolls their former base pay again. The caller recalculates them. Those that change are reopened at
+-- once (60_changed.sql).
 CREATE OR REPLACE PROCEDURE PY_TakeBackBackPay(pmt integer, employees text[]) LANGUAGE plpgsql AS $$
+DECLARE
+    changed jsonb;
 BEGIN
-    UPDATE PY_Payroll pay SET BackPay_ = 0, Arrears = 0, BasePay = run.BasePayBefore, DailyRate = run.DailyRateBefore
-    FROM PY_BackPay run
-    WHERE (run.EmpID, run.PmtID) = (pay.EmpID, pay.PmtID) AND pay.PmtID = pmt AND pay.EmpID = ANY (employees);
+    CALL PY_SetStoring(true);
+    WITH restored AS (
+        UPDATE PY_Payroll pay SET BackPay_ = 0, Arrears = 0, BasePay = run.BasePayBefore, DailyRate = run.DailyRateBefore
+        FROM PY_BackPay run
+        WHERE (run.EmpID, run.PmtID) = (pay.EmpID, pay.PmtID) AND pay.PmtID = pmt AND pay.EmpID = ANY (employees)
+          AND (pay.BackPay_, pay.Arrears, pay.BasePay, pay.DailyRate)
+              IS DISTINCT FROM (0, 0, run.BasePayBefore, run.DailyRateBefore)
+        RETURNING pay.EmpID, pay.PmtID
+    )
+    SELECT jsonb_agg(restored) INTO changed FROM restored;
+    CALL PY_SetStoring(false);
+    CALL PY_ReopenAtOnce(PY_ApprovalCodePayroll(), changed);
     DELETE FROM PY_BackPay WHERE PmtID = pmt AND EmpID = ANY (employees);
 END $$;
 
@@ -88,9 +100,12 @@ BEGIN
     END IF;
 END $$;
 
--- Records the run, and puts the new base pay and the arrears of the scratch table on the last period's payrolls.
+-- Records the run, and puts the new base pay and the arrears of the scratch table on the last period's payrolls. Those
+-- that change are reopened at once (60_changed.sql).
 CREATE OR REPLACE PROCEDURE PY_GrantBackPay(fromPmt integer, toPmt integer, employees text[], newBasePay numeric)
 LANGUAGE plpgsql AS $$
+DECLARE
+    changed jsonb;
 BEGIN
     INSERT INTO PY_BackPay (EmpID, PmtID, BasePay_, BasePayBefore, DailyRateBefore, BasePayAfter, FromPmtID, ToPmtID)
     SELECT EmpID, toPmt, 1, BasePay, DailyRate, newBasePay, fromPmt, toPmt
@@ -99,10 +114,21 @@ BEGIN
     INSERT INTO PY_BackPayArrears (EmpID, PmtID, BPPmtID, Amount)
     SELECT EmpID, toPmt, PmtID, Amount FROM py_BP_payrollDtlTemp;
 
-    UPDATE PY_Payroll pay
-    SET BackPay_ = 1, BasePay = newBasePay, DailyRate = PY_DailyRateAt(pay, newBasePay),
-        Arrears = (SELECT coalesce(sum(Amount), 0) FROM py_BP_payrollDtlTemp WHERE EmpID = pay.EmpID)
-    WHERE PmtID = toPmt AND EmpID = ANY (employees);
+    CALL PY_SetStoring(true);
+    WITH raised AS (
+        UPDATE PY_Payroll pay SET (BackPay_, BasePay, DailyRate, Arrears) = (1, newBasePay, raise.DailyRate, raise.Arrears)
+        FROM (SELECT EmpID, PY_DailyRateAt(pay, newBasePay) AS DailyRate,
+                     (SELECT coalesce(sum(Amount), 0) FROM py_BP_payrollDtlTemp owed WHERE owed.EmpID = pay.EmpID)
+                     AS Arrears
+              FROM PY_Payroll pay WHERE PmtID = toPmt AND EmpID = ANY (employees)) raise
+        WHERE pay.PmtID = toPmt AND pay.EmpID = raise.EmpID
+          AND (pay.BackPay_, pay.BasePay, pay.DailyRate, pay.Arrears)
+              IS DISTINCT FROM (1, newBasePay, raise.DailyRate, raise.Arrears)
+        RETURNING pay.EmpID, pay.PmtID
+    )
+    SELECT jsonb_agg(raised) INTO changed FROM raised;
+    CALL PY_SetStoring(false);
+    CALL PY_ReopenAtOnce(PY_ApprovalCodePayroll(), changed);
 END $$;
 
 -- Raises these employees' payrolls of the last period, and pays them the arrears of their earlier ones on a monthly rate

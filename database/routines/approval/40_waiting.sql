@@ -91,8 +91,9 @@ CREATE OR REPLACE TRIGGER keep_waiting AFTER INSERT OR UPDATE OR DELETE ON KVAPP
 CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE OF AppSetID ON PY_SecurityLvl EXECUTE FUNCTION PY_TakeTurnFirst();
 CREATE OR REPLACE TRIGGER keep_waiting AFTER UPDATE OF AppSetID ON PY_SecurityLvl
     EXECUTE FUNCTION PY_FollowApprovalRules();
--- As before the rows that are brought into an approver's list are stamped (50_brought_in.sql).
-CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE OF SecurityLvlID, SiteID, EntityID, EmpName ON PY_Employee
+-- As before the rows that are brought into an approver's list are stamped (50_brought_in.sql), and the documents that
+-- show the employee's currency are reopened (60_changed.sql).
+CREATE OR REPLACE TRIGGER take_turn BEFORE UPDATE OF SecurityLvlID, SiteID, EntityID, EmpName, Ccy ON PY_Employee
     EXECUTE FUNCTION PY_TakeTurnFirst();
 CREATE OR REPLACE TRIGGER keep_waiting AFTER UPDATE OF SecurityLvlID ON PY_Employee
     FOR EACH ROW WHEN (OLD.SecurityLvlID IS DISTINCT FROM NEW.SecurityLvlID)

@@ -1,43 +1,5 @@
 -- Writing calculated sheets into the payroll tables.
 
--- The triggers that watch the clerk's edits stand by while the calculation itself writes.
-CREATE OR REPLACE FUNCTION PY_IsStoring() RETURNS boolean LANGUAGE sql STABLE AS $$
-    SELECT coalesce(current_setting('qarmo.storing', true), '') = 'on'
-$$;
-
-CREATE OR REPLACE PROCEDURE PY_SetStoring(isStoring boolean) LANGUAGE plpgsql AS $$
-BEGIN
-    PERFORM set_config('qarmo.storing', CASE WHEN isStoring THEN 'on' ELSE '' END, true);
-END $$;
-
--- What an approver has agreed to.
-CREATE OR REPLACE FUNCTION PY_AmountsOf(pay PY_Payroll) RETURNS numeric[] LANGUAGE sql IMMUTABLE AS $$
-    SELECT ARRAY[pay.ActualBasePay, pay.Arrears, pay.BonusPaidAlone, pay.TaxBenefit, pay.TaxAmt, pay.TaxGovAmt,
-                 pay.TaxPaid, pay.Loan, pay.NetPay, pay.Paid, pay.Cash_Pmt]::numeric[]
-$$;
-
-CREATE OR REPLACE FUNCTION PY_ChangesAnAmount(s PY_Sheet) RETURNS boolean LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    pay PY_Payroll := s.Pay;
-BEGIN
-    RETURN PY_AmountsOf(pay) <> (SELECT PY_AmountsOf(stored) FROM PY_Payroll stored
-                                 WHERE EmpID = pay.EmpID AND PmtID = pay.PmtID)
-        OR ARRAY(SELECT ROW(AD_, ADNo, Value) FROM unnest(s.Lines) WHERE Value <> 0 ORDER BY AD_, ADNo)
-           <> ARRAY(SELECT ROW(AD_::text COLLATE "default", ADNo::integer, ADValue::numeric) FROM PY_PayrollDtl
-                    WHERE EmpID = pay.EmpID AND PmtID = pay.PmtID AND ADValue <> 0 ORDER BY AD_, ADNo)
-        OR ARRAY(SELECT Amount FROM unnest(s.Transfers) ORDER BY BankNo)
-           <> ARRAY(SELECT Amount::numeric FROM PY_PayrollBankDtl
-                    WHERE EmpID = pay.EmpID AND PmtID = pay.PmtID ORDER BY BankNo);
-END $$;
-
-CREATE OR REPLACE PROCEDURE PY_ClearApprovals(pmt integer, employees text[]) LANGUAGE plpgsql AS $$
-BEGIN
-    IF cardinality(employees) > 0 THEN
-        UPDATE PY_PayrollApproval SET Approved = 0, ApprovedDate = NULL
-        WHERE PmtID = pmt AND EmpID = ANY (employees) AND Approved = 1;
-    END IF;
-END $$;
-
 CREATE OR REPLACE PROCEDURE PY_InsertLines(sheets PY_Sheet[]) LANGUAGE plpgsql AS $$
 BEGIN
     INSERT INTO PY_PayrollDtl (EmpID, PmtID, AD_, ADNo, ProfileID, ADValue, Edited)
@@ -67,33 +29,34 @@ BEGIN
     CALL PY_SetStoring(false);
 END $$;
 
--- Overwrites stored payrolls. Their rows stay, so that approver rows and back pay stay with them.
+-- Overwrites stored payrolls. Their rows stay, so that approver rows and back pay stay with them. A payroll whose row
+-- changes is reopened here, all at once, and one whose lines change by the triggers of its lines (60_changed.sql).
 CREATE OR REPLACE PROCEDURE PY_StoreAgain(pmt integer, sheets PY_Sheet[]) LANGUAGE plpgsql AS $$
 DECLARE
-    changedAfterApproval text[] := ARRAY(
-        SELECT (s.Pay).EmpID FROM unnest(sheets) s
-        WHERE CASE WHEN EXISTS (SELECT FROM PY_PayrollApproval
-                                WHERE EmpID = (s.Pay).EmpID AND PmtID = pmt AND Approved = 1)
-                   THEN PY_ChangesAnAmount(s) END);
+    changed jsonb;
 BEGIN
-    CALL PY_ClearApprovals(pmt, changedAfterApproval);
     CALL PY_SetStoring(true);
 
     -- Every column, in the table's order.
-    UPDATE PY_Payroll stored SET (
-        EmpID, PmtID, EntityID, SiteID, Group1_ID, Group2_ID, Group3_ID, Group4_ID, Group5_ID, GradeID, GLGroupID,
-        WorkTypeID, MARITAL_STATUS, Dependant, COUPSTATUS, Ccy, BasePay, JobTitle, ProfileID, Pmt_PeriodType,
-        Pmt_PeriodTypeOS, Pmt_Mtd, PMT_MTDOS, TerminationStatus, RETIRED_, Pmt_PointID, MONTHLY_LEAVE_AMT,
-        LEAVE_RED_AMT, TAXMTD, TaxGroupID, SPECIALTAXRATE, TAXBEN_, OVERTIMECALC, RATETYPE, DAILYRATE, HIREDATE,
-        TERMINATIONDATE, Workdays, WORKHOURS, WORKWEEKS, Days_Absent, Days_Present, LateCount, Losttime, LosttimeAmt,
-        NormalTime, NORMALTIMESCH, Overtime_Actual, OVERTIME_AFTROUND, Overtime1, Overtime2, Overtime3, Overtime4,
-        OVERTIME_ST, OvertimeAmt, ActualBasePay, AnnualBonus, BonusPaidAlone, BackPay_, Arrears, BackpayBPAdd,
-        TaxBenefit, RegularIncome, IrregularIncome, IncomeReduction, PensionAmt, TAXABLEINCOME, TaxFree, TaxAdmAlw,
-        TaxAmt, TaxGovAmt, TAXPAID, XRate, Loan, LoanInstalment, ROUNDOFF, NetPay, Paid, CASH_PMT, CalculatedPaid,
-        CalculatedCash, CalculatedTaxPaid, Approved, Posted, GLTRno
-    ) = ROW((s.Pay).*)
-    FROM unnest(sheets) s
-    WHERE (stored.EmpID, stored.PmtID) = ((s.Pay).EmpID, (s.Pay).PmtID) AND stored IS DISTINCT FROM s.Pay;
+    WITH written AS (
+        UPDATE PY_Payroll stored SET (
+            EmpID, PmtID, EntityID, SiteID, Group1_ID, Group2_ID, Group3_ID, Group4_ID, Group5_ID, GradeID, GLGroupID,
+            WorkTypeID, MARITAL_STATUS, Dependant, COUPSTATUS, Ccy, BasePay, JobTitle, ProfileID, Pmt_PeriodType,
+            Pmt_PeriodTypeOS, Pmt_Mtd, PMT_MTDOS, TerminationStatus, RETIRED_, Pmt_PointID, MONTHLY_LEAVE_AMT,
+            LEAVE_RED_AMT, TAXMTD, TaxGroupID, SPECIALTAXRATE, TAXBEN_, OVERTIMECALC, RATETYPE, DAILYRATE, HIREDATE,
+            TERMINATIONDATE, Workdays, WORKHOURS, WORKWEEKS, Days_Absent, Days_Present, LateCount, Losttime,
+            LosttimeAmt, NormalTime, NORMALTIMESCH, Overtime_Actual, OVERTIME_AFTROUND, Overtime1, Overtime2, Overtime3,
+            Overtime4, OVERTIME_ST, OvertimeAmt, ActualBasePay, AnnualBonus, BonusPaidAlone, BackPay_, Arrears,
+            BackpayBPAdd, TaxBenefit, RegularIncome, IrregularIncome, IncomeReduction, PensionAmt, TAXABLEINCOME,
+            TaxFree, TaxAdmAlw, TaxAmt, TaxGovAmt, TAXPAID, XRate, Loan, LoanInstalment, ROUNDOFF, NetPay, Paid,
+            CASH_PMT, CalculatedPaid, CalculatedCash, CalculatedTaxPaid, Approved, Posted, GLTRno
+        ) = ROW((s.Pay).*)
+        FROM unnest(sheets) s
+        WHERE (stored.EmpID, stored.PmtID) = ((s.Pay).EmpID, (s.Pay).PmtID) AND stored IS DISTINCT FROM s.Pay
+        RETURNING stored.EmpID, stored.PmtID
+    )
+    SELECT jsonb_agg(written) INTO changed FROM written;
+    CALL PY_ReopenAtOnce(PY_ApprovalCodePayroll(), changed);
 
     -- Only the lines that change are written: a payroll whose lines stay as they are has not changed (60_changed.sql).
     DELETE FROM PY_PayrollDtl line USING unnest(sheets) s

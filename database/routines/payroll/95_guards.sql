@@ -37,7 +37,8 @@ END $$;
 CREATE OR REPLACE TRIGGER guard_final AFTER UPDATE OR DELETE ON PY_Payroll
     FOR EACH ROW WHEN (OLD.Approved = 1 OR OLD.Posted <> 0) EXECUTE FUNCTION PY_GuardFinalPayroll();
 
--- After an edit the payroll is worked out again at once, and approvals given on the old figures are withdrawn.
+-- After an edit the payroll is worked out again at once. The edit withdraws the approvals given on the old figures, as
+-- any change of a payroll does (60_changed.sql).
 CREATE OR REPLACE FUNCTION PY_FollowEdit() RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
     employee text := coalesce(NEW.EmpID, OLD.EmpID);
@@ -49,7 +50,6 @@ BEGIN
     IF NOT PY_IsOpen(period) THEN
         RAISE EXCEPTION 'Payment period % is closed', pmt;
     END IF;
-    CALL PY_ClearApprovals(pmt, ARRAY[employee]);
     CALL PY_Recalculate(pmt, ARRAY[employee]);
     RETURN NULL;
 END $$;
