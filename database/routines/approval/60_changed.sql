@@ -26,16 +26,21 @@ CREATE OR REPLACE FUNCTION PY_ContentColumns(contents text) RETURNS text LANGUAG
       AND attname NOT IN ('approved', 'changedby', 'loanno', 'outstandingamt')
 $$;
 
--- The statement that reopens the documents of a kind whose keys it is given as a JSON array of objects, in $1: of
--- those that wait, the approvals given are withdrawn, and every approver row comes to wait in this transaction. A row
--- that has come to wait in it already is left as it is.
-CREATE OR REPLACE FUNCTION PY_ReopenDocuments(docKind text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+-- The statement that reopens the documents of a kind whose keys a query gives: of those that wait, the approvals given
+-- are withdrawn, and every approver row comes to wait in this transaction. A row that has come to wait in it already is
+-- left as it is.
+CREATE OR REPLACE FUNCTION PY_ReopenDocuments(docKind text, chosen text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
     SELECT PY_ChangeApprovers(
-        docKind, 'Approved = 0, ApprovedDate = NULL, WaitsSince = pg_current_xact_id()',
-        format('SELECT %s FROM jsonb_populate_recordset(NULL::%s, $1)', key, documents),
+        docKind, 'Approved = 0, ApprovedDate = NULL, WaitsSince = pg_current_xact_id()', chosen,
         format('(own.Approved = 0 AND own.WaitsSince <> pg_current_xact_id()
                  OR own.Approved = 1 AND (SELECT Approved = 0 FROM %s doc WHERE (%s) = (%s)))',
                documents, PY_ColumnsOf('doc', key), PY_ColumnsOf('own', key)))
+    FROM PY_TablesOfKind(docKind)
+$$;
+
+-- The same for the documents whose keys the statement is given as a JSON array of objects, in $1.
+CREATE OR REPLACE FUNCTION PY_ReopenDocuments(docKind text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT PY_ReopenDocuments(docKind, format('SELECT %s FROM jsonb_populate_recordset(NULL::%s, $1)', key, documents))
     FROM PY_TablesOfKind(docKind)
 $$;
 
@@ -74,18 +79,6 @@ BEGIN
     RETURN NULL;
 END $$;
 
--- After a document of a kind that waits has changed: that document. The trigger asks that of each row in the server's
--- own code, so that the statements that approve, post and unpost, which change approved documents or their approved
--- flag alone, cost no more than the question; and each kind's function reopens the row's document by a statement of
--- its own, which the server plans once. The processes that change the rows of many documents, the calculation and
--- back pay, reopen them all at once instead (PY_ReopenAtOnce).
-CREATE OR REPLACE FUNCTION PY_ReopenOneStatement(docKind text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-    SELECT PY_ChangeApprovers(docKind, 'Approved = 0, ApprovedDate = NULL, WaitsSince = pg_current_xact_id()',
-                              format('SELECT %s', PY_ColumnsOf('NEW', key)),
-                              '(own.Approved = 1 OR own.WaitsSince <> pg_current_xact_id())')
-    FROM PY_TablesOfKind(docKind)
-$$;
-
 -- After an employee's column that the details of a kind show has changed: his documents of that kind that wait.
 CREATE OR REPLACE FUNCTION PY_ReopenEmployeesDocuments() RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
@@ -99,19 +92,25 @@ BEGIN
     RETURN NULL;
 END $$;
 
+-- After a document of a kind that waits has changed: that document. The trigger asks that of each row in the server's
+-- own code, so that the statements that approve, post and unpost, which change approved documents or their approved
+-- flag alone, cost no more than the question; and each kind's function reopens the row's document by a statement of
+-- its own, which the server plans once (PY_ReopenPayroll and the like). The processes that change the rows of
+-- many documents, the calculation and back pay, reopen them all at once instead (PY_ReopenAtOnce).
 DO $$
 DECLARE
     contents record;
 BEGIN
-    -- PY_ReopenPayroll and the like, for the documents of each kind.
     FOR contents IN SELECT docKind, name, PY_ContentColumns(name) AS columns,
-                           name = (PY_TablesOfKind(docKind)).documents AS isDocument,
+                           name = (PY_TablesOfKind(docKind)).documents AS isDocument, (PY_TablesOfKind(docKind)).key,
                            'PY_Reopen' || substr(name, length('PY_') + 1) AS reopen
                     FROM PY_ContentTables() LOOP
         IF contents.isDocument THEN
             EXECUTE format('CREATE OR REPLACE FUNCTION %s() RETURNS trigger LANGUAGE plpgsql AS %L',
                            contents.reopen,
-                           format('BEGIN %s; RETURN NULL; END', PY_ReopenOneStatement(contents.docKind)));
+                           format('BEGIN %s; RETURN NULL; END',
+                                  PY_ReopenDocuments(contents.docKind,
+                                                     format('SELECT %s', PY_ColumnsOf('NEW', contents.key)))));
             EXECUTE format('CREATE OR REPLACE TRIGGER stamp_changed_after_update AFTER UPDATE ON %s FOR EACH ROW
                             WHEN (OLD.Approved = 0 AND NEW.Approved = 0 AND NOT PY_IsStoring()
                                   AND ROW(%s) IS DISTINCT FROM ROW(%s))
